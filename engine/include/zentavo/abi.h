@@ -1,0 +1,35 @@
+/* Calling-convention and visibility macros shared by every public header.
+ *
+ * The exports use the platform's standard call convention on 32-bit Windows
+ * (the callee removes the arguments) and the native C convention elsewhere;
+ * only ZENTAVO_CALL changes between the two builds. */
+#ifndef ZENTAVO_ABI_H
+#define ZENTAVO_ABI_H
+
+#if defined(_WIN32) && !defined(_WIN64)
+#  define ZENTAVO_CALL __stdcall
+#else
+#  define ZENTAVO_CALL
+#endif
+
+#if defined(_WIN32)
+#  if defined(ZENTAVO_BUILDING_DLL)
+#    define ZENTAVO_API __declspec(dllexport)
+#  else
+#    define ZENTAVO_API __declspec(dllimport)
+#  endif
+#else
+#  define ZENTAVO_API __attribute__((visibility("default")))
+#endif
+
+#ifdef __cplusplus
+#  define ZENTAVO_STATIC_ASSERT(cond, msg) static_assert(cond, msg)
+#  define ZENTAVO_EXTERN_C_BEGIN extern "C" {
+#  define ZENTAVO_EXTERN_C_END }
+#else
+#  define ZENTAVO_STATIC_ASSERT(cond, msg) _Static_assert(cond, msg)
+#  define ZENTAVO_EXTERN_C_BEGIN
+#  define ZENTAVO_EXTERN_C_END
+#endif
+
+#endif

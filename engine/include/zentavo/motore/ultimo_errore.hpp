@@ -1,0 +1,53 @@
+// Per-thread record of the last export's outcome, and the wrapper every export
+// runs its body in, so that no exception ever crosses the C boundary.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <new>
+#include <string>
+
+#include "zentavo/motore/errore.hpp"
+#include "zentavo/zentavo_dll.h"
+
+namespace zentavo {
+
+void ImpostaUltimoErrore(int32_t codice, const std::string &messaggio) noexcept;
+inline void AzzeraUltimoErrore() noexcept { ImpostaUltimoErrore(ZENTAVO_OK, std::string()); }
+int32_t LeggeUltimoErrore(const char **messaggio) noexcept;
+
+// Runs an export's body. On success the thread's error is cleared; on any
+// exception it is set and `fallita` is returned instead of the body's value.
+template <class Risultato, class Corpo>
+Risultato EseguiEsportazione(Risultato fallita, Corpo &&corpo) noexcept
+{
+    try {
+        AzzeraUltimoErrore();
+        return corpo();
+    } catch (const ErroreZentavo &e) {
+        ImpostaUltimoErrore(e.codice(), e.what());
+    } catch (const std::bad_alloc &) {
+        ImpostaUltimoErrore(ZENTAVO_ERR_INTERNO, "Memoria insufficiente");
+    } catch (const std::exception &e) {
+        ImpostaUltimoErrore(ZENTAVO_ERR_INTERNO, std::string("Errore interno: ") + e.what());
+    } catch (...) {
+        ImpostaUltimoErrore(ZENTAVO_ERR_INTERNO, "Errore interno sconosciuto");
+    }
+    return fallita;
+}
+
+template <class Corpo>
+void EseguiEsportazione(Corpo &&corpo) noexcept
+{
+    EseguiEsportazione(0, [&] { corpo(); return 0; });
+}
+
+// Throws ZENTAVO_ERR_PUNTATORE_NULLO naming the argument when p is null.
+template <class T>
+T *RichiedePuntatore(T *p, const char *nome)
+{
+    if (!p) throw ErroreZentavo(ZENTAVO_ERR_PUNTATORE_NULLO, std::string("Argomento nullo: ") + nome);
+    return p;
+}
+
+}  // namespace zentavo

@@ -1,0 +1,188 @@
+// Parameter interpolation.
+//
+// Notation: T[0..8] the reference return periods; TRlo, TRhi the two that
+// bracket a state's TR; M the mesh record interpolated at TR; d the distance
+// of a vertex from the site. Rounding points are marked with round_to_f32.
+//
+// Departures from the literal method, both mending faults:
+// - Vertex order. The search clears repeated identifiers in record 0 only; a
+//   per-record sort over the first NumVert slots then orders record 0 by the
+//   cleared identifiers and records 1..8 by the real ones, so a repeated point
+//   could be weighted twice and a real vertex dropped. OrdinaMaglie instead
+//   permutes every record by record 0's identifiers, cleared slots last: the
+//   first NumVert slots are the distinct vertices, in every record alike.
+// - A site exactly on a vertex (d = 0) takes the vertex's value, the limit of
+//   the weighting, instead of dividing by zero.
+#include "zentavo/motore/interpolazione.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numeric>
+
+#include "zentavo/motore/precisione.hpp"
+#include "zentavo/motore/stati_limite.hpp"
+
+namespace zentavo {
+
+namespace {
+
+template <class T>
+void Permuta(T (&campo)[kSlotMaglia], const std::array<int, kSlotMaglia> &ordine)
+{
+    T copia[kSlotMaglia];
+    std::copy(std::begin(campo), std::end(campo), copia);
+    for (int s = 0; s < kSlotMaglia; ++s) campo[s] = copia[ordine[s]];
+}
+
+// Geocentric radius at the site (m), single precision as the method states.
+float RaggioTerrestre(Esteso phiSito)
+{
+    const Esteso A = 6378135.0f;
+    const Esteso B = 6356750.0f;
+    const Esteso c = std::cos(phiSito);
+    const Esteso s = std::sin(phiSito);
+    const float numeratore = round_to_f32((A * B * c) * (A * B * c));
+    const float denominatore = round_to_f32((A * c) * (A * c) + (B * s) * (B * s));
+    return round_to_f32(std::sqrt(static_cast<Esteso>(numeratore) / denominatore));
+}
+
+Esteso InRadianti(float gradi) { return static_cast<Esteso>(gradi) / 180 * kPi; }
+
+}  // namespace
+
+void OrdinaMaglie(bool decrescente, TMaglieTR &records)
+{
+    const TGIS_MagliaTR &record0 = records[0];
+    std::array<int, kSlotMaglia> ordine;
+    std::iota(ordine.begin(), ordine.end(), 0);
+    std::stable_sort(ordine.begin(), ordine.end(), [&](int a, int b) {
+        const int32_t ida = record0.Id[a], idb = record0.Id[b];
+        const bool verticeA = ida > 0, verticeB = idb > 0;
+        if (verticeA != verticeB) return verticeA;  // distinct vertices before cleared slots
+        if (!verticeA) return false;                // cleared slots keep their order
+        return decrescente ? ida > idb : ida < idb;
+    });
+    for (TGIS_MagliaTR &record : records) {
+        Permuta(record.Id, ordine);
+        Permuta(record.Lon, ordine);
+        Permuta(record.Lat, ordine);
+        Permuta(record.ag, ordine);
+        Permuta(record.Fo, ordine);
+        Permuta(record.Tc, ordine);
+    }
+}
+
+IndiceRif IndiceTRRif(int32_t TR)
+{
+    const int32_t limitato = TR <= kTRMin ? kTRMin : (TR >= kTRMax ? kTRMax : TR);
+    const auto trovato = std::find(kTempiRitornoRif.begin(), kTempiRitornoRif.end(), TR);
+    int indice = 0;
+    if (trovato != kTempiRitornoRif.end())
+        indice = static_cast<int>(trovato - kTempiRitornoRif.begin());
+    else if (TR >= kTRMax)
+        indice = kNumTR - 1;
+    return {indice, limitato};
+}
+
+TRVicini TRRiferimentoVicini(int32_t TR)
+{
+    if (TR <= kTRMin || TR >= kTRMax) {
+        const IndiceRif rif = IndiceTRRif(TR);
+        return {rif.indice, rif.indice, rif.TRlimitato, rif.TRlimitato};
+    }
+    int lo = 0;
+    for (int i = 0; i < kNumTR - 1; ++i)
+        if (kTempiRitornoRif[i] <= TR) lo = i;
+    return {lo, lo + 1, kTempiRitornoRif[lo], kTempiRitornoRif[lo + 1]};
+}
+
+float InterpolaLogTR(int32_t TR, int32_t TRlo, int32_t TRhi, float vLo, float vHi)
+{
+    if (TR <= kTRMin) return vLo;
+    if (TR >= kTRMax) return vHi;
+    const Esteso inverso = 1 / std::log10(static_cast<Esteso>(TRhi) / TRlo);
+    const float e = round_to_f32(std::log10(static_cast<Esteso>(vLo)) +
+                                 std::log10(static_cast<Esteso>(vHi) / vLo) *
+                                     std::log10(static_cast<Esteso>(TR) / TRlo) * inverso);
+    return round_to_f32(std::pow(10.0L, static_cast<Esteso>(e)));
+}
+
+TGIS_MagliaTR InterpolaMaglia(const TMaglieTR &records, int32_t TR, int32_t TRlo, int32_t TRhi,
+                              int idxLo, int idxHi)
+{
+    const TGIS_MagliaTR &lo = records[idxLo];
+    const TGIS_MagliaTR &hi = records[idxHi];
+    TGIS_MagliaTR m;
+    for (int s = 0; s < kSlotMaglia; ++s) {
+        m.ag[s] = InterpolaLogTR(TR, TRlo, TRhi, lo.ag[s], hi.ag[s]);
+        m.Fo[s] = InterpolaLogTR(TR, TRlo, TRhi, lo.Fo[s], hi.Fo[s]);
+        m.Tc[s] = InterpolaLogTR(TR, TRlo, TRhi, lo.Tc[s], hi.Tc[s]);
+        m.Lon[s] = lo.Lon[s];
+        m.Lat[s] = lo.Lat[s];
+    }
+    return m;
+}
+
+float DistanzaGeodetica(float latSito, float lonSito, float latVertice, float lonVertice)
+{
+    const float dPhi = round_to_f32((static_cast<Esteso>(latVertice) - latSito) / 180 * kPi);
+    const float dLambda = round_to_f32((static_cast<Esteso>(lonVertice) - lonSito) / 180 * kPi);
+    const Esteso phiSito = InRadianti(latSito);
+    const Esteso sinPhi = std::sin(static_cast<Esteso>(dPhi) / 2);
+    const Esteso sinLambda = std::sin(static_cast<Esteso>(dLambda) / 2);
+    const float h = round_to_f32(sinPhi * sinPhi +
+                                 std::cos(phiSito) * std::cos(InRadianti(latVertice)) * sinLambda * sinLambda);
+    const float c = round_to_f32(2 * std::atan2(std::sqrt(static_cast<Esteso>(h)),
+                                                std::sqrt(1 - static_cast<Esteso>(h))));
+    return round_to_f32(static_cast<Esteso>(RaggioTerrestre(phiSito)) * c);
+}
+
+float MediaPesataDistanze(int n, const float lons[4], const float lats[4], const float valori[4],
+                          float lon, float lat)
+{
+    float num = 0.0f;
+    float den = 0.0f;
+    for (int i = 0; i < n; ++i) {
+        const float d = DistanzaGeodetica(lat, lon, lats[i], lons[i]);
+        if (d == 0.0f) return valori[i];
+        num = round_to_f32(num + static_cast<Esteso>(valori[i]) / d);
+        den = round_to_f32(den + 1 / static_cast<Esteso>(d));
+    }
+    return round_to_f32(static_cast<Esteso>(num) / den);
+}
+
+ParametriPunto ParametriSito(int n, const TGIS_MagliaTR &record, float lon, float lat)
+{
+    return {MediaPesataDistanze(n, record.Lon, record.Lat, record.ag, lon, lat),
+            MediaPesataDistanze(n, record.Lon, record.Lat, record.Fo, lon, lat),
+            MediaPesataDistanze(n, record.Lon, record.Lat, record.Tc, lon, lat)};
+}
+
+void InterpolaParametri(const TMaglieTR &records, int32_t TR_SLV, int32_t TR_SLC, float lon, float lat,
+                        int32_t TR_SLD, int32_t TR_SLO, TGIS_DatiOut &out)
+{
+    TMaglieTR ordinate = records;
+    OrdinaMaglie(false, ordinate);
+    const int n = std::clamp(ordinate[0].NumVert, 0, kSlotMaglia);
+
+    const int32_t tempi[4] = {TR_SLV, TR_SLC, TR_SLD, TR_SLO};
+    TGIS_ParZS *stati[4] = {&out.SLV, &out.SLC, &out.SLD, &out.SLO};
+    for (int stato = 0; stato < 4; ++stato) {
+        const int32_t TR = tempi[stato];
+        const TRVicini v = TRRiferimentoVicini(TR);
+        const TGIS_MagliaTR M = InterpolaMaglia(ordinate, TR, v.TRlo, v.TRhi, v.idxLo, v.idxHi);
+        const ParametriPunto p = ParametriSito(n, M, lon, lat);
+        stati[stato]->ag = p.ag;
+        stati[stato]->Fo = p.Fo;
+        stati[stato]->Tc_s = p.Tc;
+        stati[stato]->Tr = static_cast<float>(TR);
+        for (int v = 0; v < kSlotMaglia; ++v) {
+            out.agPunti[v][stato] = round_to_f32(static_cast<Esteso>(M.ag[v]) / 9.806L);
+            out.FoPunti[v][stato] = M.Fo[v];
+            out.Tc_sPunti[v][stato] = M.Tc[v];
+        }
+    }
+}
+
+}  // namespace zentavo

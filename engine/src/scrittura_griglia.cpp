@@ -1,0 +1,55 @@
+#include "zentavo/motore/scrittura_griglia.hpp"
+
+#include <cstdio>
+#include <fstream>
+
+#include "zentavo/motore/errore.hpp"
+#include "zentavo/motore/ricerca_maglia.hpp"
+#include "zentavo/zentavo_dll.h"
+
+namespace zentavo {
+
+std::unique_ptr<TGrigliaGeoDati> CostruisceGriglia(const std::vector<PuntoRiferimento> &punti)
+{
+    if (punti.size() != static_cast<std::size_t>(kPuntiGriglia))
+        throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "La griglia deve avere " + std::to_string(kPuntiGriglia) +
+                                                     " punti, non " + std::to_string(punti.size()));
+    auto griglia = std::make_unique<TGrigliaGeoDati>();
+    for (int i = 0; i < kPuntiGriglia; ++i) {
+        const PuntoRiferimento &p = punti[i];
+        const CoordPiane piano = ProiezioneSito(p.lon, p.lat);
+        for (int k = 0; k < kNumTR; ++k) {
+            BloccoGeoDati &b = (*griglia)[k];
+            b.Id[i] = p.id;
+            b.XY[i][0] = piano.E;
+            b.XY[i][1] = piano.N;
+            b.Lon[i] = p.lon;
+            b.Lat[i] = p.lat;
+            b.ag[i] = p.ag[k];
+            b.Fo[i] = p.Fo[k];
+            b.Tc[i] = p.Tc[k];
+        }
+    }
+    return griglia;
+}
+
+void ScriveGeoDati(const std::string &percorso, const TGrigliaGeoDati &griglia)
+{
+    const std::string temporaneo = percorso + ".tmp";
+    {
+        std::ofstream file(temporaneo, std::ios::binary | std::ios::trunc);
+        file.write(reinterpret_cast<const char *>(&griglia), kDimensioneGeoDati);
+        file.flush();
+        if (!file) {
+            file.close();
+            std::remove(temporaneo.c_str());
+            throw ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile scrivere il file \"" + temporaneo + "\"");
+        }
+    }
+    if (std::rename(temporaneo.c_str(), percorso.c_str()) != 0) {
+        std::remove(temporaneo.c_str());
+        throw ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile sostituire il file \"" + percorso + "\"");
+    }
+}
+
+}  // namespace zentavo

@@ -1,0 +1,46 @@
+// Limit-state return periods.
+//
+// Notation: VN nominal life (years), CU use class, VR reference period (years),
+// L = ln(1 − P) for the state's probability of exceedance P over VR.
+// Rounding points: the coefficient and VR are single precision; −VR / L is
+// extended and rounded half to even to an integer, then clamped to 30..2475.
+#include "zentavo/motore/stati_limite.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "zentavo/motore/precisione.hpp"
+#include "zentavo/zentavo_dll.h"
+
+namespace zentavo {
+
+float CoefficienteUso(uint8_t CU)
+{
+    switch (CU) {
+    case 1: return 0.7f;
+    case 2: return 1.0f;
+    case 3: return 1.5f;
+    default: return 2.0f;  // class IV, and every unknown class
+    }
+}
+
+EsitoTR CalcolaTRStatiLimite(uint8_t normativa, int32_t VN, uint8_t CU,
+                             int32_t &TR_SLV, int32_t &TR_SLC, int32_t &TR_SLD, int32_t &TR_SLO)
+{
+    // The product of a 32-bit integer and a 24-bit mantissa is exact in
+    // extended precision, so VR is rounded once.
+    float VR = round_to_f32(static_cast<Esteso>(VN) * CoefficienteUso(CU));
+    if (normativa == Norm_DM2008) VR = std::max(35.0f, VR);
+
+    // ln(1 − P) of SLV, SLC, SLD, SLO, taken of extended constants.
+    const Esteso logaritmi[4] = {std::log(0.90L), std::log(0.95L), std::log(0.37L), std::log(0.19L)};
+    int32_t *uscite[4] = {&TR_SLV, &TR_SLC, &TR_SLD, &TR_SLO};
+    for (int stato = 0; stato < 4; ++stato) {
+        const auto TR = round_half_even_i32(-static_cast<Esteso>(VR) / logaritmi[stato]);
+        if (!TR) return EsitoTR::Overflow;
+        *uscite[stato] = std::clamp(*TR, kTRMin, kTRMax);
+    }
+    return EsitoTR::Ok;
+}
+
+}  // namespace zentavo
