@@ -16,7 +16,9 @@
 
 namespace zentavo {
 
-TMotoreGIS MotoreGIS;
+// Constructed before any other static object of the library, whose
+// initialisation then sets CartellaDll: a later construction would reset it.
+TMotoreGIS MotoreGIS __attribute__((init_priority(101)));
 
 void ImpostaCartellaDll() { MotoreGIS.CartellaDll = CartellaModuloCorrente(); }
 

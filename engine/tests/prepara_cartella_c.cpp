@@ -1,0 +1,23 @@
+// Prepares the folder for the C program test: a copy of the library beside a
+// small lattice grid around (12.0..12.45, 41.5..41.95).
+#include <filesystem>
+#include <iostream>
+
+#include "griglia_prova.hpp"
+
+int main(int argc, char **argv)
+{
+    if (argc != 3) {
+        std::cerr << "uso: prepara_cartella_c <libreria> <cartella>\n";
+        return 2;
+    }
+    namespace fs = std::filesystem;
+    using namespace zentavo;
+    const fs::path cartella = argv[2];
+    fs::create_directories(cartella);
+    fs::copy_file(argv[1], cartella / "Zentavo_dll.so", fs::copy_options::overwrite_existing);
+    const auto griglia = prova::GrigliaCompleta(prova::Reticolo(
+        12.0f, 41.5f, 0.05f, 10, 10, 100, [](int, int) { return prova::ValoriCrescenti(); }));
+    ScriveGeoDati((cartella / "GeoDati.dat").string(), *griglia);
+    return 0;
+}

@@ -1,0 +1,281 @@
+// The calculation exports, called through a loaded copy of the library: the
+// record they fill, the bytes they leave alone, and their failures.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+
+#include "libreria_prova.hpp"
+#include "zentavo/motore/interpolazione.hpp"
+
+namespace zentavo {
+namespace {
+
+using prova::LibreriaProva;
+
+// 10 x 10 lattice from (12.0, 41.5), 0.05° apart, values varying by point.
+std::vector<PuntoRiferimento> Reticolo(float scala = 1.0f)
+{
+    return prova::Reticolo(12.0f, 41.5f, 0.05f, 10, 10, 100, [scala](int c, int r) {
+        return prova::ValoriCrescenti(scala * (1.0f + 0.01f * static_cast<float>(7 * r + 3 * c)));
+    });
+}
+
+void ScriveFile(const std::filesystem::path &percorso, const TGrigliaGeoDati &griglia, long differenza)
+{
+    std::ofstream file(percorso, std::ios::binary | std::ios::trunc);
+    const auto n = static_cast<std::streamsize>(kDimensioneGeoDati) + std::min(differenza, 0L);
+    file.write(reinterpret_cast<const char *>(&griglia), n);
+    for (long i = 0; i < differenza; ++i) file.put('\x7f');
+}
+
+// A record whose every byte holds a pattern, with full-length names.
+TGIS_DatiOut RecordDelChiamante()
+{
+    TGIS_DatiOut rec;
+    std::memset(&rec, 0xA5, sizeof rec);
+    rec.NomeLoc[0] = 25;
+    std::memset(rec.NomeLoc + 1, 'N', 25);
+    rec.nomeLoc_new[0] = 100;
+    std::memset(rec.nomeLoc_new + 1, 'L', 100);
+    rec.TipoRic = GIS_TIPORIC_LOCALITA;
+    rec.LonSito = 12.2f;
+    rec.LatSito = 41.7f;
+    return rec;
+}
+
+class Esportazioni : public testing::Test {
+protected:
+    void SetUp() override { ScriveFile(lib_.FileGriglia(), *GrigliaCompleta(Reticolo()), 0); }
+
+    static std::unique_ptr<TGrigliaGeoDati> GrigliaCompleta(std::vector<PuntoRiferimento> p)
+    {
+        return prova::GrigliaCompleta(std::move(p));
+    }
+
+    int32_t UltimoErrore(std::string *messaggio = nullptr) const
+    {
+        const char *testo = nullptr;
+        const int32_t codice = ultimoErrore(&testo);
+        if (messaggio) *messaggio = testo;
+        return codice;
+    }
+
+    LibreriaProva lib_;
+    decltype(&CalcolaParametriSismici) parametri = lib_.Esportazione<void ZENTAVO_CALL(float, float, int32_t, int32_t, int32_t, TGIS_DatiOut *)>("CalcolaParametriSismici");
+    decltype(&CalcolaParametriSismici2) parametri2 = lib_.Esportazione<void ZENTAVO_CALL(int32_t, float, float, int32_t, int32_t, int32_t, TGIS_DatiOut *)>("CalcolaParametriSismici2");
+    decltype(&CalcolaTempiRitorno) tempi = lib_.Esportazione<void ZENTAVO_CALL(int32_t, int32_t, int32_t *, int32_t *, int32_t *, int32_t *)>("CalcolaTempiRitorno");
+    decltype(&CalcolaTempiRitorno2) tempi2 = lib_.Esportazione<void ZENTAVO_CALL(int32_t, int32_t, int32_t, int32_t *, int32_t *, int32_t *, int32_t *)>("CalcolaTempiRitorno2");
+    decltype(&CalcolaTempoRitornoDaPGA) daPGA = lib_.Esportazione<int32_t ZENTAVO_CALL(float, float, float)>("CalcolaTempoRitornoDaPGA");
+    decltype(&ConvCoord_WGS84toED50) conv = lib_.Esportazione<void ZENTAVO_CALL(float, float, float *, float *)>("ConvCoord_WGS84toED50");
+    decltype(&ZentavoVersione) versione = lib_.Esportazione<void ZENTAVO_CALL(ZentavoStringa *)>("ZentavoVersione");
+    decltype(&ZentavoUltimoErrore) ultimoErrore = lib_.Esportazione<int32_t ZENTAVO_CALL(const char **)>("ZentavoUltimoErrore");
+};
+
+TEST_F(Esportazioni, RiempieIlRecordELasciaIntattiICampiDelChiamante)
+{
+    TGIS_DatiOut rec = RecordDelChiamante();
+    const TGIS_DatiOut prima = rec;
+    parametri(12.21f, 41.71f, 50, 2, 0, &rec);
+    ASSERT_EQ(UltimoErrore(), ZENTAVO_OK);
+
+    EXPECT_EQ(rec.NumVert, 4);
+    const int32_t id[4] = {144, 145, 154, 155};  // ascending
+    for (int v = 0; v < 4; ++v) EXPECT_EQ(rec.NumPunti[v], id[v]);
+    EXPECT_FLOAT_EQ(rec.LonPunti[1], 12.25f);
+    EXPECT_FLOAT_EQ(rec.LatPunti[2], 41.75f);
+    EXPECT_EQ(rec.SLV.Tr, 475.0f);
+    EXPECT_EQ(rec.SLC.Tr, 975.0f);
+    EXPECT_EQ(rec.SLD.Tr, 50.0f);
+    EXPECT_EQ(rec.SLO.Tr, 30.0f);
+    EXPECT_EQ(rec.LonSitoED50, 12.21f);
+    EXPECT_EQ(rec.LatSitoED50, 41.71f);
+
+    // ag of vertex 0 at SLO sits at byte 571, divided by 9.806; the site's by 10.
+    float ag571;
+    std::memcpy(&ag571, reinterpret_cast<const uint8_t *>(&rec) + 571, 4);
+    const PuntoRiferimento p144 = Reticolo()[44];
+    EXPECT_FLOAT_EQ(ag571, p144.ag[0] / 9.806f);
+    EXPECT_GT(rec.SLO.ag, 0.0f);
+    EXPECT_LT(rec.SLO.ag, rec.SLV.ag);
+
+    // Fo at SLV: the inverse-distance mean of the vertices' 475-year values.
+    const std::vector<PuntoRiferimento> punti = Reticolo();
+    float lons[4], lats[4], fo[4];
+    for (int v = 0; v < 4; ++v) {
+        const PuntoRiferimento &p = punti[static_cast<std::size_t>(id[v] - 100)];
+        lons[v] = p.lon;
+        lats[v] = p.lat;
+        fo[v] = p.Fo[6];
+    }
+    EXPECT_FLOAT_EQ(rec.SLV.Fo, MediaPesataDistanze(4, lons, lats, fo, 12.21f, 41.71f));
+
+    // Untouched: site, names, kind of search, altitude, coast, ED50 flag, reserve.
+    const auto intatto = [&](std::size_t da, std::size_t a) {
+        return std::memcmp(reinterpret_cast<const uint8_t *>(&rec) + da,
+                           reinterpret_cast<const uint8_t *>(&prima) + da, a - da) == 0;
+    };
+    EXPECT_TRUE(intatto(offsetof(TGIS_DatiOut, LonSito), offsetof(TGIS_DatiOut, NumPunti)));
+    EXPECT_TRUE(intatto(offsetof(TGIS_DatiOut, alt), sizeof(TGIS_DatiOut)));
+}
+
+TEST_F(Esportazioni, LeDueFormeDannoLoStessoRecordEUsanoIlByteBasso)
+{
+    TGIS_DatiOut a = RecordDelChiamante(), b = RecordDelChiamante(), c = RecordDelChiamante();
+    parametri(12.33f, 41.62f, 75, 3, 0x1234, &a);
+    parametri2(Norm_DM2008, 12.33f, 41.62f, 75, 3, 0, &b);
+    parametri2(0x7705, 12.33f, 41.62f, 75, 3, 0, &c);  // low byte 5
+    EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0);
+    EXPECT_EQ(std::memcmp(&a, &c, sizeof a), 0);
+
+    TGIS_DatiOut d = RecordDelChiamante();
+    parametri2(Norm_DM2018, 12.33f, 41.62f, 10, 1, 0, &d);
+    EXPECT_EQ(d.SLV.Tr, 66.0f);
+}
+
+TEST_F(Esportazioni, FileDellaGrigliaDiUnByteInPiuOInMeno)
+{
+    TGIS_DatiOut atteso = RecordDelChiamante();
+    parametri(12.21f, 41.71f, 50, 2, 0, &atteso);
+
+    ScriveFile(lib_.FileGriglia(), *GrigliaCompleta(Reticolo()), +1);
+    TGIS_DatiOut rec = RecordDelChiamante();
+    parametri(12.21f, 41.71f, 50, 2, 0, &rec);
+    EXPECT_EQ(UltimoErrore(), ZENTAVO_OK);
+    EXPECT_EQ(std::memcmp(&rec, &atteso, sizeof rec), 0);
+
+    ScriveFile(lib_.FileGriglia(), *GrigliaCompleta(Reticolo()), -1);
+    rec = RecordDelChiamante();
+    parametri(12.21f, 41.71f, 50, 2, 0, &rec);
+    std::string messaggio;
+    EXPECT_EQ(UltimoErrore(&messaggio), ZENTAVO_ERR_GRIGLIA_CORTA);
+    EXPECT_NE(messaggio.find("GeoDati.dat"), std::string::npos) << messaggio;
+    const TGIS_DatiOut intatto = RecordDelChiamante();
+    EXPECT_EQ(std::memcmp(&rec, &intatto, sizeof rec), 0);
+    EXPECT_EQ(daPGA(12.21f, 41.71f, 0.1f), 0);
+    EXPECT_EQ(UltimoErrore(), ZENTAVO_ERR_GRIGLIA_CORTA);
+
+    std::filesystem::remove(lib_.FileGriglia());
+    parametri(12.21f, 41.71f, 50, 2, 0, &rec);
+    EXPECT_EQ(UltimoErrore(&messaggio), ZENTAVO_ERR_GRIGLIA_MANCANTE);
+    EXPECT_EQ(std::memcmp(&rec, &intatto, sizeof rec), 0);
+
+    // The next successful call clears the error.
+    int32_t tr[4];
+    tempi(50, 2, &tr[0], &tr[1], &tr[2], &tr[3]);
+    EXPECT_EQ(UltimoErrore(&messaggio), ZENTAVO_OK);
+    EXPECT_EQ(messaggio, "");
+}
+
+TEST_F(Esportazioni, UnFileSostituitoVieneLettoDallaChiamataSuccessiva)
+{
+    TGIS_DatiOut prima = RecordDelChiamante(), dopo = RecordDelChiamante();
+    parametri(12.21f, 41.71f, 50, 2, 0, &prima);
+    ScriveFile(lib_.FileGriglia(), *GrigliaCompleta(Reticolo(2.0f)), 0);
+    parametri(12.21f, 41.71f, 50, 2, 0, &dopo);
+    EXPECT_NEAR(dopo.SLV.ag, 2 * prima.SLV.ag, 1e-6);
+}
+
+TEST_F(Esportazioni, ArgomentiNonUtilizzabili)
+{
+    const TGIS_DatiOut intatto = RecordDelChiamante();
+    struct Caso {
+        int32_t CU;
+        float lon;
+        int32_t errore;
+    };
+    for (const Caso c : {Caso{256, 12.2f, ZENTAVO_ERR_CLASSE_USO}, Caso{-1, 12.2f, ZENTAVO_ERR_CLASSE_USO},
+                         Caso{2, NAN, ZENTAVO_ERR_COORDINATE}}) {
+        TGIS_DatiOut rec = RecordDelChiamante();
+        parametri(c.lon, 41.7f, 50, c.CU, 0, &rec);
+        EXPECT_EQ(UltimoErrore(), c.errore) << "CU " << c.CU;
+        EXPECT_EQ(std::memcmp(&rec, &intatto, sizeof rec), 0) << "CU " << c.CU;
+    }
+    parametri(12.2f, 41.7f, 50, 2, 0, nullptr);
+    EXPECT_EQ(UltimoErrore(), ZENTAVO_ERR_PUNTATORE_NULLO);
+    conv(12.5f, 42.0f, nullptr, nullptr);
+    EXPECT_EQ(UltimoErrore(), ZENTAVO_ERR_PUNTATORE_NULLO);
+    EXPECT_EQ(daPGA(12.2f, 41.7f, NAN), 0);
+    EXPECT_EQ(UltimoErrore(), ZENTAVO_ERR_ACCELERAZIONE);
+
+    // A VN so large that a return period overflows 32 bits: the record is
+    // untouched.
+    TGIS_DatiOut rec = RecordDelChiamante();
+    parametri(12.2f, 41.7f, 150000000, 2, 0, &rec);
+    EXPECT_EQ(UltimoErrore(), ZENTAVO_ERR_TEMPO_RITORNO);
+    EXPECT_EQ(std::memcmp(&rec, &intatto, sizeof rec), 0);
+}
+
+TEST_F(Esportazioni, TempiDiRitornoUsanoIlByteBassoEScrivonoGliStatiGiaCalcolati)
+{
+    int32_t tr[4] = {-1, -1, -1, -1};
+    tempi(10, 0x101, &tr[0], &tr[1], &tr[2], &tr[3]);  // CU low byte 1
+    EXPECT_EQ(tr[0], 332);
+    EXPECT_EQ(tr[3], 30);
+    tempi2(0x306, 10, 1, &tr[0], &tr[1], &tr[2], &tr[3]);  // code 6
+    EXPECT_EQ(tr[0], 66);
+    EXPECT_EQ(tr[1], 136);
+
+    int32_t slv = -1, slc = -1, sld = -1, slo = -1;
+    tempi(150000000, 2, &slv, &slc, &sld, &slo);
+    EXPECT_EQ(UltimoErrore(), ZENTAVO_ERR_TEMPO_RITORNO);
+    EXPECT_EQ(slv, 2475);
+    EXPECT_EQ(slc, -1);
+    EXPECT_EQ(slo, -1);
+}
+
+TEST_F(Esportazioni, IsolaFuoriDallaGriglia)
+{
+    // One grid point near Rome: a site on Ustica finds it alone (NumVert 1)
+    // and lies in island zone 3.
+    ScriveFile(lib_.FileGriglia(),
+               *GrigliaCompleta({prova::Punto(42, 12.5f, 42.0f, prova::ValoriCrescenti())}), 0);
+    TGIS_DatiOut rec = RecordDelChiamante();
+    parametri(13.17f, 38.70f, 50, 2, 0, &rec);
+    ASSERT_EQ(UltimoErrore(), ZENTAVO_OK);
+    EXPECT_EQ(rec.NumVert, 1);
+    for (int v = 0; v < 4; ++v) EXPECT_EQ(rec.NumPunti[v], v + 1);
+    EXPECT_EQ(rec.LonPunti[0], 13.1269f);
+    EXPECT_EQ(rec.LatPunti[2], 38.6772f);
+    EXPECT_FLOAT_EQ(rec.SLV.ag, 0.15f);
+    EXPECT_FLOAT_EQ(rec.SLV.Fo, 2.5f);
+    EXPECT_FLOAT_EQ(rec.SLC.Tc_s, 0.4f);
+    EXPECT_FLOAT_EQ(rec.SLO.ag, 0.0429f);
+
+    // The acceleration path ignores the island and uses the grid point.
+    EXPECT_EQ(daPGA(13.17f, 38.70f, 0.05f), 30);
+
+    // Inside an island zone but with a full mesh around: grid values stay.
+    ScriveFile(lib_.FileGriglia(),
+               *GrigliaCompleta(prova::Reticolo(13.0f, 38.6f, 0.05f, 6, 6, 1000,
+                                                [](int, int) { return prova::ValoriCrescenti(); })),
+               0);
+    parametri(13.17f, 38.70f, 50, 2, 0, &rec);
+    EXPECT_EQ(rec.NumVert, 4);
+    EXPECT_GT(rec.NumPunti[0], 1000);
+    EXPECT_FLOAT_EQ(rec.SLV.ag, prova::ValoriCrescenti().ag[6] / 10);
+}
+
+TEST_F(Esportazioni, ConversioneEVersione)
+{
+    float lon = 0, lat = 0;
+    conv(12.5f, 42.0f, &lon, &lat);
+    EXPECT_NEAR(lon, 12.500928, 0.5e-6);
+    EXPECT_NEAR(lat, 42.000988, 0.5e-6);
+
+    ZentavoStringa testo = nullptr;
+    versione(&testo);
+    ASSERT_NE(testo, nullptr);
+    ZentavoIntestazioneStringa h;
+    std::memcpy(&h, reinterpret_cast<const uint8_t *>(testo) - 12, sizeof h);
+    EXPECT_EQ(h.codePage, 1200);
+    EXPECT_EQ(h.elemSize, 2);
+    EXPECT_EQ(h.refCount, -1);
+    EXPECT_EQ(h.length, 9);
+    EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t *>(testo)), u"2025.11.1");
+    EXPECT_EQ(std::string(lib_.Esportazione<const char *ZENTAVO_CALL()>("ZentavoVersioneTesto")()), "2025.11.1");
+}
+
+}  // namespace
+}  // namespace zentavo

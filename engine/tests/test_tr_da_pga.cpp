@@ -1,0 +1,78 @@
+// Return period from peak acceleration.
+#include <gtest/gtest.h>
+
+#include "griglia_prova.hpp"
+#include "zentavo/motore/ricerca_maglia.hpp"
+#include "zentavo/motore/tr_da_pga.hpp"
+
+namespace zentavo {
+namespace {
+
+// ag (tenths of g) 1.0 at 30 years .. 2.0 at 475, 2.6 at 975, 3.5 at 2475.
+prova::ValoriTR ValoriPGA()
+{
+    prova::ValoriTR v = prova::ValoriCrescenti();
+    const float ag[kNumTR] = {1.0f, 1.2f, 1.4f, 1.6f, 1.7f, 1.8f, 2.0f, 2.6f, 3.5f};
+    std::copy(std::begin(ag), std::end(ag), v.ag);
+    return v;
+}
+
+TEST(TRDaPGA, EsempiSuUnSoloPuntoDiGriglia)
+{
+    auto motore = std::make_unique<TMotoreGIS>();
+    motore->GrigliaGeoDati = *prova::GrigliaCompleta({prova::Punto(1, 12.5f, 42.0f, ValoriPGA())});
+    const float lon = 12.52f, lat = 42.01f;
+    CercaMaglia(*motore, lon, lat);
+
+    struct Caso {
+        float pga;  // g
+        int32_t TR;
+    };
+    const Caso casi[] = {
+        {0.0f, 0},      {0.000005f, 0}, {-0.3f, 0},    // zero or below, within tolerance
+        {0.05f, 30},    {0.1f, 30},                    // at or below the 30-year value
+        {0.2f, 475},    {0.26f, 975},   {0.23f, 697},  // on and between the reference periods
+        {0.11f, 39},    {0.5f, 2475},                  // above the 2475-year value
+    };
+    for (const Caso &c : casi) {
+        const float P = static_cast<float>(static_cast<long double>(c.pga) * 10);
+        EXPECT_EQ(TRDaPGA(motore->MaglieTR, P, lon, lat), c.TR) << "pga " << c.pga;
+    }
+}
+
+TEST(TRDaPGA, InversaDellInterpolazioneLogaritmica)
+{
+    EXPECT_EQ(TRInversoLog(975, 475, 2.0f, 2.6f, 2.0f), 475);
+    EXPECT_EQ(TRInversoLog(975, 475, 2.6f, 2.6f, 2.0f), 975);
+    EXPECT_EQ(ConfrontaConTolleranza(1.00004f, 1.0f), 0);
+    EXPECT_EQ(ConfrontaConTolleranza(1.0001f, 1.0f), 1);
+    EXPECT_EQ(ConfrontaConTolleranza(0.9999f, 1.0f), -1);
+}
+
+TEST(TRDaPGA, PesaSoloIVerticiDistinti)
+{
+    // Slot 2 repeats slot 1 (cleared in record 0); vertices 7 and 9 lie east
+    // and west of the site at the same distance, so the site's ag is their
+    // mean: 1.5 times vertex 7's. Weighting the first two slots instead would
+    // see vertex 7 alone.
+    TMaglieTR r{};
+    const prova::ValoriTR v = prova::ValoriCrescenti();
+    const int32_t id[4] = {7, 7, 9, 7};
+    const float lon[4] = {12.0f, 12.0f, 12.1f, 12.0f};
+    for (int k = 0; k < kNumTR; ++k)
+        for (int s = 0; s < 4; ++s) {
+            r[k].Id[s] = id[s];
+            r[k].Lon[s] = lon[s];
+            r[k].Lat[s] = 42.0f;
+            r[k].ag[s] = id[s] == 9 ? 2 * v.ag[k] : v.ag[k];
+        }
+    r[0].Id[1] = 0;
+    r[0].Id[3] = 0;
+    r[0].NumVert = 2;
+
+    const float P = 1.5f * v.ag[6];
+    EXPECT_EQ(TRDaPGA(r, P, 12.05f, 42.0f), 475);
+}
+
+}  // namespace
+}  // namespace zentavo
