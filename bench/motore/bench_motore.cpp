@@ -1,0 +1,88 @@
+// Cost of one calculation: the export as a host program calls it (grid file
+// re-read every call), the file read alone, and search + interpolation on a
+// grid already in memory. The grid is a synthetic lattice of the real size
+// over Italy: the costs do not depend on the values.
+#include <benchmark/benchmark.h>
+#include <dlfcn.h>
+
+#include <filesystem>
+
+#include "griglia_prova.hpp"
+#include "zentavo/motore/calcolo_sito.hpp"
+#include "zentavo/zentavo_dll.h"
+
+namespace {
+
+using namespace zentavo;
+
+std::vector<PuntoRiferimento> ReticoloItalia()
+{
+    auto punti = prova::Reticolo(6.5f, 36.5f, 0.1f, 121, 89, 1, [](int c, int r) {
+        return prova::ValoriCrescenti(1.0f + 0.001f * static_cast<float>(c + r));
+    });
+    punti.resize(kPuntiGriglia);
+    return punti;
+}
+
+struct Ambiente {
+    prova::CartellaTemporanea cartella;
+    void *libreria = nullptr;
+    decltype(&CalcolaParametriSismici) parametri = nullptr;
+
+    Ambiente()
+    {
+        ScriveGeoDati((cartella.percorso() / "GeoDati.dat").string(), *CostruisceGriglia(ReticoloItalia()));
+        std::filesystem::copy_file(ZENTAVO_DLL_PATH, cartella.percorso() / "Zentavo_dll.so");
+        libreria = dlopen((cartella.percorso() / "Zentavo_dll.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+        parametri = reinterpret_cast<decltype(parametri)>(dlsym(libreria, "CalcolaParametriSismici"));
+    }
+    ~Ambiente() { dlclose(libreria); }
+};
+
+Ambiente &Condiviso()
+{
+    static Ambiente ambiente;
+    return ambiente;
+}
+
+void CalcolaParametriSismiciEsportazione(benchmark::State &stato)
+{
+    Ambiente &a = Condiviso();
+    TGIS_DatiOut rec{};
+    for (auto _ : stato) {
+        a.parametri(12.4964f, 41.9028f, 50, 2, 0, &rec);
+        benchmark::DoNotOptimize(rec);
+    }
+}
+BENCHMARK(CalcolaParametriSismiciEsportazione)->Unit(benchmark::kMicrosecond);
+
+void LetturaFileGriglia(benchmark::State &stato)
+{
+    Ambiente &a = Condiviso();
+    auto griglia = std::make_unique<TGrigliaGeoDati>();
+    const std::string percorso = (a.cartella.percorso() / "GeoDati.dat").string();
+    for (auto _ : stato) {
+        LeggeGeoDati(percorso, *griglia);
+        benchmark::DoNotOptimize(griglia->front().Id[0]);
+    }
+    stato.SetBytesProcessed(static_cast<int64_t>(stato.iterations()) * static_cast<int64_t>(kDimensioneGeoDati));
+}
+BENCHMARK(LetturaFileGriglia)->Unit(benchmark::kMicrosecond);
+
+void RicercaEInterpolazione(benchmark::State &stato)
+{
+    auto motore = std::make_unique<TMotoreGIS>();
+    motore->GrigliaGeoDati = *CostruisceGriglia(ReticoloItalia());
+    TGIS_DatiOut rec{};
+    float lon = 12.0f;
+    for (auto _ : stato) {
+        CalcolaSito(*motore, Norm_DM2008, lon, 41.9f, 50, 2, rec);
+        lon = lon > 13.0f ? 12.0f : lon + 0.013f;  // a different site each time
+        benchmark::DoNotOptimize(rec);
+    }
+}
+BENCHMARK(RicercaEInterpolazione)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
