@@ -1,0 +1,154 @@
+// Departure from the plain sequential read of the original design: both files
+// are read whole and checked against the declared count before any record is
+// produced, so a truncated or lying file fails cleanly instead of leaving a
+// half-filled table. Columns are always located from the file's own N, so a
+// caller asking for fewer records than N still gets the right values.
+#include "zentavo/archivio/database_comuni.hpp"
+
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include "zentavo/archivio/file_binario.hpp"
+#include "zentavo/motore/errore.hpp"
+#include "zentavo/zentavo_dll.h"
+
+namespace zentavo {
+namespace {
+
+// The largest N whose two files still fit in int32 offsets; beyond it no
+// real database exists and the size checks below could overflow.
+constexpr uint64_t kMaxComuni = std::numeric_limits<int32_t>::max() / kByteDatiPerComune;
+
+int32_t LeggeInt32(const uint8_t *p)
+{
+    int32_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+void ScriveInt32(uint8_t *p, int32_t v) { std::memcpy(p, &v, sizeof v); }
+
+[[noreturn]] void ErroreFormato(const std::filesystem::path &file, const std::string &dettaglio)
+{
+    throw ErroreZentavo(ZENTAVO_ERR_FORMATO,
+                        "File \"" + TestoPercorso(file) + "\" non valido: " + dettaglio);
+}
+
+// N from an index image, checked against the image's size.
+int32_t NumeroDichiarato(const std::vector<uint8_t> &indice, const std::filesystem::path &file)
+{
+    if (indice.size() < kByteIntestazioneIndice)
+        ErroreFormato(file, "meno di " + std::to_string(kByteIntestazioneIndice) + " byte");
+    const int32_t n = LeggeInt32(indice.data() + 4);
+    if (n < 0) ErroreFormato(file, "numero di comuni negativo (" + std::to_string(n) + ")");
+    const uint64_t contenuti = (indice.size() - kByteIntestazioneIndice) / kByteIndicePerComune;
+    if (static_cast<uint64_t>(n) > contenuti)
+        ErroreFormato(file, "dichiara " + std::to_string(n) + " comuni ma ne contiene " +
+                                std::to_string(contenuti));
+    return n;
+}
+
+std::uintmax_t MassimoIndice() { return kByteIntestazioneIndice + kByteIndicePerComune * kMaxComuni; }
+
+}  // namespace
+
+int32_t LeggeNumeroComuni(const std::filesystem::path &cartella)
+{
+    const auto file = cartella / kNomeFileIndiceComuni;
+    return NumeroDichiarato(LeggeFileIntero(file, MassimoIndice()), file);
+}
+
+std::vector<TCoordComune> LeggeDatabaseComuni(const std::filesystem::path &cartella, int64_t quanti)
+{
+    const auto fileIndice = cartella / kNomeFileIndiceComuni;
+    const auto fileDati = cartella / kNomeFileDatiComuni;
+    const std::vector<uint8_t> indice = LeggeFileIntero(fileIndice, MassimoIndice());
+    const int32_t n = NumeroDichiarato(indice, fileIndice);
+    if (quanti < 0) quanti = n;
+    if (quanti > n)
+        throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "La tabella ha " + std::to_string(quanti) +
+                                                     " comuni ma il database ne contiene " + std::to_string(n));
+
+    const std::vector<uint8_t> dati = LeggeFileIntero(fileDati, kByteDatiPerComune * kMaxComuni);
+    const std::size_t N = static_cast<std::size_t>(n);
+    if (dati.size() < kByteDatiPerComune * N)
+        ErroreFormato(fileDati, std::to_string(dati.size()) + " byte invece di " +
+                                    std::to_string(kByteDatiPerComune * N) + " per " + std::to_string(n) + " comuni");
+
+    // Start of each column in "CoorCom.dat": they follow one another, each N
+    // elements long.
+    const uint8_t *colNome = dati.data();
+    const uint8_t *colLon = colNome + 256 * N;
+    const uint8_t *colLat = colLon + 4 * N;
+    const uint8_t *colReg = colLat + 4 * N;
+    const uint8_t *colProv = colReg + 256 * N;
+    const uint8_t *colAlt = colProv + 256 * N;
+
+    std::vector<TCoordComune> comuni(static_cast<std::size_t>(quanti));
+    for (std::size_t i = 0; i < comuni.size(); ++i) {
+        TCoordComune &c = comuni[i];
+        const uint8_t *voce = indice.data() + kByteIntestazioneIndice + kByteIndicePerComune * i;
+        c.Id_sf_COM = LeggeInt32(voce);
+        c.Id_sf_PROV = LeggeInt32(voce + 4);
+        c.Id_sf_REG = LeggeInt32(voce + 8);
+        std::memcpy(c.Nome, colNome + 256 * i, 256);
+        std::memcpy(&c.Lon, colLon + 4 * i, 4);
+        std::memcpy(&c.Lat, colLat + 4 * i, 4);
+        std::memcpy(c.Reg, colReg + 256 * i, 256);
+        std::memcpy(c.Prov, colProv + 256 * i, 256);
+        std::memcpy(&c.Alt, colAlt + 4 * i, 4);
+    }
+    return comuni;
+}
+
+void ScriveDatabaseComuni(const std::filesystem::path &cartella, std::span<const TCoordComune> comuni)
+{
+    const std::size_t N = comuni.size();
+    if (N > kMaxComuni)
+        throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "Troppi comuni per il database: " + std::to_string(N));
+
+    std::vector<uint8_t> indice(kByteIntestazioneIndice + kByteIndicePerComune * N);
+    ScriveInt32(indice.data(), 1);
+    ScriveInt32(indice.data() + 4, static_cast<int32_t>(N));
+    std::vector<uint8_t> dati(kByteDatiPerComune * N);
+    uint8_t *colNome = dati.data();
+    uint8_t *colLon = colNome + 256 * N;
+    uint8_t *colLat = colLon + 4 * N;
+    uint8_t *colReg = colLat + 4 * N;
+    uint8_t *colProv = colReg + 256 * N;
+    uint8_t *colAlt = colProv + 256 * N;
+    for (std::size_t i = 0; i < N; ++i) {
+        const TCoordComune &c = comuni[i];
+        uint8_t *voce = indice.data() + kByteIntestazioneIndice + kByteIndicePerComune * i;
+        ScriveInt32(voce, c.Id_sf_COM);
+        ScriveInt32(voce + 4, c.Id_sf_PROV);
+        ScriveInt32(voce + 8, c.Id_sf_REG);
+        std::memcpy(colNome + 256 * i, c.Nome, 256);
+        std::memcpy(colLon + 4 * i, &c.Lon, 4);
+        std::memcpy(colLat + 4 * i, &c.Lat, 4);
+        std::memcpy(colReg + 256 * i, c.Reg, 256);
+        std::memcpy(colProv + 256 * i, c.Prov, 256);
+        std::memcpy(colAlt + 4 * i, &c.Alt, 4);
+    }
+
+    const auto fileIndice = cartella / kNomeFileIndiceComuni;
+    const auto fileDati = cartella / kNomeFileDatiComuni;
+    const auto tmpDati = ScriveTemporaneo(fileDati, dati);
+    std::filesystem::path tmpIndice;
+    try {
+        tmpIndice = ScriveTemporaneo(fileIndice, indice);
+    } catch (...) {
+        std::filesystem::remove(tmpDati);
+        throw;
+    }
+    try {
+        SostituisceFile(tmpDati, fileDati);
+    } catch (...) {
+        std::filesystem::remove(tmpIndice);
+        throw;
+    }
+    SostituisceFile(tmpIndice, fileIndice);
+}
+
+}  // namespace zentavo
