@@ -1,0 +1,38 @@
+// Reading the maker's settings from the registry.
+//
+// Linux has no system registry: ours is a read-only text file in the format of
+// the Windows registry editor's exports, at kFileRegistroPredefinito, or at
+// the path in the environment variable kVariabileRegistro when that is set
+// (per-user installs, tests). The file is read again on every call, so an
+// edit takes effect at once. Folder values end in "/", the platform's
+// separator.
+#pragma once
+
+#include <string>
+
+namespace zentavo::ponte {
+
+inline constexpr const char *kFileRegistroPredefinito = "/etc/norvel/registro.reg";
+inline constexpr const char *kVariabileRegistro = "NORVEL_REGISTRO";
+
+// The key holding the maker's values; "PathNorvel" is read through the same
+// key spelled with a final separator.
+inline constexpr const char *kChiaveNorvel = "\\Software\\Norvel";
+
+enum class RadiceRegistro { HKEY_CLASSES_ROOT, HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE, HKEY_USERS, HKEY_CURRENT_CONFIG };
+
+// The registry file in force: the variable's value, or the system file.
+std::string PercorsoFileRegistro();
+
+// One string value, empty when it cannot be read. A key that does not exist
+// shows `Chiave "<key>" non trovata`; a file that cannot be read or parsed, or
+// a value that is not a string, shows "Errore durante la gestione del
+// registro". A missing value is simply empty. Under HKEY_USERS the key is
+// looked up (and named in the message) as ".DEFAULT\" + key.
+std::string LeggeStringaRegistro(RadiceRegistro radice, const std::string &chiave, const std::string &nomeValore);
+
+// The maker's common folder ("PathNorvel"), with a final "/" added when
+// missing; empty when not set.
+std::string LeggePathNorvel();
+
+}  // namespace zentavo::ponte

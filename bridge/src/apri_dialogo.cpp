@@ -1,0 +1,126 @@
+// The bridge call: hand-off to the next-generation program, or the library's
+// own dialog.
+#include "zentavo/ponte/apri_dialogo.hpp"
+
+#include "file_scambio.hpp"
+#include "file_sicuri.hpp"
+#include "versione_next.hpp"
+#include "zentavo/ponte/esegui.hpp"
+#include "zentavo/ponte/libreria_gis.hpp"
+#include "zentavo/ponte/messaggi.hpp"
+#include "zentavo/ponte/registro.hpp"
+#include "zentavo/ponte/sistema_operativo.hpp"
+#include "zentavo/ponte/stringa_ospite.hpp"
+
+namespace zentavo::ponte {
+
+namespace {
+
+constexpr const char *kProgrammaNext = "Zentavo.exe";
+constexpr const char *kImmagineNext = "Zentavo.bmp";
+// The answer is eleven short lines; a larger file is not an answer.
+constexpr size_t kDimensioneMassimaRisposta = 64 * 1024;
+
+struct Richiesta {
+    ZentavoApplicazione *applicazione;
+    uint8_t normativa;
+    DatiRichiesta dati;
+    const std::string &nomeFileImmagine;
+};
+
+// Steps after a confirmed answer: ED50 coordinates, parameters, picture.
+void CompletaSito(const Richiesta &r, const std::string &cartellaComune, TGIS_DatiOut &dati)
+{
+    if (LibreriaGIS.ConvCoord_WGS84toED50)
+        LibreriaGIS.ConvCoord_WGS84toED50(dati.LonSito, dati.LatSito, &dati.LonSitoED50, &dati.LatSitoED50);
+    else
+        MostraMessaggio("Versione di \"Zentavo Utility\" non corretta");
+
+    const int32_t esistente = r.dati.esistente ? 1 : 0;
+    if (LibreriaGIS.CalcolaParametriSismici2)
+        LibreriaGIS.CalcolaParametriSismici2(r.normativa, dati.LonSitoED50, dati.LatSitoED50, r.dati.vitaNominale,
+                                             r.dati.classeUso, esistente, &dati);
+    else if (LibreriaGIS.CalcolaParametriSismici)
+        LibreriaGIS.CalcolaParametriSismici(dati.LonSitoED50, dati.LatSitoED50, r.dati.vitaNominale,
+                                            r.dati.classeUso, esistente, &dati);
+    else
+        return;
+
+    const std::string immagine = cartellaComune + kImmagineNext;
+    if (EsisteFile(immagine)) CopiaFile(immagine, r.nomeFileImmagine);
+}
+
+void PassaAlProgrammaNext(const Richiesta &r, const std::string &cartellaNext, TGIS_DatiOut &dati)
+{
+    const FormatoNumerico formato = FormatoNumericoUtente();
+    const std::string cartellaComune = LeggePathNorvel();
+    const std::string fileScambio = cartellaComune + kNomeFileScambio;
+    if (!ScriveFileIntero(fileScambio, TestoRichiesta(r.dati, dati, formato))) return;
+
+    // The program's own answer, or the request itself when it could not run.
+    EseguiEAttendi(cartellaNext + kProgrammaNext, "\"" + fileScambio + "\"", SW_SHOWDEFAULT);
+
+    const auto risposta = LeggeFileIntero(fileScambio, kDimensioneMassimaRisposta);
+    if (!risposta) return;
+    if (ApplicaRisposta(RigheRisposta(*risposta), dati, formato) != EsitoRisposta::Applicata) return;
+    CompletaSito(r, cartellaComune, dati);
+}
+
+bool ProgrammaNextUtilizzabile(const std::string &cartellaNext, const std::string &versione)
+{
+    return !cartellaNext.empty() && VersioneNextAmmessa(versione) && VersioneSistemaOperativo() > 4 &&
+           EsisteFile(cartellaNext + kProgrammaNext);
+}
+
+bool MostraDialogo(const Richiesta &r, TGIS_DatiOut &dati, bool mostraMessaggio)
+{
+    if (!LibreriaGIS.VisualizzaDialog) {
+        if (mostraMessaggio) MostraMessaggio(kMessaggioNonDisponibile);
+        return false;
+    }
+    const StringaOspite nomeFile = StringaOspite::DaUtf8(r.nomeFileImmagine);
+    const auto classeUso = static_cast<uint8_t>(r.dati.classeUso);
+    const uint8_t esistente = r.dati.esistente ? 1 : 0;
+    // Only a library that has the version export takes the application object.
+    if (LibreriaGIS.ZentavoVersione)
+        LibreriaGIS.VisualizzaDialog(r.applicazione, r.dati.tipoCostruzione, classeUso, r.dati.vitaNominale,
+                                     esistente, nomeFile.Puntatore(), &dati);
+    else
+        LibreriaGIS.VisualizzaDialogPrecedente(r.dati.tipoCostruzione, classeUso, r.dati.vitaNominale, esistente,
+                                               nomeFile.Puntatore(), &dati);
+
+    if (LibreriaGIS.ZentavoUltimoErrore) {
+        const char *messaggio = nullptr;
+        const int32_t codice = LibreriaGIS.ZentavoUltimoErrore(&messaggio);
+        if (codice != 0) throw ErroreDialogoGIS(codice, messaggio ? messaggio : "");
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ApriDialogoGIS(ZentavoApplicazione *applicazione, bool valoriServizio, uint8_t normativa,
+                    int32_t tipoCostruzione, int32_t classeUso, int32_t vitaNominale, bool esistente,
+                    const std::string &nomeFileImmagine, TGIS_DatiOut &dati, bool mostraMessaggio)
+{
+    const Richiesta richiesta{applicazione,
+                              normativa,
+                              DatiRichiesta{valoriServizio, tipoCostruzione, classeUso, vitaNominale, esistente},
+                              nomeFileImmagine};
+
+    const std::string cartellaNext =
+        LeggeStringaRegistro(RadiceRegistro::HKEY_LOCAL_MACHINE, kChiaveNorvel, "PathZentavoNext");
+    const std::string versioneNext =
+        LeggeStringaRegistro(RadiceRegistro::HKEY_LOCAL_MACHINE, kChiaveNorvel, "VersioneZentavoNext");
+    if (ProgrammaNextUtilizzabile(cartellaNext, versioneNext)) {
+        try {
+            PassaAlProgrammaNext(richiesta, cartellaNext, dati);
+        } catch (const std::exception &) {
+            // A failed hand-off ends silently; what was read stays read.
+        }
+        return true;
+    }
+    return MostraDialogo(richiesta, dati, mostraMessaggio);
+}
+
+}  // namespace zentavo::ponte

@@ -1,0 +1,115 @@
+#include "file_scambio.hpp"
+
+#include <algorithm>
+#include <optional>
+
+#include "righe_testo.hpp"
+#include "testo_numerico.hpp"
+
+namespace zentavo::ponte {
+
+namespace {
+
+constexpr const char *kFineRiga = "\r\n";
+// "SITO=" and a name of at most 100 characters.
+constexpr size_t kLunghezzaMassimaRigaSito = 105;
+constexpr size_t kCapacitaNomeLocNew = sizeof(TGIS_DatiOut::nomeLoc_new) - 1;
+// distCosta and alt travel in millimetres.
+constexpr long double kMillimetriPerChilometro = 1000000.0L;
+constexpr long double kMillimetriPerMetro = 1000.0L;
+
+enum RigaRisposta { kRigaEsito = 0, kRigaLon = 1, kRigaLat = 2, kRigaDistCosta = 6, kRigaHLiv = 7, kRigaSito = 8 };
+
+// A length byte beyond the field's room would read past the field: the name is
+// never longer than what the record can hold.
+std::string NomeLocNew(const TGIS_DatiOut &dati)
+{
+    const size_t lunghezza = std::min<size_t>(dati.nomeLoc_new[0], kCapacitaNomeLocNew);
+    return std::string(reinterpret_cast<const char *>(dati.nomeLoc_new + 1), lunghezza);
+}
+
+std::optional<std::string_view> ValoreRiga(const std::vector<std::string> &righe, size_t indice)
+{
+    if (indice >= righe.size()) return std::nullopt;
+    const std::string_view riga = righe[indice];
+    const auto uguale = riga.find('=');
+    return uguale == std::string_view::npos ? riga : riga.substr(uguale + 1);
+}
+
+// The real of one line converted to a float, or nothing.
+std::optional<float> RealeRiga(const std::vector<std::string> &righe, size_t indice, long double divisore,
+                               const FormatoNumerico &formato)
+{
+    const auto valore = ValoreRiga(righe, indice);
+    if (!valore) return std::nullopt;
+    const auto reale = LeggeReale(*valore, formato);
+    if (!reale) return std::nullopt;
+    return static_cast<float>(*reale / divisore);
+}
+
+}  // namespace
+
+std::string TestoRichiesta(const DatiRichiesta &r, const TGIS_DatiOut &dati, const FormatoNumerico &formato)
+{
+    const auto reale = [&](long double v) { return TestoReale(v, formato); };
+    const bool sitoNoto = dati.LonSito > 0 && dati.LatSito > 0;
+    std::string rigaSito = "SITO=" + NomeLocNew(dati);
+    rigaSito.resize(std::min(rigaSito.size(), kLunghezzaMassimaRigaSito));
+
+    const std::string righe[] = {
+        std::string("ESITO=") + (sitoNoto ? "1" : "0"),
+        "LON=" + reale(dati.LonSito),
+        "LAT=" + reale(dati.LatSito),
+        "CLASSE_USO=" + std::to_string(r.classeUso),
+        "TIPO_COSTR=" + std::to_string(r.tipoCostruzione),
+        "VN=" + std::to_string(r.vitaNominale),
+        "DIST_COSTA=" + reale(static_cast<long double>(dati.distCosta) * kMillimetriPerChilometro),
+        "HLIV=" + reale(static_cast<long double>(dati.alt) * kMillimetriPerMetro),
+        rigaSito,
+        std::string("ESISTENTE=") + (r.esistente ? "1" : "0"),
+        std::string("CALC_VAL_SERV=") + (r.valoriServizio ? "1" : "0"),
+    };
+    std::string testo;
+    for (const std::string &riga : righe) testo += riga + kFineRiga;
+    return testo;
+}
+
+std::vector<std::string> RigheRisposta(std::string_view contenuto)
+{
+    const auto righe = RigheTesto(contenuto);
+    return std::vector<std::string>(righe.begin(), righe.end());
+}
+
+EsitoRisposta ApplicaRisposta(const std::vector<std::string> &righe, TGIS_DatiOut &dati,
+                              const FormatoNumerico &formato)
+{
+    const auto testoEsito = ValoreRiga(righe, kRigaEsito);
+    const auto esito = testoEsito ? LeggeIntero(*testoEsito) : std::nullopt;
+    if (!esito) return EsitoRisposta::Interrotta;
+    if (*esito != 1) return EsitoRisposta::NonConfermata;
+
+    const struct {
+        size_t riga;
+        long double divisore;
+        float TGIS_DatiOut::*campo;
+    } reali[] = {
+        {kRigaLon, 1.0L, &TGIS_DatiOut::LonSito},
+        {kRigaLat, 1.0L, &TGIS_DatiOut::LatSito},
+        {kRigaDistCosta, kMillimetriPerChilometro, &TGIS_DatiOut::distCosta},
+        {kRigaHLiv, kMillimetriPerMetro, &TGIS_DatiOut::alt},
+    };
+    for (const auto &r : reali) {
+        const auto valore = RealeRiga(righe, r.riga, r.divisore, formato);
+        if (!valore) return EsitoRisposta::Interrotta;
+        dati.*r.campo = *valore;
+    }
+
+    const auto nome = ValoreRiga(righe, kRigaSito);
+    if (!nome) return EsitoRisposta::Interrotta;
+    const size_t lunghezza = std::min(nome->size(), kCapacitaNomeLocNew);
+    dati.nomeLoc_new[0] = static_cast<uint8_t>(lunghezza);
+    std::copy_n(nome->data(), lunghezza, reinterpret_cast<char *>(dati.nomeLoc_new + 1));
+    return EsitoRisposta::Applicata;
+}
+
+}  // namespace zentavo::ponte

@@ -1,0 +1,61 @@
+#include "zentavo/ponte/registro.hpp"
+
+#include <cstdlib>
+
+#include "file_registro.hpp"
+#include "zentavo/ponte/messaggi.hpp"
+
+namespace zentavo::ponte {
+
+namespace {
+
+const char *NomeRadice(RadiceRegistro radice)
+{
+    switch (radice) {
+    case RadiceRegistro::HKEY_CLASSES_ROOT: return "HKEY_CLASSES_ROOT";
+    case RadiceRegistro::HKEY_CURRENT_USER: return "HKEY_CURRENT_USER";
+    case RadiceRegistro::HKEY_LOCAL_MACHINE: return "HKEY_LOCAL_MACHINE";
+    case RadiceRegistro::HKEY_USERS: return "HKEY_USERS";
+    case RadiceRegistro::HKEY_CURRENT_CONFIG: return "HKEY_CURRENT_CONFIG";
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string PercorsoFileRegistro()
+{
+    const char *variabile = std::getenv(kVariabileRegistro);
+    return variabile && *variabile ? variabile : kFileRegistroPredefinito;
+}
+
+std::string LeggeStringaRegistro(RadiceRegistro radice, const std::string &chiave, const std::string &nomeValore)
+{
+    // The machine-wide default profile stands for "the users" here.
+    const std::string chiaveAperta = radice == RadiceRegistro::HKEY_USERS ? ".DEFAULT\\" + chiave : chiave;
+    try {
+        const FileRegistro registro = FileRegistro::Carica(PercorsoFileRegistro());
+        const std::string percorso = std::string(NomeRadice(radice)) + '\\' + chiaveAperta;
+        if (!registro.EsisteChiave(percorso)) {
+            MostraMessaggio("Chiave \"" + chiaveAperta + "\" non trovata");
+            return std::string();
+        }
+        const auto valore = registro.Valore(percorso, nomeValore);
+        if (!valore) return std::string();
+        if (!valore->testuale) throw ErroreFileRegistro("valore non testuale: " + nomeValore);
+        return valore->testo;
+    } catch (...) {
+        MostraMessaggio("Errore durante la gestione del registro");
+        return std::string();
+    }
+}
+
+std::string LeggePathNorvel()
+{
+    std::string cartella = LeggeStringaRegistro(RadiceRegistro::HKEY_LOCAL_MACHINE,
+                                                std::string(kChiaveNorvel) + "\\", "PathNorvel");
+    if (!cartella.empty() && cartella.back() != '/') cartella += '/';
+    return cartella;
+}
+
+}  // namespace zentavo::ponte

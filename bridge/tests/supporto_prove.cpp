@@ -1,0 +1,90 @@
+#include "supporto_prove.hpp"
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "zentavo/ponte/registro.hpp"
+
+namespace zentavo::prove {
+
+CartellaTemporanea::CartellaTemporanea()
+{
+    std::string modello = (std::filesystem::temp_directory_path() / "zentavo-prova-XXXXXX").string();
+    if (!mkdtemp(modello.data())) throw std::runtime_error("mkdtemp non riuscita");
+    percorso_ = modello + "/";
+}
+
+CartellaTemporanea::~CartellaTemporanea()
+{
+    std::error_code ignorato;
+    std::filesystem::remove_all(percorso_, ignorato);
+}
+
+RegistroProva::RegistroProva(const std::string &contenuto)
+{
+    const std::string file = cartella_.Percorso() + "registro.reg";
+    ScriveFile(file, contenuto);
+    setenv(ponte::kVariabileRegistro, file.c_str(), 1);
+}
+
+RegistroProva::~RegistroProva()
+{
+    unsetenv(ponte::kVariabileRegistro);
+}
+
+std::string RegistroNorvel(const std::vector<std::pair<std::string, std::string>> &valori)
+{
+    std::string testo = "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Norvel]\r\n";
+    for (const auto &[nome, valore] : valori) {
+        std::string protetto;
+        for (const char c : valore) {
+            if (c == '\\' || c == '"') protetto += '\\';
+            protetto += c;
+        }
+        testo += "\"" + nome + "\"=\"" + protetto + "\"\r\n";
+    }
+    return testo;
+}
+
+RegistraMessaggi::RegistraMessaggi()
+    : precedente_(ponte::ImpostaDestinazioneMessaggi([this](const std::string &t) { testi.push_back(t); }))
+{
+}
+
+RegistraMessaggi::~RegistraMessaggi()
+{
+    ponte::ImpostaDestinazioneMessaggi(std::move(precedente_));
+}
+
+void ImpostaNomeLocNew(TGIS_DatiOut &dati, const std::string &nome)
+{
+    dati.nomeLoc_new[0] = static_cast<uint8_t>(nome.size());
+    std::memcpy(dati.nomeLoc_new + 1, nome.data(), nome.size());
+}
+
+std::string NomeLocNew(const TGIS_DatiOut &dati)
+{
+    return std::string(reinterpret_cast<const char *>(dati.nomeLoc_new + 1), dati.nomeLoc_new[0]);
+}
+
+void ScriveFile(const std::string &percorso, const std::string &contenuto, bool eseguibile)
+{
+    std::ofstream(percorso, std::ios::binary) << contenuto;
+    if (eseguibile) chmod(percorso.c_str(), 0755);
+}
+
+std::string LeggeFile(const std::string &percorso)
+{
+    std::ifstream file(percorso, std::ios::binary);
+    std::ostringstream contenuto;
+    contenuto << file.rdbuf();
+    return contenuto.str();
+}
+
+}  // namespace zentavo::prove
