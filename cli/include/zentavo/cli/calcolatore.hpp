@@ -1,0 +1,47 @@
+// The engine as the command uses it: the grid read once from the install
+// folder, then any number of sites, each with the same site computation the
+// library's CalcolaParametriSismici2 runs (which re-reads the grid per call).
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "zentavo/gis_tipi.h"
+#include "zentavo/motore/griglia.hpp"
+
+namespace zentavo::cli {
+
+struct DatiOpera {
+    int32_t VN = 50;           // nominal life, years
+    int32_t CU = 2;            // use class 1..4
+    uint8_t normativa = 5;     // TNormativa; 5 = D.M. 14/01/2008
+};
+
+// A site given by the user, in the datum the user chose.
+struct Sito {
+    float lon = 0, lat = 0;
+    bool ed50 = false;         // false: WGS84, converted before the calculation
+};
+
+struct CoordED50 {
+    float lon, lat;
+};
+CoordED50 InED50(const Sito &sito);
+
+class Calcolatore {
+public:
+    // Reads "GeoDati.dat" of `cartella`; throws ErroreZentavo.
+    explicit Calcolatore(const std::filesystem::path &cartella);
+
+    // The result record of the site (ED50), all other bytes zero.
+    TGIS_DatiOut Calcola(CoordED50 sito, const DatiOpera &opera);
+
+    const TGrigliaGeoDati &Griglia() const { return motore_->GrigliaGeoDati; }
+    TMotoreGIS &Motore() { return *motore_; }
+
+private:
+    std::unique_ptr<TMotoreGIS> motore_;
+};
+
+}  // namespace zentavo::cli

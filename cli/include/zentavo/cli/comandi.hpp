@@ -1,0 +1,62 @@
+// The bodies of the `zentavo` subcommands, apart from argument parsing (see
+// main.cpp). Each writes its result to `uscita` and returns the exit status;
+// failures are thrown as ErroreZentavo and reported by the caller.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "zentavo/cli/calcolatore.hpp"
+
+namespace zentavo::cli {
+
+enum class Formato { Testo, Csv, Json };
+
+struct ArgomentiParametri {
+    std::filesystem::path cartella;
+    std::optional<float> lon, lat;  // with `ed50` telling their datum
+    bool ed50 = false;
+    std::string comune, provincia;  // instead of lon/lat
+    std::optional<float> altitudine;
+    DatiOpera opera;
+    Formato formato = Formato::Testo;
+};
+int ComandoParametri(const ArgomentiParametri &a, std::ostream &uscita);
+
+struct ArgomentiLotto {
+    std::filesystem::path cartella;
+    std::string ingresso = "-", uscita = "-";  // "-": standard input / output
+    bool ed50 = false;
+    DatiOpera opera;
+};
+int ComandoLotto(const ArgomentiLotto &a, std::ostream &standard);
+
+struct ArgomentiTempoRitorno {
+    std::filesystem::path cartella;
+    float lon = 0, lat = 0, pga = 0;  // pga in g
+    bool ed50 = false;
+};
+int ComandoTempoRitorno(const ArgomentiTempoRitorno &a, std::ostream &uscita);
+
+struct ArgomentiConverti {
+    float lon = 0, lat = 0;
+    std::string verso = "ed50";  // "ed50": from WGS84 to ED50; "wgs84": the reverse
+};
+int ComandoConverti(const ArgomentiConverti &a, std::ostream &uscita);
+
+struct ArgomentiPuntiSismici {
+    std::filesystem::path cartella;
+    std::filesystem::path uscita;  // empty: cartella / "PuntiSismici.xls"
+};
+int ComandoPuntiSismici(const ArgomentiPuntiSismici &a, std::ostream &uscita);
+
+struct ArgomentiImporta {
+    std::filesystem::path dati, cartella;
+    std::string edizione;
+    bool dimostrativi = false;
+};
+int ComandoImporta(const ArgomentiImporta &a, std::ostream &uscita);
+
+}  // namespace zentavo::cli

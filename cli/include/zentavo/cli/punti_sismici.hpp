@@ -1,0 +1,21 @@
+// The seismic points workbook "PuntiSismici.xls": the whole reference grid,
+// one row per grid point and reference return period (96,759 rows), in two
+// blocks of columns (points 1..5,556 from column A, the rest from column K),
+// each under its header "Tempo, Id, X, Y, Lon, Lat, ag, F0, Tc*". ag stays in
+// tenths of g, as the grid stores it. The file is an Office Open XML
+// workbook (the 2007 format) under the name the dialog has always used.
+#pragma once
+
+#include <filesystem>
+
+#include "zentavo/motore/griglia.hpp"
+
+namespace zentavo::cli {
+
+inline constexpr const char *kNomePuntiSismici = "PuntiSismici.xls";
+
+// Writes the workbook through a temporary file renamed over `percorso`, so a
+// failure leaves a previous workbook intact. Throws ErroreZentavo.
+void ScrivePuntiSismici(const TGrigliaGeoDati &griglia, const std::filesystem::path &percorso);
+
+}  // namespace zentavo::cli

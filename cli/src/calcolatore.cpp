@@ -1,0 +1,35 @@
+#include "zentavo/cli/calcolatore.hpp"
+
+#include <cmath>
+
+#include "zentavo/archivio/file_binario.hpp"
+#include "zentavo/motore/calcolo_sito.hpp"
+#include "zentavo/motore/datum.hpp"
+#include "zentavo/motore/errore.hpp"
+#include "zentavo/zentavo_dll.h"
+
+namespace zentavo::cli {
+
+CoordED50 InED50(const Sito &sito)
+{
+    if (!std::isfinite(sito.lon) || !std::isfinite(sito.lat))
+        throw ErroreZentavo(ZENTAVO_ERR_COORDINATE, "Coordinate non valide: longitudine e latitudine devono essere "
+                                                    "numeri finiti");
+    if (sito.ed50) return {sito.lon, sito.lat};
+    const CoordGeo c = ConvCoordWGS84toED50(sito.lon, sito.lat);
+    return {c.lon, c.lat};
+}
+
+Calcolatore::Calcolatore(const std::filesystem::path &cartella) : motore_(std::make_unique<TMotoreGIS>())
+{
+    LeggeGeoDati(TestoPercorso(cartella / kNomeFileGeoDati), motore_->GrigliaGeoDati);
+}
+
+TGIS_DatiOut Calcolatore::Calcola(CoordED50 sito, const DatiOpera &opera)
+{
+    TGIS_DatiOut rec{};
+    CalcolaSito(*motore_, opera.normativa, sito.lon, sito.lat, opera.VN, opera.CU, rec);
+    return rec;
+}
+
+}  // namespace zentavo::cli

@@ -1,0 +1,214 @@
+#include "zentavo/cli/comandi.hpp"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "zentavo/archivio/file_binario.hpp"
+#include "zentavo/cli/cerca_comune.hpp"
+#include "zentavo/cli/dati_dimostrativi.hpp"
+#include "zentavo/cli/importazione.hpp"
+#include "zentavo/cli/lotto.hpp"
+#include "zentavo/cli/numeri.hpp"
+#include "zentavo/cli/punti_sismici.hpp"
+#include "zentavo/cli/rapporto.hpp"
+#include "zentavo/motore/datum.hpp"
+#include "zentavo/motore/errore.hpp"
+#include "zentavo/motore/precisione.hpp"
+#include "zentavo/motore/ricerca_maglia.hpp"
+#include "zentavo/motore/tr_da_pga.hpp"
+#include "zentavo/zentavo_dll.h"
+
+namespace zentavo::cli {
+namespace fs = std::filesystem;
+namespace {
+
+void VerificaScrittura(std::ostream &s, const std::string &dove)
+{
+    s.flush();
+    if (!s) throw ErroreZentavo(ZENTAVO_ERR_FILE, "Scrittura non riuscita su " + dove);
+}
+
+// A bar on standard error, redrawn at most ten times a second; only when
+// standard error is a terminal, so logs and pipes stay clean.
+class BarraAvanzamento {
+public:
+    BarraAvanzamento(std::ifstream *file, std::uintmax_t dimensione)
+        : attiva_(::isatty(STDERR_FILENO) != 0), file_(file), dimensione_(dimensione) {}
+    ~BarraAvanzamento()
+    {
+        if (attiva_ && disegnata_) std::fputs("\n", stderr);
+    }
+    void operator()(long siti)
+    {
+        if (!attiva_) return;
+        const auto ora = std::chrono::steady_clock::now();
+        if (disegnata_ && ora - ultima_ < std::chrono::milliseconds(100)) return;
+        ultima_ = ora;
+        disegnata_ = true;
+        if (file_ && dimensione_ > 0) {
+            const double quota = std::min(1.0, static_cast<double>(file_->tellg()) / static_cast<double>(dimensione_));
+            const int pieni = static_cast<int>(quota * 30);
+            std::fprintf(stderr, "\r[%.*s%*s] %3d%%  %ld siti", pieni, "##############################",
+                         30 - pieni, "", static_cast<int>(quota * 100), siti);
+        } else {
+            std::fprintf(stderr, "\r%ld siti", siti);
+        }
+        std::fflush(stderr);
+    }
+
+private:
+    bool attiva_;
+    bool disegnata_ = false;
+    std::ifstream *file_;
+    std::uintmax_t dimensione_;
+    std::chrono::steady_clock::time_point ultima_{};
+};
+
+}  // namespace
+
+int ComandoParametri(const ArgomentiParametri &a, std::ostream &uscita)
+{
+    DatiRapporto dati{};
+    Sito sito;
+    if (!a.comune.empty()) {
+        const ComuneTrovato c = CercaComune(a.cartella, a.comune, a.provincia);
+        dati.comune = c.nome;
+        dati.altitudine = a.altitudine ? a.altitudine : c.altitudine;
+        sito = {c.lon, c.lat, false};
+    } else {
+        if (!a.lon || !a.lat) throw ErroreZentavo(ZENTAVO_ERR_COORDINATE, "Indicare --lon e --lat, oppure --comune");
+        dati.altitudine = a.altitudine;
+        sito = {*a.lon, *a.lat, a.ed50};
+    }
+    dati.sito = InED50(sito);
+    Calcolatore calcolatore(a.cartella);
+    const TGIS_DatiOut rec = calcolatore.Calcola(dati.sito, a.opera);
+    switch (a.formato) {
+    case Formato::Testo:
+        for (const std::string &r : RigheRapporto(rec, dati)) uscita << r << '\n';
+        break;
+    case Formato::Csv:
+        uscita << IntestazioneCsvRisultato() << '\n';
+        for (const std::string &r : RigheCsvRisultato(rec)) uscita << r << '\n';
+        break;
+    case Formato::Json:
+        uscita << JsonRisultato(rec, dati) << '\n';
+        break;
+    }
+    VerificaScrittura(uscita, "standard output");
+    return 0;
+}
+
+int ComandoLotto(const ArgomentiLotto &a, std::ostream &standard)
+{
+    Calcolatore calcolatore(a.cartella);
+    std::ifstream fileIngresso;
+    std::uintmax_t dimensione = 0;
+    if (a.ingresso != "-") {
+        fileIngresso.open(a.ingresso);
+        if (!fileIngresso)
+            throw ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile aprire il file dei siti \"" + a.ingresso + "\"");
+        std::error_code e;
+        dimensione = fs::file_size(a.ingresso, e);
+        if (e) dimensione = 0;
+    }
+    std::istream &ingresso = a.ingresso == "-" ? std::cin : fileIngresso;
+
+    // A named output is written beside its final name and renamed at the
+    // end, so an interrupted batch never leaves a file that looks complete.
+    const fs::path finale = a.uscita;
+    fs::path temporaneo = finale;
+    temporaneo += ".tmp";
+    std::ofstream fileUscita;
+    if (a.uscita != "-") {
+        fileUscita.open(temporaneo, std::ios::trunc);
+        if (!fileUscita) throw ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile creare \"" + TestoPercorso(temporaneo) + "\"");
+    }
+    std::ostream &uscita = a.uscita == "-" ? standard : fileUscita;
+
+    OpzioniLotto opzioni{a.opera, a.ed50};
+    BarraAvanzamento barra(a.ingresso == "-" ? nullptr : &fileIngresso, dimensione);
+    EsitoLotto esito;
+    try {
+        esito = EseguiLotto(calcolatore, ingresso, uscita, opzioni, std::ref(barra));
+        VerificaScrittura(uscita, a.uscita == "-" ? "standard output" : "\"" + TestoPercorso(temporaneo) + "\"");
+    } catch (...) {
+        if (a.uscita != "-") fs::remove(temporaneo);
+        throw;
+    }
+    if (a.uscita != "-") {
+        fileUscita.close();
+        fs::rename(temporaneo, finale);
+    }
+    if (esito.errori > 0) {
+        std::cerr << "zentavo: " << esito.errori << " siti su " << esito.siti << " non calcolati (righe ERRORE)\n";
+        return 1;
+    }
+    return 0;
+}
+
+int ComandoTempoRitorno(const ArgomentiTempoRitorno &a, std::ostream &uscita)
+{
+    if (!std::isfinite(a.pga))
+        throw ErroreZentavo(ZENTAVO_ERR_ACCELERAZIONE, "Accelerazione non valida: deve essere un numero finito");
+    const CoordED50 sito = InED50({a.lon, a.lat, a.ed50});
+    Calcolatore calcolatore(a.cartella);
+    TMotoreGIS &motore = calcolatore.Motore();
+    CercaMaglia(motore, sito.lon, sito.lat);
+    const float P = round_to_f32(static_cast<Esteso>(a.pga) * 10);  // g → tenths of g, as the grid
+    const auto TR = TRDaPGA(motore.MaglieTR, P, sito.lon, sito.lat);
+    if (!TR) throw ErroreZentavo(ZENTAVO_ERR_RISULTATO, "Tempo di ritorno non calcolabile per l'accelerazione indicata");
+    uscita << "Tempo di ritorno = " << *TR << " anni\n";
+    VerificaScrittura(uscita, "standard output");
+    return 0;
+}
+
+int ComandoConverti(const ArgomentiConverti &a, std::ostream &uscita)
+{
+    const CoordGeo r = a.verso == "ed50" ? ConvCoordWGS84toED50(a.lon, a.lat) : ConvCoordED50toWGS84(a.lon, a.lat);
+    uscita << (a.verso == "ed50" ? "ED50" : "WGS84") << ": Longitudine = " << Formatta("%.6f", r.lon)
+           << " ; Latitudine = " << Formatta("%.6f", r.lat) << '\n';
+    VerificaScrittura(uscita, "standard output");
+    return 0;
+}
+
+int ComandoPuntiSismici(const ArgomentiPuntiSismici &a, std::ostream &uscita)
+{
+    Calcolatore calcolatore(a.cartella);
+    const fs::path file = a.uscita.empty() ? a.cartella / kNomePuntiSismici : a.uscita;
+    ScrivePuntiSismici(calcolatore.Griglia(), file);
+    uscita << "Scritto " << TestoPercorso(file) << " (" << kPuntiGriglia * kNumTR << " righe di dati)\n";
+    return 0;
+}
+
+int ComandoImporta(const ArgomentiImporta &a, std::ostream &uscita)
+{
+    OpzioniImportazione o{a.dati, a.cartella, a.edizione, a.dimostrativi};
+    fs::path generati;
+    if (a.dimostrativi) {
+        generati = a.cartella / ".dati_dimostrativi.tmp";
+        fs::remove_all(generati);
+        uscita << "Dati reali non usati: genero un insieme dimostrativo sintetico (valori inventati)\n";
+        GeneraDatiDimostrativi(generati);
+        o.dati = generati;
+        if (o.edizione.empty()) o.edizione = kEdizioneDimostrativa;
+    } else {
+        uscita << "Importo i dati reali da " << TestoPercorso(a.dati) << '\n';
+    }
+    try {
+        ImportaCartella(o, [&](const std::string &riga) { uscita << "  " << riga << '\n'; });
+    } catch (...) {
+        if (!generati.empty()) fs::remove_all(generati);
+        throw;
+    }
+    if (!generati.empty()) fs::remove_all(generati);
+    uscita << "Cartella di installazione pronta: " << TestoPercorso(a.cartella) << '\n';
+    return 0;
+}
+
+}  // namespace zentavo::cli

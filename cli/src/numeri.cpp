@@ -1,0 +1,50 @@
+#include "zentavo/cli/numeri.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "zentavo/motore/errore.hpp"
+#include "zentavo/zentavo_dll.h"
+
+namespace zentavo::cli {
+namespace {
+
+template <class T>
+T LeggeNumero(std::string_view testo, std::string_view cosa)
+{
+    while (!testo.empty() && testo.front() == ' ') testo.remove_prefix(1);
+    while (!testo.empty() && testo.back() == ' ') testo.remove_suffix(1);
+    if (!testo.empty() && testo.front() == '+') testo.remove_prefix(1);
+    T valore{};
+    const auto [fine, esito] = std::from_chars(testo.data(), testo.data() + testo.size(), valore);
+    bool valido = esito == std::errc() && fine == testo.data() + testo.size() && !testo.empty();
+    if constexpr (std::is_floating_point_v<T>) valido = valido && std::isfinite(valore);
+    if (!valido)
+        throw ErroreZentavo(ZENTAVO_ERR_FORMATO,
+                            std::string(cosa) + " non valido: \"" + std::string(testo) + "\"");
+    return valore;
+}
+
+}  // namespace
+
+float LeggeFloat(std::string_view testo, std::string_view cosa) { return LeggeNumero<float>(testo, cosa); }
+double LeggeDouble(std::string_view testo, std::string_view cosa) { return LeggeNumero<double>(testo, cosa); }
+int LeggeIntero(std::string_view testo, std::string_view cosa) { return LeggeNumero<int>(testo, cosa); }
+
+std::string TestoFloat(float valore)
+{
+    if (std::isnan(valore)) return "nan";
+    char buffer[32];
+    const auto fine = std::to_chars(buffer, buffer + sizeof buffer, valore).ptr;
+    return std::string(buffer, fine);
+}
+
+std::string Formatta(const char *formato, double valore)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, formato, valore);
+    return buffer;
+}
+
+}  // namespace zentavo::cli

@@ -1,0 +1,125 @@
+// Layout of the workbook: after every nine rows (one grid point), when the
+// row reached 50,000 the next point starts a second block of columns at
+// column 10 (K), row 0 holding the header again. The rows are produced row
+// by row across both blocks, which lets the writer stream them to disk
+// (constant-memory mode) instead of holding 870,000 cells.
+#include "zentavo/cli/punti_sismici.hpp"
+
+#include <xlsxwriter.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "zentavo/archivio/file_binario.hpp"
+#include "zentavo/motore/errore.hpp"
+#include "zentavo/zentavo_dll.h"
+
+namespace zentavo::cli {
+namespace {
+
+constexpr int kRighePerPunto = kNumTR;
+constexpr int kRigaCambioBlocco = 50000;
+constexpr lxw_col_t kColonnaSecondoBlocco = 10;
+constexpr std::array<const char *, kNumTR> kEtichetteTR = {"TR_30",  "TR_50",  "TR_72",  "TR_101", "TR_140",
+                                                           "TR_201", "TR_475", "TR_975", "TR_2475"};
+constexpr std::array<const char *, 9> kIntestazione = {"Tempo", "Id", "X", "Y", "Lon", "Lat", "ag", "F0", "Tc*"};
+// Widths in the workbook's unit of 1/256 character: 3000 and 2000.
+constexpr double kLarghezzaTempo = 3000.0 / 256.0;
+constexpr double kLarghezzaValori = 2000.0 / 256.0;
+
+// Points in the first block: the first point whose last row reaches 50,000
+// is still in it.
+constexpr int kPuntiPrimoBlocco = (kRigaCambioBlocco + kRighePerPunto - 1) / kRighePerPunto;
+static_assert(kPuntiPrimoBlocco == 5556);
+
+struct Formati {
+    lxw_format *intestazione, *testo, *numero;
+};
+
+Formati CreaFormati(lxw_workbook *wb)
+{
+    auto base = [wb] {
+        lxw_format *f = workbook_add_format(wb);
+        format_set_font_name(f, "Arial");
+        format_set_font_size(f, 10);
+        format_set_pattern(f, LXW_PATTERN_SOLID);
+        format_set_bg_color(f, LXW_COLOR_WHITE);  // palette index 9
+        return f;
+    };
+    Formati f{base(), base(), base()};
+    format_set_bold(f.intestazione);
+    format_set_align(f.intestazione, LXW_ALIGN_CENTER);
+    format_set_num_format(f.numero, "0.0000");
+    return f;
+}
+
+void Verifica(lxw_error e, const std::string &cosa)
+{
+    if (e != LXW_NO_ERROR)
+        throw ErroreZentavo(ZENTAVO_ERR_FILE, "Cartella di lavoro: " + cosa + ": " + lxw_strerror(e));
+}
+
+void ScriveIntestazione(lxw_worksheet *ws, lxw_col_t c, const Formati &f)
+{
+    Verifica(worksheet_set_column(ws, c, c, kLarghezzaTempo, nullptr), "larghezza colonne");
+    Verifica(worksheet_set_column(ws, c + 1, c + 8, kLarghezzaValori, nullptr), "larghezza colonne");
+    for (lxw_col_t k = 0; k < kIntestazione.size(); ++k)
+        Verifica(worksheet_write_string(ws, 0, c + k, kIntestazione[k], f.intestazione), "intestazione");
+}
+
+// Row r (from 1) of the block starting at point `primo`, at column c.
+void ScriveRiga(lxw_worksheet *ws, const TGrigliaGeoDati &g, int primo, lxw_row_t r, lxw_col_t c, const Formati &f)
+{
+    const int punto = primo + static_cast<int>((r - 1) / kRighePerPunto);
+    const int b = static_cast<int>((r - 1) % kRighePerPunto);
+    const BloccoGeoDati &blocco = g[b];
+    Verifica(worksheet_write_string(ws, r, c, kEtichetteTR[b], f.testo), "cella");
+    Verifica(worksheet_write_number(ws, r, c + 1, blocco.Id[punto], f.testo), "cella");
+    const std::array<float, 7> valori = {blocco.XY[punto][0], blocco.XY[punto][1], blocco.Lon[punto],
+                                         blocco.Lat[punto],   blocco.ag[punto],    blocco.Fo[punto],
+                                         blocco.Tc[punto]};
+    for (lxw_col_t k = 0; k < valori.size(); ++k)
+        Verifica(worksheet_write_number(ws, r, c + 2 + k, valori[k], f.numero), "cella");
+}
+
+}  // namespace
+
+void ScrivePuntiSismici(const TGrigliaGeoDati &griglia, const std::filesystem::path &percorso)
+{
+    std::filesystem::path temporaneo = percorso;
+    temporaneo += ".tmp";
+    lxw_workbook_options opzioni = {};
+    opzioni.constant_memory = LXW_TRUE;
+    lxw_workbook *wb = workbook_new_opt(temporaneo.c_str(), &opzioni);
+    if (!wb)
+        throw ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile creare la cartella di lavoro \"" + TestoPercorso(percorso) + "\"");
+    try {
+        lxw_worksheet *ws = workbook_add_worksheet(wb, "Sheet 1");
+        if (!ws) throw ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile creare il foglio \"Sheet 1\"");
+        const Formati f = CreaFormati(wb);
+        ScriveIntestazione(ws, 0, f);
+        ScriveIntestazione(ws, kColonnaSecondoBlocco, f);
+        const lxw_row_t righePrimo = kPuntiPrimoBlocco * kRighePerPunto;
+        const lxw_row_t righeSecondo = (kPuntiGriglia - kPuntiPrimoBlocco) * kRighePerPunto;
+        for (lxw_row_t r = 1; r <= righePrimo; ++r) {
+            ScriveRiga(ws, griglia, 0, r, 0, f);
+            if (r <= righeSecondo) ScriveRiga(ws, griglia, kPuntiPrimoBlocco, r, kColonnaSecondoBlocco, f);
+        }
+    } catch (...) {
+        workbook_close(wb);
+        std::remove(temporaneo.c_str());
+        throw;
+    }
+    const lxw_error esito = workbook_close(wb);
+    if (esito != LXW_NO_ERROR) {
+        std::remove(temporaneo.c_str());
+        Verifica(esito, "scrittura di \"" + TestoPercorso(percorso) + "\"");
+    }
+    if (std::rename(temporaneo.c_str(), percorso.c_str()) != 0) {
+        std::remove(temporaneo.c_str());
+        throw ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile sostituire \"" + TestoPercorso(percorso) + "\"");
+    }
+}
+
+}  // namespace zentavo::cli

@@ -1,0 +1,134 @@
+// Report layout: the results panel of the map dialog (fixed texts, TAB
+// separators and printf formats), so that a report printed here reads like
+// one saved from the dialog.
+#include "zentavo/cli/rapporto.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "zentavo/cli/numeri.hpp"
+#include "zentavo/motore/isole.hpp"
+
+namespace zentavo::cli {
+namespace {
+
+struct StatoLimite {
+    const char *nome;
+    const TGIS_ParZS TGIS_DatiOut::*parametri;
+    int indice;  // position in the per-vertex tables
+};
+
+// Reports list the states in the order SLO, SLD, SLV, SLC.
+constexpr std::array<StatoLimite, 4> kStati = {{{"SLO", &TGIS_DatiOut::SLO, GIS_SLO},
+                                                {"SLD", &TGIS_DatiOut::SLD, GIS_SLD},
+                                                {"SLV", &TGIS_DatiOut::SLV, GIS_SLV},
+                                                {"SLC", &TGIS_DatiOut::SLC, GIS_SLC}}};
+
+std::vector<int32_t> IdentificatoriOrdinati(const TGIS_DatiOut &rec)
+{
+    std::vector<int32_t> id;
+    for (const int32_t v : rec.NumPunti)
+        if (v != 0) id.push_back(v);
+    std::sort(id.begin(), id.end());
+    return id;
+}
+
+// A number as JSON sees it: the float's shortest text read back as a double.
+double PerJson(float v) { return std::stod(TestoFloat(v)); }
+
+}  // namespace
+
+std::vector<std::string> RigheRapporto(const TGIS_DatiOut &rec, const DatiRapporto &dati)
+{
+    const bool isola = ZonaIsola(dati.sito.lon, dati.sito.lat) != 0;
+    const int n = rec.NumVert;
+    if (n <= 2 && !isola) return {"ATTENZIONE COORDINATE DEL SITO NON INSERITE OPPURE NON VALIDE!!!"};
+
+    std::vector<std::string> righe;
+    if (n > 2) {
+        const std::string altitudine = dati.altitudine ? Formatta("%5.2f", *dati.altitudine) : " n.d.";
+        righe.push_back("Comune di " + dati.comune + " - Coordinate sito (Datum - ED50) : Longitudine = " +
+                        Formatta("%5.4f", dati.sito.lon) + "° ; Latitudine = " + Formatta("%5.4f", dati.sito.lat) +
+                        "°; Altitudine = " + altitudine + " metri s.l.m.");
+        righe.emplace_back();
+        std::string punti = "Punti della maglia:\t";
+        for (const int32_t id : IdentificatoriOrdinati(rec)) punti += std::to_string(id) + " \t";
+        righe.push_back(punti);
+        righe.emplace_back();
+    }
+    righe.push_back("Valori dei parametri ag, Fo, Tc* per i periodi di ritorno TR associati a ciascun Stato Limite");
+    righe.push_back("STATO LIMITE        TR [anni]\t\tag [g]\t\t  Fo\t\tTc* [s]");
+    for (const StatoLimite &s : kStati) {
+        const TGIS_ParZS &p = rec.*s.parametri;
+        righe.push_back(std::string("    ") + s.nome + "\t\t" + Formatta("%5.0f", p.Tr) + "\t\t\t" +
+                        Formatta("%5.3f", p.ag) + "\t\t" + Formatta("%5.3f", p.Fo) + "\t\t" +
+                        Formatta("%5.3f", p.Tc_s));
+    }
+    if (isola) {
+        righe.emplace_back();
+        righe.push_back("Valori calcolati con riferimento al D.M. 14/01/2008 - Allegato B - Tabella 2");
+    }
+    return righe;
+}
+
+std::string IntestazioneCsvRisultato()
+{
+    std::string h = "stato,TR,ag,Fo,Tc,lon_ed50,lat_ed50,num_vert";
+    for (int v = 1; v <= 4; ++v) {
+        const std::string k = std::to_string(v);
+        h += ",id_" + k + ",lon_" + k + ",lat_" + k + ",ag_" + k + ",Fo_" + k + ",Tc_" + k;
+    }
+    return h;
+}
+
+std::vector<std::string> RigheCsvRisultato(const TGIS_DatiOut &rec)
+{
+    std::vector<std::string> righe;
+    for (const StatoLimite &s : kStati) {
+        const TGIS_ParZS &p = rec.*s.parametri;
+        std::string r = std::string(s.nome) + "," + TestoFloat(p.Tr) + "," + TestoFloat(p.ag) + "," +
+                        TestoFloat(p.Fo) + "," + TestoFloat(p.Tc_s) + "," + TestoFloat(rec.LonSitoED50) + "," +
+                        TestoFloat(rec.LatSitoED50) + "," + std::to_string(rec.NumVert);
+        for (int v = 0; v < 4; ++v)
+            r += "," + std::to_string(rec.NumPunti[v]) + "," + TestoFloat(rec.LonPunti[v]) + "," +
+                 TestoFloat(rec.LatPunti[v]) + "," + TestoFloat(rec.agPunti[v][s.indice]) + "," +
+                 TestoFloat(rec.FoPunti[v][s.indice]) + "," + TestoFloat(rec.Tc_sPunti[v][s.indice]);
+        righe.push_back(std::move(r));
+    }
+    return righe;
+}
+
+std::string JsonRisultato(const TGIS_DatiOut &rec, const DatiRapporto &dati)
+{
+    using nlohmann::json;
+    json stati = json::object();
+    for (const StatoLimite &s : kStati) {
+        const TGIS_ParZS &p = rec.*s.parametri;
+        stati[s.nome] = {{"TR", PerJson(p.Tr)}, {"ag", PerJson(p.ag)}, {"Fo", PerJson(p.Fo)}, {"Tc", PerJson(p.Tc_s)}};
+    }
+    json vertici = json::array();
+    for (int v = 0; v < 4; ++v) {
+        json ag = json::object(), Fo = json::object(), Tc = json::object();
+        for (const StatoLimite &s : kStati) {
+            ag[s.nome] = PerJson(rec.agPunti[v][s.indice]);
+            Fo[s.nome] = PerJson(rec.FoPunti[v][s.indice]);
+            Tc[s.nome] = PerJson(rec.Tc_sPunti[v][s.indice]);
+        }
+        vertici.push_back({{"id", rec.NumPunti[v]},
+                           {"lon_ed50", PerJson(rec.LonPunti[v])},
+                           {"lat_ed50", PerJson(rec.LatPunti[v])},
+                           {"ag", ag},
+                           {"Fo", Fo},
+                           {"Tc", Tc}});
+    }
+    json sito = {{"lon_ed50", PerJson(rec.LonSitoED50)}, {"lat_ed50", PerJson(rec.LatSitoED50)}};
+    if (!dati.comune.empty()) sito["comune"] = dati.comune;
+    sito["altitudine"] = dati.altitudine ? json(PerJson(*dati.altitudine)) : json(nullptr);
+    const json risultato = {{"sito", sito}, {"num_vert", rec.NumVert}, {"stati", stati}, {"vertici", vertici}};
+    return risultato.dump(2);
+}
+
+}  // namespace zentavo::cli
