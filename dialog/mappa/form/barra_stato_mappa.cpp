@@ -1,0 +1,24 @@
+#include "form/barra_stato_mappa.hpp"
+
+#include <QLabel>
+
+namespace zentavo::mappa {
+
+BarraStatoMappa::BarraStatoMappa(QWidget *genitore) : QStatusBar(genitore) {
+    setObjectName(QStringLiteral("StatusBar1"));
+    setSizeGripEnabled(false);
+    coordinate_ = new QLabel(this);
+    coordinate_->setFixedWidth(270);
+    nomi_ = new QLabel(this);
+    nomi_->setMinimumWidth(50);
+    addWidget(coordinate_);
+    addWidget(nomi_, 1);
+}
+
+void BarraStatoMappa::ImpostaPannello(int pannello, const QString &testo) {
+    (pannello == 0 ? coordinate_ : nomi_)->setText(testo);
+}
+
+QString BarraStatoMappa::TestoPannello(int pannello) const { return (pannello == 0 ? coordinate_ : nomi_)->text(); }
+
+}  // namespace zentavo::mappa

@@ -1,0 +1,27 @@
+// The legend strip of the grid colouring (Panel9): eleven cells of 69 by 20
+// pixels, left-aligned, each with its class colour and a centred caption.
+#pragma once
+
+#include <QFrame>
+#include <array>
+
+#include "griglia/classi_griglia.hpp"
+
+class QLabel;
+
+namespace zentavo::mappa {
+
+class LegendaGriglia : public QFrame {
+    Q_OBJECT
+
+public:
+    explicit LegendaGriglia(QWidget *genitore);
+
+    void Imposta(const ColoriClassiT &colori, const std::array<QString, kNumConfini> &testi);
+    QLabel *Cella(int indice) const { return celle_.at(indice); }
+
+private:
+    std::array<QLabel *, kNumConfini> celle_{};
+};
+
+}  // namespace zentavo::mappa

@@ -1,0 +1,33 @@
+#include "form/pannello_geografico.hpp"
+
+#include <QToolButton>
+
+namespace zentavo::mappa {
+
+QStringList VociTempoRitorno() {
+    return {QStringLiteral("30 anni"),  QStringLiteral("50 anni"),  QStringLiteral("72 anni"),
+            QStringLiteral("101 anni"), QStringLiteral("140 anni"), QStringLiteral("201 anni"),
+            QStringLiteral("475 anni"), QStringLiteral("975 anni"), QStringLiteral("2475 anni")};
+}
+
+PannelloGeografico::PannelloGeografico(QWidget *genitore)
+    : PannelloOpzioni(QStringLiteral("Opzioni elem. geografici"), genitore) {
+    setObjectName(QStringLiteral("Panel7"));
+    const QString scegli = QStringLiteral("...");
+    CB_VisGriglia = AggiungiCasella(QStringLiteral("GRIGLIA"), true, false);
+    SE_DimPntGriglia = AggiungiSpin(QStringLiteral("Dimensione punti"), 5);
+    SB_StilePnt = AggiungiPulsante(QStringLiteral("Stile punti"), QString());
+    SB_StilePnt->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    CB_VisEticPnt = AggiungiCasella(QStringLiteral("Valori"), false, false);
+    NxComboBoxItem1 = AggiungiLista(QStringLiteral("Tempo di ritorno"), VociTempoRitorno(), 6);
+    NxToolbarItem3 = AggiungiPulsante(QStringLiteral("Carattere"), scegli);
+    CheckBox3 = AggiungiCasella(QStringLiteral("LAGHI E FIUMI"), true, true);
+    SpinEdit3 = AggiungiSpin(QStringLiteral("Spessore bordo"), 1);
+    SpeedButton9 = AggiungiPulsante(QStringLiteral("Colore bordo"), scegli);
+    SpeedButton10 = AggiungiPulsante(QStringLiteral("Colore riempimento"), scegli);
+    CheckBox5 = AggiungiCasella(QStringLiteral("STRADE"), true, true);
+    SpinEdit5 = AggiungiSpin(QStringLiteral("Spessore"), 1);
+    SpeedButton12 = AggiungiPulsante(QStringLiteral("Colore"), scegli);
+}
+
+}  // namespace zentavo::mappa

@@ -1,0 +1,220 @@
+#include "form/tfmapmain.hpp"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <filesystem>
+
+#include "form/azioni_mappa.hpp"
+#include "form/barra_stato_mappa.hpp"
+#include "form/colonna_sito.hpp"
+#include "form/legenda_griglia.hpp"
+#include "form/pannello_amministrativo.hpp"
+#include "form/pannello_geografico.hpp"
+#include "form/pannello_risultati.hpp"
+#include "form/tfwarn.hpp"
+#include "opzioni/file_opzioni.hpp"
+#include "zentavo/motore/griglia.hpp"
+#include "zentavo/motore/versione.hpp"
+
+namespace zentavo::mappa {
+
+namespace {
+
+// The sea: red 153, green 217, blue 234.
+constexpr ColoreWin kColoreMare = RGBWin(153, 217, 234);
+
+}  // namespace
+
+TFMapMain::TFMapMain(std::shared_ptr<ScelteUtente> scelte, QWidget *genitore)
+    : QMainWindow(genitore), scelte_(scelte ? std::move(scelte) : std::make_shared<ScelteUtente>()) {
+    CostruisceFinestra();
+    CollegaPannelli();
+    CollegaNavigazione();
+    FormCreate();
+}
+
+TFMapMain::~TFMapMain() = default;
+
+void TFMapMain::CostruisceFinestra() {
+    setObjectName(QStringLiteral("FMapMain"));
+    setWindowTitle(QStringLiteral("Zentavo 1.2"));
+    resize(1008, 820);
+    azioni = new AzioniMappa(*this);
+
+    auto *centro = new QWidget(this);
+    auto *riga = new QHBoxLayout(centro);
+    riga->setContentsMargins(2, 2, 2, 2);
+
+    auto *areaMappa = new QVBoxLayout;
+    ToolBar4 = new QToolBar(QStringLiteral("ToolBar4"), centro);
+    ToolBar4->setObjectName(QStringLiteral("ToolBar4"));
+    ToolBar4->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    TB_Map = ToolBar4->addAction(QStringLiteral("Visualizza Mappe Norvel"));
+    TB_Map->setCheckable(true);
+    TB_Map->setChecked(true);
+    TB_Google = ToolBar4->addAction(QStringLiteral("Visualizza Mappa On-Line"));
+    TB_Google->setCheckable(true);
+    TB_Google->setEnabled(false);  // the online map belongs to the site half
+    areaMappa->addWidget(ToolBar4);
+
+    auto *vista = new QWidget(centro);
+    vista->setObjectName(QStringLiteral("Panel4"));
+    auto *rigaVista = new QHBoxLayout(vista);
+    rigaVista->setContentsMargins(0, 0, 0, 0);
+    Panel10 = new PannelloAmministrativo(vista);
+    Panel7 = new PannelloGeografico(vista);
+    Panel10->hide();
+    Panel7->hide();
+    Map = new ControlloMappa(vista);
+    Map->setObjectName(QStringLiteral("Map"));
+    rigaVista->addWidget(Panel10);
+    rigaVista->addWidget(Panel7);
+    rigaVista->addWidget(Map, 1);
+    areaMappa->addWidget(vista, 1);
+
+    StatusBar1 = new BarraStatoMappa(centro);
+    areaMappa->addWidget(StatusBar1);
+    Panel9 = new LegendaGriglia(centro);
+    areaMappa->addWidget(Panel9);
+    Panel3 = new PannelloRisultati(centro);
+    areaMappa->addWidget(Panel3);
+    riga->addLayout(areaMappa, 1);
+
+    colonnaSito = new ColonnaSito(centro);
+    riga->addWidget(colonnaSito);
+    setCentralWidget(centro);
+}
+
+void TFMapMain::FormCreate() {
+    Map->SetShapeDrawingMethod(0);
+    Map->SetSendMouseMove(true);
+    Map->SetSendMouseUp(true);
+    Map->SetSendMouseDown(false);
+    connect(Map, &ControlloMappa::MouseMove, this, &TFMapMain::Map1MouseMove);
+
+    CaricaGeoDati();
+    // The block index comes from the list before the options set it, so the
+    // first colouring is for 475 years.
+    IndiceTempoRitorno(Panel7->NxComboBoxItem1->currentIndex() + 1, indiceTempoRitorno);
+
+    const std::string fileOpzioni = MotoreGIS.CartellaDll + kNomeFileOpzioni;
+    if (std::filesystem::exists(fileOpzioni)) {
+        LeggeFileOpzioni(fileOpzioni, opz);
+        ApplicaOpzioni();
+    } else {
+        OpzioniPredefinite();
+    }
+
+    ShapefileBase base;
+    const VisibilitaIniziale visibilita{Panel7->CB_VisGriglia->isChecked(), Panel7->CheckBox5->isChecked(),
+                                        Panel7->CheckBox3->isChecked()};
+    const auto mancanti = CaricaLayer(*Map, MotoreGIS.CartellaDll, opz, visibilita, base);
+    sf_REG = base.sf_REG;
+    sf_PROV = base.sf_PROV;
+    sf_COM = base.sf_COM;
+    sf_Grid = base.sf_Grid;
+    sf_Road = base.sf_Road;
+    sf_Laghi = base.sf_Laghi;
+    sf_Fiumi = base.sf_Fiumi;
+    idLayer += kNumLayerBase - 1;
+    if (!mancanti.empty()) {
+        QStringList file;
+        for (const auto &m : mancanti) file << QString::fromStdString(m);
+        StatusBar1->ImpostaPannello(1, QStringLiteral("Layer non disponibili: ") + file.join(QStringLiteral(", ")));
+    }
+
+    ColoriClassiT colori{};
+    RangeColoriT confini{};
+    ColoraGriglia(indiceTempoRitorno, colori, confini);
+    Panel9->setVisible(Panel7->CB_VisGriglia->isChecked());
+    shpHandle = -1;
+    layerHandle = -1;
+}
+
+void TFMapMain::showEvent(QShowEvent *evento) {
+    QMainWindow::showEvent(evento);
+    if (!mostrata_) {
+        mostrata_ = true;
+        FormShow();
+    }
+}
+
+void TFMapMain::FormShow() {
+    setWindowTitle(QStringLiteral("Zentavo ") + QString::fromLatin1(kVersioneZentavo));
+    Map->SetBackColor(kColoreMare);
+    Map->SetCursorMode(kCursoreNessuno);
+    azioni->TB_ZoomPiu->setChecked(true);
+    Map->SetCursorMode(kCursoreZoomPiu);
+    Map->setFocus();
+    AllineaMappa();
+    ZoomSelezione();
+}
+
+void TFMapMain::ZoomSelezione() {
+    if (shpHandle < 0 || layerHandle < 0)
+        Map->ZoomToMaxExtents();
+    else
+        Map->ZoomToShape(layerHandle, shpHandle);
+}
+
+void TFMapMain::AllineaMappa() {
+    // The layout keeps the map filling the view area; settling it now lets the
+    // zoom that follows see the map's new size.
+    centralWidget()->layout()->activate();
+}
+
+void TFMapMain::MostraPannelloAmministrativo() {
+    Panel7->hide();
+    Panel10->show();
+    AllineaMappa();
+    ZoomSelezione();
+}
+
+void TFMapMain::MostraPannelloGeografico() {
+    Panel10->hide();
+    Panel7->show();
+    // The grid is hidden while the panel is open; "GRIGLIA" keeps its check
+    // and shows it again when clicked.
+    Map->SetLayerVisible(kLayerGriglia, false);
+    AllineaMappa();
+    ZoomSelezione();
+}
+
+void TFMapMain::ChiudiPannelloAmministrativo() {
+    Panel10->hide();
+    AllineaMappa();
+    ZoomSelezione();
+}
+
+void TFMapMain::ChiudiPannelloGeografico() {
+    Panel7->hide();
+    AllineaMappa();
+    ZoomSelezione();
+}
+
+void TFMapMain::Map1MouseMove(int, int, int x, int y) {
+    double lon = 0, lat = 0;
+    Map->PixelToProj(x, y, lon, lat);
+    StatusBar1->ImpostaPannello(0, QString::asprintf("Longitudine = %2.4f° - Latitudine = %2.4f°", lon, lat));
+}
+
+void TFMapMain::MostraAvvertenze() {
+    TFWarn avvertenze(this);
+    avvertenze.exec();
+}
+
+void TFMapMain::RichiestaHelp() {
+    // The form has no caller's application to forward help to (that arrives
+    // with the library's dialog entry), so it refuses, once at a time.
+    if (MsgHlpVis) return;
+    MsgHlpVis = true;
+    scelte_->Messaggio(this, QStringLiteral("La guida di zentavo non è disponibile quando richiamato da un altro "
+                                            "programma. Eseguire zentavo ed avviare la guida."));
+    MsgHlpVis = false;
+}
+
+}  // namespace zentavo::mappa
