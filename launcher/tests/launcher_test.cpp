@@ -1,0 +1,143 @@
+// Zentavo_App's run, in process: start-up, splash, the bridge call, the end.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTimer>
+
+#include <optional>
+
+#include "processo_launcher.hpp"
+#include "stato_prova.h"
+#include "supporto_prove.hpp"
+#include "ufabout.hpp"
+#include "zentavo/ponte/apri_dialogo.hpp"
+#include "zentavo/ponte/libreria_gis.hpp"
+
+using namespace zentavo;
+using namespace zentavo::launcher;
+using namespace zentavo::prove;
+
+namespace {
+
+struct RichiestaGuida {
+    std::u16string file;
+    uint32_t comando;
+    uintptr_t dati;
+};
+
+const std::string kChiaveMancante = "Chiave \"\\Software\\Norvel\" non trovata";
+
+class EsecuzioneLauncher : public ::testing::Test {
+protected:
+    // Runs the program's life with the given registry; `prepara` steers the
+    // stand-in library once it is bound.
+    void Esegui(const std::string &registro, const std::function<void(StatoProva &)> &prepara = {})
+    {
+        RegistroProva file(registro);
+        ProcessoLauncher processo([this](uintptr_t, const char16_t *f, uint32_t comando, uintptr_t dati) {
+            guida.push_back({f, comando, dati});
+        });
+        if (ponte::LibreriaGIS.handle) {
+            if (auto leggeStato = reinterpret_cast<TProvaStatoLibreria>(
+                    dlsym(ponte::LibreriaGIS.handle, "ProvaStatoLibreria"))) {
+                StatoProva &s = *leggeStato();
+                s = StatoProva{};
+                if (prepara) prepara(s);
+                stato = &s;
+            }
+        }
+        oggettoApplicazione = processo.applicazione.OggettoApplicazione();
+        TFAbout splash(processo.applicazione);
+        splash.show();
+        bool scaduto = false;
+        QTimer::singleShot(15000, [&] {
+            scaduto = true;
+            QCoreApplication::quit();
+        });
+        QElapsedTimer cronometro;
+        cronometro.start();
+        QApplication::exec();
+        durataMs = cronometro.elapsed();
+        EXPECT_FALSE(scaduto) << "the program did not end";
+        EXPECT_FALSE(splash.isVisible());
+        if (stato) statoFinale = *stato;  // the library is freed with `processo`
+    }
+
+    RegistraMessaggi messaggi;
+    std::vector<RichiestaGuida> guida;
+    StatoProva *stato = nullptr;
+    std::optional<StatoProva> statoFinale;
+    ZentavoApplicazione *oggettoApplicazione = nullptr;
+    qint64 durataMs = 0;
+};
+
+TEST_F(EsecuzioneLauncher, ConLaLibreriaRealeSenzaDialogoAvvisaETermina)
+{
+    Esegui(RegistroNorvel({{"pathZentavo", CARTELLA_LIBRERIA_REALE}}));
+    if (messaggi.testi.empty()) GTEST_SKIP() << "the library now has its dialog";
+    EXPECT_EQ(messaggi.testi, std::vector<std::string>{ponte::kMessaggioNonDisponibile});
+    EXPECT_GE(durataMs, 900);  // the splash stayed up for its second
+}
+
+TEST_F(EsecuzioneLauncher, SenzaChiaveNelRegistroQuattroMessaggiPoiFine)
+{
+    Esegui("REGEDIT4\r\n");
+    EXPECT_EQ(messaggi.testi, (std::vector<std::string>{kChiaveMancante, kChiaveMancante, kChiaveMancante,
+                                                         ponte::kMessaggioNonDisponibile}));
+}
+
+TEST_F(EsecuzioneLauncher, ApreIlDialogoInModoLiberoEMostraLaGuidaRichiesta)
+{
+    Esegui(RegistroNorvel({{"pathZentavo", CARTELLA_PROVA_COMPLETA}}), [](StatoProva &s) { s.chiedeHelp = 1; });
+    ASSERT_TRUE(statoFinale);
+    EXPECT_TRUE(messaggi.testi.empty());
+    EXPECT_EQ(statoFinale->chiamateDialogo, 1);
+    EXPECT_EQ(statoFinale->argomentiDialogo, 7);
+    EXPECT_EQ(statoFinale->applicazione, oggettoApplicazione);
+    EXPECT_EQ(statoFinale->tipoCostruzione, 0);
+    EXPECT_EQ(statoFinale->classeUso, 0);
+    EXPECT_EQ(statoFinale->vitaNominale, 0);
+    EXPECT_EQ(statoFinale->esistente, 0);
+    EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t *>(statoFinale->nomeFile)),
+              (CartellaLauncher() + "immZentavo.bmp").toStdU16String());
+
+    ASSERT_EQ(guida.size(), 1u);
+    EXPECT_EQ(guida[0].file, (CartellaLauncher() + "zentavo_guida").toStdU16String());
+    EXPECT_EQ(guida[0].comando, HH_HELP_CONTEXT);
+    EXPECT_EQ(guida[0].dati, 0u);
+}
+
+TEST_F(EsecuzioneLauncher, UnErroreDelDialogoVieneMostratoEIlProgrammaTermina)
+{
+    Esegui(RegistroNorvel({{"pathZentavo", CARTELLA_PROVA_COMPLETA}}), [](StatoProva &s) { s.erroreDialogo = 101; });
+    EXPECT_EQ(messaggi.testi, std::vector<std::string>{"File \"GeoDati.dat\" non trovato"});
+}
+
+TEST(FormaSplash, SenzaBordoCentrataConLaVersioneInGrassetto)
+{
+    ApplicazioneLauncher applicazione;
+    TFAbout splash(applicazione);
+    EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(splash.size(), QSize(430, 250));
+    EXPECT_EQ(splash.Label1->pos(), QPoint(198, 32));
+    EXPECT_TRUE(splash.Label1->font().bold());
+    EXPECT_EQ(splash.Label1->font().pixelSize(), 24);
+    EXPECT_EQ(splash.Timer1->interval(), 1000);
+    EXPECT_TRUE(splash.Timer1->isActive());
+
+    splash.show();
+    EXPECT_EQ(splash.Label1->text(), "2025.11.1");
+    EXPECT_EQ(applicazione.HelpFile, (CartellaLauncher() + "zentavo_guida").toStdU16String());
+    splash.Timer1->stop();
+}
+
+TEST(FormaSplash, LImmagineInstallataRiempieLaForma)
+{
+    const QPixmap immagine(QStringLiteral(CARTELLA_INSTALLAZIONE "/zentavo_splash.jpg"));
+    EXPECT_EQ(immagine.size(), QSize(430, 250));
+}
+
+}  // namespace
