@@ -8,8 +8,23 @@
 #include "zentavo/cli/csv.hpp"
 #include "zentavo/cli/numeri.hpp"
 #include "zentavo/cli/rapporto.hpp"
+#include "zentavo/motore/errore.hpp"
+#include "zentavo/zentavo_dll.h"
 
 namespace zentavo::cli {
+namespace {
+
+// The same ranges the command's options accept.
+void RichiedeDatiOpera(const DatiOpera &opera, const std::string &riga)
+{
+    if (opera.CU < 1 || opera.CU > 4)
+        throw ErroreZentavo(ZENTAVO_ERR_CLASSE_USO, riga + "classe d'uso fuori intervallo (1..4): " +
+                                                        std::to_string(opera.CU));
+    if (opera.VN < 0)
+        throw ErroreZentavo(ZENTAVO_ERR_FORMATO, riga + "vita nominale negativa: " + std::to_string(opera.VN));
+}
+
+}  // namespace
 
 EsitoLotto EseguiLotto(Calcolatore &calcolatore, std::istream &ingresso, std::ostream &uscita,
                        const OpzioniLotto &opzioni, const std::function<void(long)> &avanzamento)
@@ -34,6 +49,7 @@ EsitoLotto EseguiLotto(Calcolatore &calcolatore, std::istream &ingresso, std::os
             DatiOpera opera = opzioni.opera;
             if (colVN && !campi[*colVN].empty()) opera.VN = LeggeIntero(campi[*colVN], riga + "vn");
             if (colCU && !campi[*colCU].empty()) opera.CU = LeggeIntero(campi[*colCU], riga + "cu");
+            RichiedeDatiOpera(opera, riga);
             const TGIS_DatiOut rec = calcolatore.Calcola(InED50(sito), opera);
             for (const std::string &r : RigheCsvRisultato(rec)) uscita << prefisso << r << '\n';
         } catch (const std::exception &e) {

@@ -23,14 +23,13 @@ constexpr int kEsitoArgomenti = 2;
 
 void ImpostaItaliano(CLI::App &app)
 {
+    app.option_defaults()->group("Opzioni");
     app.set_help_flag("-h,--help", "Mostra questo aiuto ed esce");
     auto formatter = app.get_formatter();
     for (const auto &[chiave, testo] : std::map<std::string, std::string>{{"Usage", "Uso"},
                                                                           {"OPTIONS", "OPZIONI"},
                                                                           {"SUBCOMMAND", "COMANDO"},
                                                                           {"SUBCOMMANDS", "COMANDI"},
-                                                                          {"Subcommands", "Comandi"},
-                                                                          {"Options", "Opzioni"},
                                                                           {"REQUIRED", "OBBLIGATORIO"},
                                                                           {"Excludes", "Esclude"},
                                                                           {"Needs", "Richiede"},
@@ -50,6 +49,15 @@ std::string MessaggioArgomenti(const CLI::ParseError &e)
         return "valore non valido (" + dettaglio + ")";
     if (dynamic_cast<const CLI::ExcludesError *>(&e)) return "opzioni incompatibili (" + dettaglio + ")";
     return "argomenti non validi (" + dettaglio + ")";
+}
+
+// A subcommand in the Italian help: its group and its own help flag.
+CLI::App *NuovoComando(CLI::App &app, const std::string &nome, const std::string &descrizione)
+{
+    CLI::App *c = app.add_subcommand(nome, descrizione);
+    c->group("Comandi");
+    c->set_help_flag("-h,--help", "Mostra questo aiuto ed esce");
+    return c;
 }
 
 void AggiungeOpera(CLI::App *c, DatiOpera &opera)
@@ -80,7 +88,7 @@ int main(int argc, char **argv)
     ArgomentiParametri parametri;
     std::string formato = "testo";
     float lon = 0, lat = 0, alt = 0;
-    auto *cp = app.add_subcommand("parametri", "Parametri sismici di un sito (rapporto, CSV o JSON)");
+    auto *cp = NuovoComando(app, "parametri", "Parametri sismici di un sito (rapporto, CSV o JSON)");
     AggiungeCartella(cp, parametri.cartella);
     auto *optLon = cp->add_option("--lon", lon, "Longitudine in gradi decimali (WGS84, o ED50 con --ed50)");
     auto *optLat = cp->add_option("--lat", lat, "Latitudine in gradi decimali");
@@ -96,7 +104,7 @@ int main(int argc, char **argv)
     optLat->needs(optLon);
 
     ArgomentiLotto lotto;
-    auto *cl = app.add_subcommand("lotto", "Calcolo per un elenco CSV di siti (colonne lon, lat; facoltative id, vn, cu)");
+    auto *cl = NuovoComando(app, "lotto", "Calcolo per un elenco CSV di siti (colonne lon, lat; facoltative id, vn, cu)");
     AggiungeCartella(cl, lotto.cartella);
     cl->add_option("--ingresso,-i", lotto.ingresso, "File CSV dei siti (- = standard input)");
     cl->add_option("--uscita,-o", lotto.uscita, "File CSV dei risultati (- = standard output)");
@@ -104,7 +112,7 @@ int main(int argc, char **argv)
     AggiungeOpera(cl, lotto.opera);
 
     ArgomentiTempoRitorno tr;
-    auto *ct = app.add_subcommand("tempo-ritorno", "Tempo di ritorno per cui il sito raggiunge un'accelerazione");
+    auto *ct = NuovoComando(app, "tempo-ritorno", "Tempo di ritorno per cui il sito raggiunge un'accelerazione");
     AggiungeCartella(ct, tr.cartella);
     ct->add_option("--lon", tr.lon, "Longitudine in gradi decimali (WGS84, o ED50 con --ed50)")->required();
     ct->add_option("--lat", tr.lat, "Latitudine in gradi decimali")->required();
@@ -112,19 +120,19 @@ int main(int argc, char **argv)
     ct->add_flag("--ed50", tr.ed50, "Coordinate nel datum ED50 invece di WGS84");
 
     ArgomentiConverti converti;
-    auto *cc = app.add_subcommand("converti", "Conversione di coordinate tra WGS84 ed ED50");
+    auto *cc = NuovoComando(app, "converti", "Conversione di coordinate tra WGS84 ed ED50");
     cc->add_option("--lon", converti.lon, "Longitudine in gradi decimali")->required();
     cc->add_option("--lat", converti.lat, "Latitudine in gradi decimali")->required();
     cc->add_option("--verso", converti.verso, "ed50 (da WGS84, predefinito) o wgs84 (da ED50)")
         ->check(CLI::IsMember({"ed50", "wgs84"}));
 
     ArgomentiPuntiSismici punti;
-    auto *cx = app.add_subcommand("punti-sismici", "Cartella di lavoro PuntiSismici.xls con tutta la griglia");
+    auto *cx = NuovoComando(app, "punti-sismici", "Cartella di lavoro PuntiSismici.xls con tutta la griglia");
     AggiungeCartella(cx, punti.cartella);
     cx->add_option("--uscita,-o", punti.uscita, "File da scrivere (predefinito: PuntiSismici.xls nella cartella)");
 
     ArgomentiImporta importa;
-    auto *ci = app.add_subcommand("importa", "Costruisce la cartella di installazione dai dati");
+    auto *ci = NuovoComando(app, "importa", "Costruisce la cartella di installazione dai dati");
     ci->add_option("--dati", importa.dati, "Cartella dei dati (griglia/, comuni/, confini/, dettagli/)");
     AggiungeCartella(ci, importa.cartella);
     ci->add_option("--edizione", importa.edizione, "Data degli elenchi dei comuni, AAAA-MM o AAAA-MM-GG");

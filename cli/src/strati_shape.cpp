@@ -18,7 +18,12 @@ namespace {
 void RegistraGdal()
 {
     static std::once_flag fatto;
-    std::call_once(fatto, [] { GDALAllRegister(); });
+    std::call_once(fatto, [] {
+        GDALAllRegister();
+        // GDAL's messages are English and printed as they arise; ours are
+        // thrown as one Italian error, with GDAL's last message appended.
+        CPLSetErrorHandler(CPLQuietErrorHandler);
+    });
 }
 
 [[noreturn]] void ErroreShape(const std::string &azione, const std::filesystem::path &percorso)
@@ -59,7 +64,7 @@ ScrittoreShape::ScrittoreShape(const std::filesystem::path &percorso, OGRwkbGeom
     GDALDriver *driver = GetGDALDriverManager()->GetDriverByName("ESRI Shapefile");
     if (!driver) ErroreShape("creare (driver assente)", percorso);
     std::filesystem::create_directories(percorso.parent_path());
-    driver->Delete(percorso.c_str());  // a previous copy; failure just means there was none
+    if (std::filesystem::exists(percorso)) driver->Delete(percorso.c_str());
     CPLErrorReset();
     dataset_.reset(driver->Create(percorso.c_str(), 0, 0, 0, GDT_Unknown, nullptr));
     if (!dataset_) ErroreShape("creare", percorso);

@@ -1,0 +1,154 @@
+// The built `zentavo` program as a user runs it: arguments, standard input,
+// standard output, standard error and exit status, on the demonstration
+// install folder.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+
+#include "cartelle_prova.hpp"
+
+namespace zentavo::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Esito {
+    int stato;
+    std::string out, err;
+};
+
+std::string Leggi(const fs::path &p)
+{
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// Runs the program with `argomenti` (passed to the shell as written: tests
+// quote what needs quoting) and `ingresso` on standard input.
+Esito Esegui(const std::string &argomenti, const std::string &ingresso = "")
+{
+    static const prova::CartellaTemporanea lavoro("comando");
+    const fs::path in = lavoro.percorso() / "in", out = lavoro.percorso() / "out", err = lavoro.percorso() / "err";
+    std::ofstream(in, std::ios::binary) << ingresso;
+    const std::string comando = std::string("'") + ZENTAVO_ESEGUIBILE + "' " + argomenti + " <'" + in.string() +
+                                "' >'" + out.string() + "' 2>'" + err.string() + "'";
+    const int grezzo = std::system(comando.c_str());
+    return {WIFEXITED(grezzo) ? WEXITSTATUS(grezzo) : -1, Leggi(out), Leggi(err)};
+}
+
+std::string Cartella() { return "--cartella '" + prova::InstallazioneDimostrativa().string() + "'"; }
+
+struct Caso {
+    const char *nome;
+    std::string argomenti;
+    std::string ingresso;
+    int stato;
+    std::string inUscita;  // expected in standard output ("" = not checked)
+    std::string inErrore;  // expected in standard error ("" = must be empty)
+};
+
+void Verifica(const Caso &c)
+{
+    SCOPED_TRACE(c.nome);
+    const Esito e = Esegui(c.argomenti, c.ingresso);
+    EXPECT_EQ(e.stato, c.stato) << e.err;
+    EXPECT_NE(e.out.find(c.inUscita), std::string::npos) << e.out;
+    if (c.inErrore.empty()) {
+        EXPECT_EQ(e.err, "");
+    } else {
+        EXPECT_NE(e.err.find(c.inErrore), std::string::npos) << e.err;
+        EXPECT_EQ(std::count(e.err.begin(), e.err.end(), '\n'), c.stato == 2 ? 2 : 1) << "one clear line: " << e.err;
+    }
+}
+
+TEST(Comando, MainPaths)
+{
+    const std::string c = Cartella();
+    const Caso casi[] = {
+        {"report for a municipality", "parametri " + c + " --comune Roma", "", 0,
+         "Comune di Roma - Coordinate sito (Datum - ED50) : Longitudine = 12.4846° ; Latitudine = 41.8938°; "
+         "Altitudine = 20.00 metri s.l.m.\n\nPunti della maglia:\t",
+         ""},
+        {"municipality name ignoring case, unknown altitude", "parametri " + c + " --comune 'CITTà DEMO'", "", 0,
+         "Altitudine =  n.d. metri", ""},
+        {"homonyms told apart by province", "parametri " + c + " --comune castello --provincia gorizia", "", 0,
+         "Comune di Castello -", ""},
+        {"WGS84 coordinates, CSV", "parametri " + c + " --lon 12.4964 --lat 41.9028 --vn 100 --cu 4 --formato csv", "",
+         0, "\nSLC,2475,", ""},
+        {"ED50 coordinates, JSON", "parametri " + c + " --lon 12.5 --lat 41.9 --ed50 --formato json", "", 0,
+         "\"lon_ed50\": 12.5\n", ""},
+        {"return period of a peak acceleration", "tempo-ritorno " + c + " --lon 12.5 --lat 41.9 --pga 0", "", 0,
+         "Tempo di ritorno = 0 anni\n", ""},
+        {"datum WGS84 to ED50", "converti --lon 12.5 --lat 42.0", "", 0,
+         "ED50: Longitudine = 12.500928 ; Latitudine = 42.000988\n", ""},
+        {"datum ED50 to WGS84", "converti --lon 12.500928 --lat 42.000988 --verso wgs84", "", 0,
+         "WGS84: Longitudine = 12.500000 ; Latitudine = 42.000000\n", ""},
+        {"batch from standard input", "lotto " + c, "id,lon,lat\nA,12.4964,41.9028\n", 0, "\nA,12.4964,41.9028,SLO,30,",
+         ""},
+        {"help in Italian", "parametri --help", "", 0, "Uso: zentavo parametri [OPZIONI]", ""},
+    };
+    for (const Caso &caso : casi) Verifica(caso);
+}
+
+TEST(Comando, ErrorsAreOneLineAndANonZeroStatus)
+{
+    const std::string c = Cartella();
+    const Caso casi[] = {
+        {"unknown municipality", "parametri " + c + " --comune Atlantide", "", 1, "", "Comune \"Atlantide\" non trovato"},
+        {"ambiguous municipality", "parametri " + c + " --comune Castello", "", 1, "", "province: Gorizia, Roma"},
+        {"no site at all", "parametri " + c, "", 1, "", "Indicare --lon e --lat, oppure --comune"},
+        {"coordinate that is not a number", "parametri " + c + " --lon 12,5 --lat 41", "", 2, "", "valore non valido"},
+        {"coordinate that is not finite", "parametri " + c + " --lon nan --lat 41", "", 1, "", "Coordinate non valide"},
+        {"latitude without longitude", "parametri " + c + " --lat 41", "", 2, "", "zentavo: "},
+        {"use class out of range", "parametri " + c + " --lon 12 --lat 41 --cu 5", "", 2, "", "valore non valido"},
+        {"install folder without the grid", "parametri --cartella /nonesiste --lon 12 --lat 41", "", 1, "",
+         "GeoDati.dat"},
+        {"unknown datum direction", "converti --lon 1 --lat 2 --verso utm", "", 2, "", "valore non valido"},
+        {"no subcommand", "", "", 2, "", "argomento obbligatorio mancante"},
+        {"unknown subcommand", "calcola", "", 2, "", "zentavo: "},
+        {"batch input without coordinates", "lotto " + c, "id,x,y\n1,2,3\n", 1, "", "Colonna \"lon\""},
+        {"import without data", "importa --cartella /tmp", "", 1, "", "Indicare --dati, oppure --dimostrativi"},
+    };
+    for (const Caso &caso : casi) Verifica(caso);
+}
+
+TEST(Comando, BatchKeepsRowsAlignedAndFailsWhenARowFails)
+{
+    const Esito e = Esegui("lotto " + Cartella(), "lon,lat,cu\n12.4964,41.9028,2\nabc,41.9,2\n12.5,41.9,9\n13,42,\n");
+    EXPECT_EQ(e.stato, 1);
+    EXPECT_EQ(e.err, "zentavo: 2 siti su 4 non calcolati (righe ERRORE)\n");
+    std::vector<std::string> righe;
+    std::istringstream s(e.out);
+    for (std::string r; std::getline(s, r);) righe.push_back(r);
+    ASSERT_EQ(righe.size(), 1u + 4 + 1 + 1 + 4);
+    EXPECT_EQ(righe[1].rfind("1,12.4964,41.9028,SLO,", 0), 0u);
+    EXPECT_EQ(righe[5], "2,abc,41.9,\"ERRORE: riga 3: lon non valido: \"\"abc\"\"\"");
+    EXPECT_EQ(righe[6].rfind("3,12.5,41.9,ERRORE: ", 0), 0u) << righe[6];
+    EXPECT_EQ(righe[7].rfind("4,13,42,SLO,", 0), 0u) << "an empty cu takes the default";
+}
+
+TEST(Comando, ANamedBatchOutputAppearsOnlyWhenComplete)
+{
+    const prova::CartellaTemporanea lavoro("lotto_file");
+    const fs::path uscita = lavoro.percorso() / "risultati.csv";
+    const Esito e = Esegui("lotto " + Cartella() + " --ingresso '" + (lavoro.percorso() / "manca.csv").string() +
+                           "' --uscita '" + uscita.string() + "'");
+    EXPECT_EQ(e.stato, 1);
+    EXPECT_FALSE(fs::exists(uscita));
+
+    std::ofstream(lavoro.percorso() / "siti.csv") << "lon,lat\n12.5,41.9\n";
+    const Esito ok = Esegui("lotto " + Cartella() + " -i '" + (lavoro.percorso() / "siti.csv").string() + "' -o '" +
+                            uscita.string() + "'");
+    EXPECT_EQ(ok.stato, 0) << ok.err;
+    const std::string scritto = Leggi(uscita);
+    EXPECT_EQ(std::count(scritto.begin(), scritto.end(), '\n'), 1 + 4);
+    EXPECT_FALSE(fs::exists(lavoro.percorso() / "risultati.csv.tmp"));
+}
+
+}  // namespace
+}  // namespace zentavo::cli

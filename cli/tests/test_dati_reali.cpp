@@ -1,0 +1,77 @@
+// The build's install folder made from the real data (skipped when the build
+// found none): the municipality database against the installed shapes.
+#include <gtest/gtest.h>
+
+#include <ogrsf_frmts.h>
+
+#include <cmath>
+
+#include "cartelle_prova.hpp"
+#include "zentavo/archivio/database_comuni.hpp"
+#include "zentavo/archivio/testo_ansi.hpp"
+#include "zentavo/cli/cerca_comune.hpp"
+#include "zentavo/cli/importa_confini.hpp"
+#include "zentavo/cli/strati_shape.hpp"
+
+namespace zentavo::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DatiReali : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!prova::InstallazioneConDatiReali()) GTEST_SKIP() << "the build found no real data";
+        install_ = prova::InstallazioneDellaBuild();
+    }
+    fs::path install_;
+};
+
+TEST_F(DatiReali, RomaLiesInsideItsOwnMunicipalityShape)
+{
+    const ComuneTrovato roma = CercaComune(install_, "Roma");
+    const auto tabella = LeggeDatabaseComuni(install_);
+    const auto it = std::find_if(tabella.begin(), tabella.end(),
+                                 [](const TCoordComune &c) { return LeggeStringaCorta(c.Nome) == "Roma"; });
+    ASSERT_NE(it, tabella.end());
+    auto comuni = ApreShape(install_ / kShapeComuni);
+    std::unique_ptr<OGRFeature> forma(StratoUnico(*comuni, kShapeComuni).GetFeature(it->Id_sf_COM));
+    EXPECT_STREQ(forma->GetFieldAsString(6), "Roma");
+    const OGRPoint punto(roma.lon, roma.lat);
+    EXPECT_TRUE(forma->GetGeometryRef()->Contains(&punto));
+    EXPECT_EQ(roma.altitudine, 20.0f);
+}
+
+TEST_F(DatiReali, EveryShapeNumberIsInRangeAndNamesAgree)
+{
+    const auto tabella = LeggeDatabaseComuni(install_);
+    EXPECT_EQ(tabella.size(), 7899u);
+    auto regioni = ApreShape(install_ / kShapeRegioni), province = ApreShape(install_ / kShapeProvince),
+         comuni = ApreShape(install_ / kShapeComuni);
+    OGRLayer &r = StratoUnico(*regioni, kShapeRegioni), &p = StratoUnico(*province, kShapeProvince),
+             &c = StratoUnico(*comuni, kShapeComuni);
+    std::vector<std::string> nomiRegioni, nomiProvince, nomiComuni;
+    for (auto &f : r) nomiRegioni.push_back(f->GetFieldAsString(1));
+    for (auto &f : p) nomiProvince.push_back(f->GetFieldAsString(2));
+    for (auto &f : c) nomiComuni.push_back(f->GetFieldAsString(6));
+    ASSERT_EQ(nomiRegioni.size(), 20u);
+    ASSERT_EQ(nomiProvince.size(), 107u);
+    ASSERT_EQ(nomiComuni.size(), 7899u);
+
+    int senzaAltitudine = 0;
+    for (const TCoordComune &m : tabella) {
+        const std::string nome = Utf8DaWindows1252(LeggeStringaCorta(m.Nome));
+        ASSERT_TRUE(m.Id_sf_COM >= 0 && m.Id_sf_COM < 7899) << nome;
+        ASSERT_TRUE(m.Id_sf_PROV >= 0 && m.Id_sf_PROV < 107) << nome;
+        ASSERT_TRUE(m.Id_sf_REG >= 0 && m.Id_sf_REG < 20) << nome;
+        EXPECT_EQ(nomiComuni[m.Id_sf_COM], nome);
+        EXPECT_EQ(nomiProvince[m.Id_sf_PROV], Utf8DaWindows1252(LeggeStringaCorta(m.Prov))) << nome;
+        EXPECT_EQ(nomiRegioni[m.Id_sf_REG], Utf8DaWindows1252(MaiuscoleAscii(LeggeStringaCorta(m.Reg)))) << nome;
+        if (std::isnan(m.Alt)) ++senzaAltitudine;
+    }
+    EXPECT_EQ(senzaAltitudine, 35);
+}
+
+}  // namespace
+}  // namespace zentavo::cli

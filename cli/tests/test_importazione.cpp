@@ -1,0 +1,137 @@
+// The importers on the demonstration data: attribute order, shape numbers of
+// the municipality database, names in one code page, the grid layer's order,
+// and an install folder that a failed import leaves as it was.
+#include <gtest/gtest.h>
+
+#include <ogrsf_frmts.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "cartelle_prova.hpp"
+#include "zentavo/archivio/database_comuni.hpp"
+#include "zentavo/archivio/testo_ansi.hpp"
+#include "zentavo/cli/dati_dimostrativi.hpp"
+#include "zentavo/cli/importa_confini.hpp"
+#include "zentavo/cli/importazione.hpp"
+#include "zentavo/cli/strati_shape.hpp"
+#include "zentavo/motore/errore.hpp"
+#include "zentavo/motore/griglia.hpp"
+
+namespace zentavo::cli {
+namespace {
+
+namespace fs = std::filesystem;
+using prova::CartellaTemporanea;
+using prova::InstallazioneDimostrativa;
+
+struct Strato {
+    explicit Strato(const fs::path &p) : dataset(ApreShape(p)), strato(StratoUnico(*dataset, p)) {}
+    std::unique_ptr<OGRFeature> Forma(int32_t i) { return std::unique_ptr<OGRFeature>(strato.GetFeature(i)); }
+    std::string Campo(int32_t forma, int campo) { return Forma(forma)->GetFieldAsString(campo); }
+    DatasetGdal dataset;
+    OGRLayer &strato;
+};
+
+std::string Testo(const uint8_t (&corta)[256]) { return Utf8DaWindows1252(LeggeStringaCorta(corta)); }
+
+TEST(Importazione, NameColumnsSitWhereTheDialogReadsThem)
+{
+    const fs::path install = InstallazioneDimostrativa();
+    Strato regioni(install / kShapeRegioni), province(install / kShapeProvince), comuni(install / kShapeComuni);
+    // Region shapes in source order: 04, 06, 12.
+    EXPECT_EQ(regioni.Campo(0, 1), "TRENTINO-ALTO ADIGE") << "list name, a..z upper-cased";
+    EXPECT_EQ(regioni.Campo(0, 2), "Trentino-Alto Adige");
+    EXPECT_EQ(regioni.Campo(2, 1), "LAZIO");
+    EXPECT_EQ(province.Campo(1, 2), "Gorizia");
+    EXPECT_EQ(province.Campo(2, 4), "Lazio");
+    // Municipality shapes are in reverse list order in the demonstration data.
+    EXPECT_EQ(comuni.Campo(0, 6), "Città Demo");
+    EXPECT_EQ(comuni.Campo(4, 6), "Savogna d'Isonzo-Sovodnje ob Soci") << "č has no Windows-1252 byte";
+    EXPECT_EQ(comuni.Campo(4, 0), "031022");
+    EXPECT_EQ(std::string(regioni.strato.GetMetadataItem("ENCODING_FROM_CPG", "SHAPEFILE")), "CP1252");
+}
+
+TEST(Importazione, EveryRecordPointsAtItsOwnShapes)
+{
+    const fs::path install = InstallazioneDimostrativa();
+    Strato regioni(install / kShapeRegioni), province(install / kShapeProvince), comuni(install / kShapeComuni);
+    const auto tabella = LeggeDatabaseComuni(install);
+    ASSERT_EQ(tabella.size(), 6u);
+    for (std::size_t i = 0; i < tabella.size(); ++i) {
+        const TCoordComune &c = tabella[i];
+        SCOPED_TRACE(Testo(c.Nome));
+        EXPECT_EQ(c.Id_sf_COM, static_cast<int32_t>(tabella.size() - 1 - i));
+        EXPECT_EQ(comuni.Campo(c.Id_sf_COM, 6), Testo(c.Nome));
+        EXPECT_EQ(province.Campo(c.Id_sf_PROV, 2), Testo(c.Prov));
+        EXPECT_EQ(regioni.Campo(c.Id_sf_REG, 1), MaiuscoleAscii(Testo(c.Reg)));
+        const OGRPoint punto(c.Lon, c.Lat);
+        EXPECT_TRUE(comuni.Forma(c.Id_sf_COM)->GetGeometryRef()->Contains(&punto));
+    }
+    EXPECT_EQ(Testo(tabella[0].Reg), "Trentino-Alto Adige");
+    EXPECT_EQ(LeggeStringaCorta(tabella[1].Nome), "Savogna d'Isonzo-Sovodnje ob Soci");
+    EXPECT_EQ(LeggeStringaCorta(tabella[5].Nome), "Citt\xE0 Demo") << "Windows-1252 in the record";
+    EXPECT_TRUE(std::isnan(tabella[5].Alt)) << "an empty altitude is unknown, not 0 m";
+    EXPECT_EQ(tabella[3].Alt, 20.0f);
+}
+
+TEST(Importazione, GridLayerFollowsTheGridStoreAndTheInstallIsComplete)
+{
+    const fs::path install = InstallazioneDimostrativa();
+    auto griglia = std::make_unique<TGrigliaGeoDati>();
+    LeggeGeoDati((install / kNomeFileGeoDati).string(), *griglia);
+    Strato punti(install / kShapeGriglia);
+    ASSERT_EQ(punti.strato.GetFeatureCount(), kPuntiGriglia);
+    for (const int32_t k : {0, 1, 5000, kPuntiGriglia - 1}) {
+        EXPECT_EQ(punti.Forma(k)->GetFieldAsInteger(0), (*griglia)[0].Id[k]) << k;
+        EXPECT_FLOAT_EQ(static_cast<float>(punti.Forma(k)->GetFieldAsDouble(1)), (*griglia)[0].Lon[k]) << k;
+    }
+    EXPECT_TRUE(fs::exists(install / kShapeLaghi));
+    EXPECT_TRUE(fs::exists(install / kShapeFiumi));
+    EXPECT_FALSE(fs::exists(install / kShapeStrade)) << "no roads in the data, none installed";
+    std::ifstream edizione(install / kFileEdizione);
+    std::stringstream testo;
+    testo << edizione.rdbuf();
+    EXPECT_EQ(testo.str(), "data=2010-01-01\ntesto=01 GENNAIO 2010\norigine=DIMOSTRATIVI\n");
+    EXPECT_FALSE(fs::exists(install / ".importazione.tmp"));
+}
+
+TEST(Importazione, AFailedImportLeavesThePreviousInstall)
+{
+    const CartellaTemporanea lavoro("importazione_fallita");
+    const fs::path dati = lavoro.percorso() / "dati", install = lavoro.percorso() / "install";
+    GeneraDatiDimostrativi(dati);
+    ImportaCartella({dati, install, "2023-06", false}, [](const std::string &) {});
+    const auto primaIndice = fs::file_size(install / "CoorCom2.dat");
+
+    // A municipality whose ISTAT code has no shape: the import must stop.
+    std::ofstream(dati / "comuni/comuni.csv", std::ios::app) << "099999,Fantasma,Lazio,Roma,RM,12.0,42.0,10\n";
+    try {
+        ImportaCartella({dati, install, "2023-06", false}, [](const std::string &) {});
+        FAIL() << "expected an error";
+    } catch (const ErroreZentavo &e) {
+        EXPECT_NE(std::string(e.what()).find("099999"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(fs::file_size(install / "CoorCom2.dat"), primaIndice);
+    EXPECT_FALSE(fs::exists(install / ".importazione.tmp"));
+
+    EXPECT_THROW(ImportaCartella({lavoro.percorso() / "vuota", install, "2023-06", false}, [](const std::string &) {}),
+                 ErroreZentavo);
+}
+
+TEST(Importazione, RegionNamesAndEditionDates)
+{
+    EXPECT_EQ(RegioneElenco("Trentino-Alto Adige/Südtirol"), "Trentino-Alto Adige");
+    EXPECT_EQ(RegioneElenco("Valle d'Aosta/Vallée d'Aoste"), "Valle d'Aosta/Vallée d'Aoste");
+    EXPECT_EQ(RegioneElenco("Lazio"), "Lazio");
+    EXPECT_THROW(RegioneElenco("Atlantide"), ErroreZentavo);
+
+    EXPECT_EQ(TestoEdizione("2023-06"), "GIUGNO 2023");
+    EXPECT_EQ(TestoEdizione("2010-01-01"), "01 GENNAIO 2010");
+    for (const char *sbagliata : {"", "2023", "2023-13", "2023-6", "2023-06-32", "giugno 2023"})
+        EXPECT_THROW(TestoEdizione(sbagliata), ErroreZentavo) << sbagliata;
+}
+
+}  // namespace
+}  // namespace zentavo::cli
