@@ -1,6 +1,6 @@
 // Draws the launcher's splash picture (430 x 250 JPEG) at build time: a
-// reference-grid motif, a seismogram trace and the product name. The top-right
-// area stays light, since the form writes the version there in black.
+// reference-grid motif, a seismogram trace and the product name. The top band
+// stays light and empty, since the form writes the version there in black.
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -20,11 +20,11 @@ void DisegnaGriglia(QPainter &p)
 {
     // Points of a regular lattice, denser and darker towards the lower left,
     // like the reference grid over the peninsula.
-    for (int riga = 0; riga < 12; ++riga) {
+    for (int riga = 0; riga < 11; ++riga) {
         for (int colonna = 0; colonna < 20; ++colonna) {
             const double x = 12 + colonna * 21.5;
-            const double y = 90 + riga * 13.0;
-            const double intensita = std::clamp(1.0 - (x / kLarghezza) * 0.7 + (y - 90) / 400.0, 0.15, 1.0);
+            const double y = 78 + riga * 9.5;
+            const double intensita = std::clamp(1.0 - (x / kLarghezza) * 0.7 + (y - 78) / 300.0, 0.15, 1.0);
             p.setBrush(QColor::fromRgbF(0.85, 0.35 + 0.4 * (1 - intensita), 0.1, 0.25 + 0.5 * intensita));
             p.setPen(Qt::NoPen);
             p.drawEllipse(QPointF(x, y), 2.2, 2.2);
@@ -34,11 +34,11 @@ void DisegnaGriglia(QPainter &p)
 
 void DisegnaSismogramma(QPainter &p)
 {
-    QPainterPath traccia(QPointF(0, 175));
+    QPainterPath traccia(QPointF(0, 130));
     for (int x = 0; x <= kLarghezza; ++x) {
         const double t = (x - 150) / 40.0;
         const double inviluppo = x < 150 ? 0.04 : std::exp(-t * 0.35) * (1 + t) * 0.9;
-        const double y = 175 - 45 * inviluppo * std::sin(x * 0.55) * std::cos(x * 0.13);
+        const double y = 130 - 40 * inviluppo * std::sin(x * 0.55) * std::cos(x * 0.13);
         traccia.lineTo(x, y);
     }
     p.setBrush(Qt::NoBrush);
@@ -53,12 +53,12 @@ void DisegnaTesti(QPainter &p)
     titolo.setBold(true);
     p.setFont(titolo);
     p.setPen(QColor(20, 40, 90));
-    p.drawText(QPointF(18, 58), QStringLiteral("Zentavo"));
+    p.drawText(QPointF(18, 218), QStringLiteral("Zentavo"));
 
     QFont sottotitolo(QStringLiteral("DejaVu Sans"));
     sottotitolo.setPixelSize(13);
     p.setFont(sottotitolo);
-    p.drawText(QPointF(20, 232), QStringLiteral("Azione sismica di progetto - NTC 2008"));
+    p.drawText(QPointF(20, 238), QStringLiteral("Azione sismica di progetto - NTC 2008"));
 }
 
 }  // namespace
