@@ -47,7 +47,7 @@ using TCalcolaTempiRitorno2 = void(ZENTAVO_CALL *)(int32_t normativa, int32_t VN
 using TGIS_LeggeDatabaseCoorComSize = void(ZENTAVO_CALL *)(ZentavoStringa cartella, int32_t *numero);
 using TGIS_LeggeDatabaseCoorCom = void(ZENTAVO_CALL *)(ZentavoStringa cartella, TCoordComune **tabella,
                                                        uint8_t ridimensiona);
-using TGIS_SalvaDatabaseCoorCom = void(ZENTAVO_CALL *)(ZentavoStringa cartella, TCoordComune **tabella);
+using TGIS_SalvaDatabaseCoorCom = void(ZENTAVO_CALL *)(ZentavoStringa cartella, TCoordComune *const *tabella);
 using TConvCoord_WGS84toED50 = void(ZENTAVO_CALL *)(float lon, float lat, float *pLonED50, float *pLatED50);
 using TZentavoUltimoErrore = int32_t(ZENTAVO_CALL *)(const char **messaggio);
 
