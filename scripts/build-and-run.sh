@@ -9,7 +9,7 @@ cmake --preset release
 cmake --build --preset release -j"$(nproc)"
 install_dir=build/release/install
 if [ -x "$install_dir/zentavo" ]; then
-  "$install_dir/zentavo" parametri --lon 12.4964 --lat 41.9028 --vn 50 --cu 2
+  "$install_dir/zentavo" parametri --comune Roma --vn 50 --cu 2
 else
   echo "Built $install_dir/Zentavo_dll.so"
 fi
