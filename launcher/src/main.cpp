@@ -24,5 +24,7 @@ int main(int argc, char *argv[])
     launcher::ProcessoLauncher processo(&launcher::MostraGuida);
     launcher::TFAbout FAbout(processo.applicazione);
     FAbout.show();
-    return applicazioneQt.exec();
+    const int esito = applicazioneQt.exec();
+    delete launcher::FinestraGuidaAperta();
+    return esito;
 }

@@ -74,10 +74,20 @@ protected:
     qint64 durataMs = 0;
 };
 
+bool LibreriaRealeHaIlDialogo()
+{
+    void *handle = dlopen(CARTELLA_LIBRERIA_REALE "Zentavo_dll.so", RTLD_NOW | RTLD_LOCAL);
+    if (!handle) return false;
+    const bool presente = dlsym(handle, "VisualizzaDialog") != nullptr;
+    dlclose(handle);
+    return presente;
+}
+
 TEST_F(EsecuzioneLauncher, ConLaLibreriaRealeSenzaDialogoAvvisaETermina)
 {
+    // Once the library has its dialog, this run would open it and wait for a user.
+    if (LibreriaRealeHaIlDialogo()) GTEST_SKIP() << "the library now has its dialog";
     Esegui(RegistroNorvel({{"pathZentavo", CARTELLA_LIBRERIA_REALE}}));
-    if (messaggi.testi.empty()) GTEST_SKIP() << "the library now has its dialog";
     EXPECT_EQ(messaggi.testi, std::vector<std::string>{ponte::kMessaggioNonDisponibile});
     EXPECT_GE(durataMs, 900);  // the splash stayed up for its second
 }
