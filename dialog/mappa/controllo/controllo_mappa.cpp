@@ -48,11 +48,15 @@ ControlloMappa::ControlloMappa(QWidget *genitore) : QWidget(genitore), strumento
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    imp_.vista.ImpostaDimensione(size());
     AggiornaCursore();
 }
 
 ControlloMappa::~ControlloMappa() = default;
+
+VistaMappa &ControlloMappa::Vista() const {
+    if (imp_.vista.Dimensione() != size()) imp_.vista.ImpostaDimensione(size());
+    return imp_.vista;
+}
 
 LayerMappa *ControlloMappa::Layer(int layer) {
     return layer >= 0 && layer < NumLayers() ? &imp_.layers[layer] : nullptr;
@@ -259,7 +263,7 @@ void ControlloMappa::ZoomToMaxExtents() {
     Estensione totale;
     for (const auto &layer : imp_.layers) totale.Includi(layer.shapefile->Extents());
     if (!totale.Valida()) return;
-    imp_.vista.ZoomSuEstensione(totale);
+    Vista().ZoomSuEstensione(totale);
     VistaCambiata();
 }
 
@@ -268,7 +272,7 @@ void ControlloMappa::ZoomToLayer(int layer) {
     if (!l) return;
     const Estensione estensione = l->shapefile->Extents();
     if (!estensione.Valida()) return;
-    imp_.vista.ZoomSuEstensione(estensione);
+    Vista().ZoomSuEstensione(estensione);
     VistaCambiata();
 }
 
@@ -277,24 +281,24 @@ void ControlloMappa::ZoomToShape(int layer, int forma) {
     if (!l || forma < 0 || forma >= l->shapefile->NumShapes()) return;
     const Estensione estensione = l->shapefile->Shape(forma).Extents();
     if (!estensione.Valida()) return;
-    imp_.vista.ZoomSuEstensione(estensione);
+    Vista().ZoomSuEstensione(estensione);
     VistaCambiata();
 }
 
 void ControlloMappa::ZoomOut(double frazione) {
-    imp_.vista.ZoomOut(frazione);
+    Vista().ZoomOut(frazione);
     VistaCambiata();
 }
 
 bool ControlloMappa::ZoomToPrev() {
-    if (!imp_.vista.ZoomToPrev()) return false;
+    if (!Vista().ZoomToPrev()) return false;
     VistaCambiata();
     return true;
 }
 
 void ControlloMappa::SetExtents(const Estensione &estensione) {
     if (!estensione.Valida()) return;
-    imp_.vista.ImpostaEstensione(estensione);
+    Vista().ImpostaEstensione(estensione);
     VistaCambiata();
 }
 
@@ -321,13 +325,13 @@ void ControlloMappa::AggiornaCursore() {
 }
 
 void ControlloMappa::PixelToProj(double pixelX, double pixelY, double &x, double &y) const {
-    const QPointF p = imp_.vista.PixelToProj({pixelX, pixelY});
+    const QPointF p = Vista().PixelToProj({pixelX, pixelY});
     x = p.x();
     y = p.y();
 }
 
 void ControlloMappa::ProjToPixel(double x, double y, double &pixelX, double &pixelY) const {
-    const QPointF p = imp_.vista.ProjToPixel({x, y});
+    const QPointF p = Vista().ProjToPixel({x, y});
     pixelX = p.x();
     pixelY = p.y();
 }
@@ -339,7 +343,7 @@ void ControlloMappa::RiprendiRidisegno() {
 }
 
 QImage ControlloMappa::Immagine(QSize dimensione) const {
-    ImpostazioniMappa copia = imp_;
+    ImpostazioniMappa copia = Impostazioni();
     copia.vista.ImpostaDimensione(dimensione);
     QImage immagine = ImmagineMappa(copia);
     QPainter pittore(&immagine);
@@ -350,7 +354,7 @@ QImage ControlloMappa::Immagine(QSize dimensione) const {
 void ControlloMappa::paintEvent(QPaintEvent *) {
     const bool dimensioneCambiata = cache_.size() != size();
     if ((!cacheValida_ || dimensioneCambiata) && (sospensioni_ == 0 || cache_.isNull())) {
-        cache_ = ImmagineMappa(imp_);
+        cache_ = ImmagineMappa(Impostazioni());
         cacheValida_ = true;
         ++numRender_;
     }
@@ -359,13 +363,12 @@ void ControlloMappa::paintEvent(QPaintEvent *) {
     const QPointF spostamento = strumento_->Spostamento();
     pittore.drawImage(spostamento, cache_);
     pittore.translate(spostamento);
-    disegni_.Disegna(pittore, imp_.vista);
+    disegni_.Disegna(pittore, Vista());
     pittore.resetTransform();
     strumento_->DisegnaSopra(pittore);
 }
 
 void ControlloMappa::resizeEvent(QResizeEvent *evento) {
-    imp_.vista.ImpostaDimensione(size());
     cacheValida_ = false;
     QWidget::resizeEvent(evento);
 }
@@ -389,7 +392,7 @@ void ControlloMappa::mouseMoveEvent(QMouseEvent *evento) {
 void ControlloMappa::mouseReleaseEvent(QMouseEvent *evento) {
     const QPoint punto = evento->position().toPoint();
     if (evento->button() == Qt::LeftButton && ModoDiNavigazione()) {
-        if (strumento_->Rilasciato(punto, imp_.vista)) VistaCambiata();
+        if (strumento_->Rilasciato(punto, Vista())) VistaCambiata();
         update();
     }
     if (inviaRilasciato_)
@@ -399,7 +402,7 @@ void ControlloMappa::mouseReleaseEvent(QMouseEvent *evento) {
 void ControlloMappa::wheelEvent(QWheelEvent *evento) {
     if (!ModoDiNavigazione() || evento->angleDelta().y() == 0) return;
     const double fattore = evento->angleDelta().y() > 0 ? kFattoreRotella : 1 / kFattoreRotella;
-    imp_.vista.ZoomAttorno(imp_.vista.PixelToProj(evento->position()), fattore);
+    Vista().ZoomAttorno(Vista().PixelToProj(evento->position()), fattore);
     VistaCambiata();
 }
 

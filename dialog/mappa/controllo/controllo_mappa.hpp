@@ -99,7 +99,7 @@ public:
     void ZoomToShape(int layer, int forma);
     void ZoomOut(double frazione);
     bool ZoomToPrev();
-    Estensione Extents() const { return imp_.vista.EstensioneVisibile(); }
+    Estensione Extents() const { return Vista().EstensioneVisibile(); }
     void SetExtents(const Estensione &estensione);
     ColoreWin BackColor() const { return imp_.sfondo; }
     void SetBackColor(ColoreWin colore);
@@ -130,7 +130,10 @@ public:
     // The map with its drawings, painted off-screen at `dimensione` over the
     // same area as the screen view.
     QImage Immagine(QSize dimensione) const;
-    const ImpostazioniMappa &Impostazioni() const { return imp_; }
+    const ImpostazioniMappa &Impostazioni() const {
+        Vista();
+        return imp_;
+    }
     int NumRender() const { return numRender_; }
 
 signals:
@@ -155,7 +158,11 @@ private:
     void AggiornaCursore();
     bool ModoDiNavigazione() const { return modoCursore_ <= kCursorePan; }
 
-    ImpostazioniMappa imp_;
+    // The view always has the widget's current size. A hidden widget gets its
+    // resize event only when shown, so the size is taken on every use.
+    VistaMappa &Vista() const;
+
+    mutable ImpostazioniMappa imp_;
     DisegniMappa disegni_;
     QImage cache_;
     bool cacheValida_ = false;

@@ -1,0 +1,340 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTest>
+#include <cstring>
+#include <fstream>
+
+#include "fixture_mappa.hpp"
+#include "form/azioni_mappa.hpp"
+#include "form/barra_stato_mappa.hpp"
+#include "form/legenda_griglia.hpp"
+#include "form/pannello_amministrativo.hpp"
+#include "form/pannello_geografico.hpp"
+#include "form/tfmapmain.hpp"
+#include "opzioni/file_opzioni.hpp"
+#include "zentavo/motore/griglia.hpp"
+
+namespace zentavo::mappa::prova {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Answers the dialog's questions as a test tells it to.
+struct ScelteProva : ScelteUtente {
+    std::optional<ColoreWin> colore;
+    std::optional<SceltaCarattere> carattere;
+    SceltaCarattere caratterePresentato;
+    QStringList messaggi;
+
+    std::optional<ColoreWin> ScegliColore(QWidget *, ColoreWin) override { return colore; }
+    std::optional<SceltaCarattere> ScegliCarattere(QWidget *, const SceltaCarattere &iniziale, bool) override {
+        caratterePresentato = iniziale;
+        return carattere;
+    }
+    void Messaggio(QWidget *, const QString &testo) override { messaggi << testo; }
+};
+
+std::vector<char> Contenuto(const fs::path &percorso) {
+    std::ifstream file(percorso, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+class FormMappa : public ::testing::Test {
+protected:
+    void Prepara(bool conStrade) {
+        CreaInstallazione(cartella.Percorso(), conStrade);
+        MotoreGIS.CartellaDll = cartella.Stringa();
+    }
+    std::unique_ptr<TFMapMain> Apri() {
+        auto form = std::make_unique<TFMapMain>(scelte);
+        form->resize(1000, 800);
+        form->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        return form;
+    }
+    static void ClickGriglia(TFMapMain &form, bool spunta) {
+        form.Panel7->CB_VisGriglia->setChecked(spunta);
+        form.CB_VisGrigliaToolButtonClick();
+    }
+
+    CartellaTemporanea cartella;
+    std::shared_ptr<ScelteProva> scelte = std::make_shared<ScelteProva>();
+};
+
+TEST_F(FormMappa, ApreConIPredefinitiSetteLayerEGrigliaColorata) {
+    Prepara(true);
+    auto form = Apri();
+    ControlloMappa &mappa = *form->Map;
+
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Zentavo 2025.11.1"));
+    EXPECT_EQ(form->Panel7->NxComboBoxItem1->currentText(), QStringLiteral("475 anni"));
+    const TOpzVis predefinite = OpzioniPredefiniteNuove();
+    EXPECT_EQ(std::memcmp(&form->opz, &predefinite, sizeof(TOpzVis)), 0);
+    ASSERT_EQ(mappa.NumLayers(), kNumLayerBase);
+    EXPECT_EQ(form->idLayer, 6);
+    const bool visibili[] = {true, false, false, false, true, true, true};
+    for (int h = 0; h < kNumLayerBase; ++h) EXPECT_EQ(mappa.LayerVisible(h), visibili[h]) << h;
+    EXPECT_EQ(mappa.ShapeLayerLineWidth(kLayerRegioni), 2);
+    EXPECT_EQ(mappa.ShapeLayerFillColor(kLayerComuni), 13495537u);
+    EXPECT_EQ(mappa.ShapeLayerLineColor(kLayerFiumi), 16776960u);
+    EXPECT_EQ(mappa.ShapeLayerLineColor(kLayerStrade), 128u);
+    EXPECT_EQ(mappa.ShapeLayerPointSize(kLayerGriglia), 5);
+    EXPECT_EQ(mappa.BackColor(), 15391129u);
+    EXPECT_EQ(mappa.CursorMode(), kCursoreZoomPiu);
+    EXPECT_TRUE(form->azioni->TB_ZoomPiu->isChecked());
+    EXPECT_FALSE(form->azioni->Action5->isEnabled());  // "Zoom tutto griglia"
+    EXPECT_FALSE(form->azioni->Action8->isEnabled());  // "Visualizza numeri griglia"
+    EXPECT_EQ(form->azioni->Action14->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_TRUE(form->StatusBar1->TestoPannello(1).isEmpty());
+    EXPECT_FALSE(form->Panel9->isVisible());
+    EXPECT_EQ(form->layerHandle, -1);
+    EXPECT_EQ(form->shpHandle, -1);
+
+    // Grid shape k takes grid point k's class (475 years: range 0..3).
+    EXPECT_EQ(mappa.ShapePointColor(kLayerGriglia, 0), ColoriClassi[10]);
+    EXPECT_EQ(mappa.ShapePointColor(kLayerGriglia, 1), mappa.ShapeLayerPointColor(kLayerGriglia));
+    EXPECT_EQ(mappa.ShapePointColor(kLayerGriglia, 2), ColoriClassi[5]);
+    ASSERT_EQ(mappa.NumLabels(kLayerGriglia), 2);  // the point with ag 0 has none
+    EXPECT_EQ(mappa.Label(kLayerGriglia, 0)->testo, QStringLiteral("ID: 10002\rAg:0.140"));  // class order
+    EXPECT_EQ(mappa.Label(kLayerGriglia, 1)->testo, QStringLiteral("ID: 10000\rAg:0.300"));
+    EXPECT_DOUBLE_EQ(mappa.Label(kLayerGriglia, 1)->x, 2);
+    EXPECT_FALSE(mappa.LayerLabelsVisible(kLayerGriglia));
+    EXPECT_EQ(form->RangeColori[10], kAgMassimo);
+
+    // The whole map at the start.
+    EXPECT_TRUE(mappa.Extents().Contiene(0, 0) && mappa.Extents().Contiene(20, 10));
+}
+
+TEST_F(FormMappa, StradeMancantiOSostituite) {
+    Prepara(false);
+    {
+        auto form = Apri();
+        EXPECT_TRUE(form->StatusBar1->TestoPannello(1).contains(QStringLiteral("ITA_roads.shp")));
+        ASSERT_EQ(form->Map->NumLayers(), kNumLayerBase);
+        EXPECT_EQ(form->sf_Road->NumShapes(), 0);
+        EXPECT_EQ(form->Map->LayerShapefile(kLayerLaghi)->NumShapes(), 1);  // later handles unchanged
+    }
+    const fs::path dettagli = cartella.Percorso() / "Shape/Dettagli";
+    ScriveShapefile(dettagli / "ITA_roads.shp", kFormaLinea, {}, {{FormaDa(kFormaLinea, {{{0, 0}, {1, 1}}}), {}}});
+    ScriveShapefile(dettagli / "roads.shp", kFormaLinea, {},
+                    {{FormaDa(kFormaLinea, {{{0, 0}, {1, 1}}}), {}}, {FormaDa(kFormaLinea, {{{2, 2}, {3, 3}}}), {}}});
+    auto form = Apri();
+    EXPECT_EQ(form->sf_Road->NumShapes(), 2);
+    EXPECT_TRUE(form->StatusBar1->TestoPannello(1).isEmpty());
+}
+
+TEST_F(FormMappa, GrigliaAccesaSpentaELegenda) {
+    Prepara(true);
+    auto form = Apri();
+    ControlloMappa &mappa = *form->Map;
+    ClickGriglia(*form, true);
+    EXPECT_TRUE(mappa.LayerVisible(kLayerGriglia));
+    EXPECT_TRUE(form->Panel9->isVisible());
+    EXPECT_EQ(form->Panel9->Cella(0)->text(), QStringLiteral("0.000"));
+    EXPECT_EQ(form->Panel9->Cella(10)->text(), QStringLiteral("0.270-0.300"));
+
+    // Unsaved size and style hold until the grid is switched again.
+    form->Panel7->SE_DimPntGriglia->setValue(9);
+    EXPECT_EQ(mappa.ShapeLayerPointSize(kLayerGriglia), 9);
+    form->indTipoPunto = 3;  // "Rombo"
+    form->ChiusuraStileLayer();
+    EXPECT_EQ(mappa.ShapeLayerPointType(kLayerGriglia), kPuntoRombo);
+    EXPECT_EQ(form->indImm, 2);
+    ClickGriglia(*form, false);
+    EXPECT_FALSE(mappa.LayerVisible(kLayerGriglia));
+    EXPECT_FALSE(form->Panel9->isVisible());
+    ClickGriglia(*form, true);
+    EXPECT_EQ(mappa.ShapeLayerPointSize(kLayerGriglia), 5);
+    EXPECT_EQ(mappa.ShapeLayerPointType(kLayerGriglia), kPuntoQuadrato);
+
+    // "Valori" shows the labels; the geographic panel hides the grid but keeps its box.
+    form->Panel7->CB_VisEticPnt->setChecked(true);
+    form->CB_VisEticPntToolButtonClick();
+    EXPECT_TRUE(mappa.LayerLabelsVisible(kLayerGriglia));
+    mappa.ZoomToShape(kLayerComuni, 0);
+    form->MostraPannelloGeografico();
+    EXPECT_TRUE(form->Panel7->isVisible());
+    EXPECT_FALSE(mappa.LayerVisible(kLayerGriglia));
+    EXPECT_TRUE(form->Panel7->CB_VisGriglia->isChecked());
+    EXPECT_TRUE(mappa.Extents().Contiene(20, 10));  // re-zoomed to the whole map
+    form->MostraPannelloAmministrativo();
+    EXPECT_FALSE(form->Panel7->isVisible());
+    EXPECT_TRUE(form->Panel10->isVisible());
+}
+
+TEST_F(FormMappa, TempoDiRitornoRicoloraAncheConLaMappaOnLine) {
+    Prepara(true);
+    auto form = Apri();
+    form->TB_Map->setChecked(false);  // the online map is showing
+    form->Panel7->NxComboBoxItem1->setCurrentIndex(0);
+    form->NxComboBoxItem1CloseUp();
+    // 30 years: every point has ag 2.0, all in class 10.
+    EXPECT_EQ(form->RangeColori[10], 2.0f);
+    EXPECT_EQ(form->Map->ShapePointColor(kLayerGriglia, 1), ColoriClassi[10]);
+    EXPECT_EQ(form->Map->NumLabels(kLayerGriglia), 3);
+    ClickGriglia(*form, true);  // does nothing to the map
+    EXPECT_FALSE(form->Map->LayerVisible(kLayerGriglia));
+    EXPECT_FALSE(form->Panel9->isVisible());
+}
+
+TEST_F(FormMappa, SalvaOpzioniERiapre) {
+    Prepara(true);
+    const fs::path file = cartella.Percorso() / kNomeFileOpzioni;
+    {
+        auto form = Apri();
+        ASSERT_TRUE(form->ToolButton18Click());
+        const TOpzVis predefinite = OpzioniPredefiniteNuove();
+        const auto *byte = reinterpret_cast<const char *>(&predefinite);
+        EXPECT_EQ(Contenuto(file), std::vector<char>(byte, byte + sizeof predefinite));
+
+        form->indTipoPunto = 6;  // "Triangolo a sinistra"
+        form->ChiusuraStileLayer();
+        form->Panel10->Voci(kLayerComuni).spessoreBordo->setValue(4);
+        EXPECT_EQ(form->Map->ShapeLayerLineWidth(kLayerComuni), 4);
+        form->Panel7->NxComboBoxItem1->setCurrentIndex(8);
+        ASSERT_TRUE(form->ToolButton18Click());
+        EXPECT_EQ(Contenuto(file).size(), 304u);
+    }
+    {
+        auto form = Apri();
+        EXPECT_EQ(form->opz.StilePunti, 5u);
+        EXPECT_EQ(form->Map->ShapeLayerPointType(kLayerGriglia), kPuntoTriangoloSinistra);
+        EXPECT_EQ(form->indImm, 5);
+        EXPECT_EQ(form->Panel10->Voci(kLayerComuni).spessoreBordo->value(), 4);
+        EXPECT_EQ(form->Map->ShapeLayerLineWidth(kLayerComuni), 4);
+        EXPECT_EQ(form->Panel7->NxComboBoxItem1->currentText(), QStringLiteral("2475 anni"));
+
+        // A style chosen and not saved is gone at the next opening.
+        form->indTipoPunto = 2;
+        form->ChiusuraStileLayer();
+    }
+    auto form = Apri();
+    EXPECT_EQ(form->Map->ShapeLayerPointType(kLayerGriglia), kPuntoTriangoloSinistra);
+}
+
+TEST_F(FormMappa, ColoriECaratteri) {
+    Prepara(true);
+    auto form = Apri();
+    ControlloMappa &mappa = *form->Map;
+    constexpr ColoreWin kVerde = RGBWin(0, 128, 0);
+    constexpr ColoreWin kViola = RGBWin(128, 0, 128);
+
+    scelte->colore = kVerde;
+    form->SceltaColoreRiempimentoLaghi();  // rivers follow the lakes' fill
+    EXPECT_EQ(mappa.ShapeLayerFillColor(kLayerLaghi), kVerde);
+    EXPECT_EQ(mappa.ShapeLayerLineColor(kLayerFiumi), kVerde);
+    EXPECT_EQ(form->opz.ColR_LF, kVerde);
+    scelte->colore = kViola;
+    form->SceltaColoreBordoLaghi();
+    EXPECT_EQ(mappa.ShapeLayerLineColor(kLayerLaghi), kViola);
+    EXPECT_EQ(mappa.ShapeLayerLineColor(kLayerFiumi), kVerde);
+    form->SceltaColoreBordo(kLayerProvince);
+    EXPECT_EQ(mappa.ShapeLayerLineColor(kLayerProvince), kViola);
+    EXPECT_EQ(form->opz.ColB_Prov, kViola);
+    scelte->colore.reset();  // cancelled
+    form->SceltaColoreStrade();
+    EXPECT_EQ(form->opz.Col_Stra, 128u);
+
+    const QString lungo = QStringLiteral("Carattere dal nome lunghissimo che supera i cinquanta caratteri");
+    scelte->carattere = SceltaCarattere{lungo, 12, kViola};
+    form->SceltaCarattereLayer(kLayerComuni);
+    EXPECT_EQ(scelte->caratterePresentato.nome, QStringLiteral("Times New Roman"));
+    EXPECT_EQ(scelte->caratterePresentato.colore, 8388608u);
+    EXPECT_EQ(TestoStringaCorta(form->opz.NameCar_Com), lungo.left(50).toStdString());
+    EXPECT_EQ(form->opz.SizeCar_Com, 12);
+    EXPECT_EQ(form->opz.ColCar_Com, kViola);
+    EXPECT_EQ(mappa.Impostazioni().layers[kLayerComuni].stile.dimensioneCarattere, 12);
+    form->SceltaCarattereGriglia();
+    EXPECT_EQ(form->opz.SizeCar, 12);
+    EXPECT_EQ(form->opz.ColCar_Reg, 8388608u);
+}
+
+TEST_F(FormMappa, NomiCostruitiUnaVolta) {
+    Prepara(true);
+    auto form = Apri();
+    ControlloMappa &mappa = *form->Map;
+    QCheckBox *nomi = form->Panel10->Voci(kLayerComuni).nomi;
+    nomi->setChecked(true);
+    form->CB_VisNomiToolButtonClick(kLayerComuni);
+    ASSERT_EQ(mappa.NumLabels(kLayerComuni), 3);
+    EXPECT_EQ(mappa.Label(kLayerComuni, 1)->testo, QStringLiteral("Due"));
+    EXPECT_DOUBLE_EQ(mappa.Label(kLayerComuni, 1)->x, 6);
+    EXPECT_DOUBLE_EQ(mappa.Label(kLayerComuni, 1)->y, 2);
+    EXPECT_EQ(mappa.Label(kLayerComuni, 1)->colore, form->opz.ColCar_Com);
+    EXPECT_TRUE(mappa.LayerLabelsVisible(kLayerComuni));
+
+    nomi->setChecked(false);
+    form->CB_VisNomiToolButtonClick(kLayerComuni);
+    EXPECT_FALSE(mappa.LayerLabelsVisible(kLayerComuni));
+    nomi->setChecked(true);
+    form->CB_VisNomiToolButtonClick(kLayerComuni);
+    EXPECT_EQ(mappa.NumLabels(kLayerComuni), 3);
+
+    // The first click builds the names even when it unchecks the box.
+    form->CB_VisNomiToolButtonClick(kLayerRegioni);
+    ASSERT_EQ(mappa.NumLabels(kLayerRegioni), 2);
+    EXPECT_EQ(mappa.Label(kLayerRegioni, 0)->testo, QStringLiteral("Alfa"));
+    EXPECT_FALSE(mappa.LayerLabelsVisible(kLayerRegioni));
+    EXPECT_EQ(mappa.Label(kLayerProvince, 0), nullptr);
+
+    // A new dialog builds them again.
+    auto altro = Apri();
+    altro->Panel10->Voci(kLayerProvince).nomi->setChecked(true);
+    altro->CB_VisNomiToolButtonClick(kLayerProvince);
+    ASSERT_EQ(altro->Map->NumLabels(kLayerProvince), 1);
+    EXPECT_EQ(altro->Map->Label(kLayerProvince, 0)->testo, QStringLiteral("Provincia Alfa"));
+}
+
+TEST_F(FormMappa, Navigazione) {
+    Prepara(true);
+    auto form = Apri();
+    ControlloMappa &mappa = *form->Map;
+    AzioniMappa &a = *form->azioni;
+    const Estensione tutto = mappa.Extents();
+
+    a.TB_Pan->trigger();
+    EXPECT_EQ(mappa.CursorMode(), kCursorePan);
+    mappa.ZoomToShape(kLayerComuni, 2);
+    a.TB_ZoomTutto->trigger();  // the whole map, still panning
+    EXPECT_EQ(mappa.CursorMode(), kCursorePan);
+    EXPECT_DOUBLE_EQ(mappa.Extents().xMin, tutto.xMin);
+    a.TB_ZoomPrec->trigger();
+    EXPECT_LT(mappa.Extents().Larghezza(), tutto.Larghezza() / 2);
+
+    a.TB_Punt->setChecked(true);
+    mappa.SetMapCursor(kCursoreMappaCroce);
+    a.Action2->trigger();  // menu "Zoom meno" selects its mode and its button
+    EXPECT_EQ(mappa.CursorMode(), kCursoreZoomMeno);
+    EXPECT_TRUE(a.TB_ZoomMeno->isChecked());
+    EXPECT_FALSE(a.TB_ZoomPiu->isChecked());
+    EXPECT_FALSE(a.TB_Punt->isChecked());
+    EXPECT_EQ(mappa.MapCursor(), kCursoreMappaPredefinito);
+    a.TB_ZoomMeno->trigger();  // clicking the button that is down keeps it down
+    EXPECT_TRUE(a.TB_ZoomMeno->isChecked());
+    EXPECT_EQ(mappa.CursorMode(), kCursoreZoomMeno);
+}
+
+TEST_F(FormMappa, GuidaRifiutataUnaVoltaAllaVolta) {
+    Prepara(true);
+    auto form = Apri();
+    form->RichiestaHelp();
+    ASSERT_EQ(scelte->messaggi.size(), 1);
+    EXPECT_TRUE(scelte->messaggi[0].startsWith(QStringLiteral("La guida di zentavo non è disponibile")));
+    form->MsgHlpVis = true;  // the message is still on screen
+    form->RichiestaHelp();
+    EXPECT_EQ(scelte->messaggi.size(), 1);
+}
+
+TEST(FormMappaSenzaGriglia, LaCreazioneFallisceSenzaGeoDati) {
+    CartellaTemporanea cartella;
+    MotoreGIS.CartellaDll = cartella.Stringa();
+    EXPECT_THROW(TFMapMain form, std::exception);
+}
+
+}  // namespace
+}  // namespace zentavo::mappa::prova
