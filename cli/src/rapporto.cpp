@@ -29,9 +29,11 @@ constexpr std::array<StatoLimite, 4> kStati = {{{"SLO", &TGIS_DatiOut::SLO, GIS_
 
 std::vector<int32_t> IdentificatoriOrdinati(const TGIS_DatiOut &rec)
 {
+    // The record is packed: its integers are copied out, never bound by
+    // reference (they may sit at odd addresses).
     std::vector<int32_t> id;
-    for (const int32_t v : rec.NumPunti)
-        if (v != 0) id.push_back(v);
+    for (int k = 0; k < 4; ++k)
+        if (const int32_t v = rec.NumPunti[k]; v != 0) id.push_back(v);
     std::sort(id.begin(), id.end());
     return id;
 }
@@ -117,7 +119,7 @@ std::string JsonRisultato(const TGIS_DatiOut &rec, const DatiRapporto &dati)
             Fo[s.nome] = PerJson(rec.FoPunti[v][s.indice]);
             Tc[s.nome] = PerJson(rec.Tc_sPunti[v][s.indice]);
         }
-        vertici.push_back({{"id", rec.NumPunti[v]},
+        vertici.push_back({{"id", static_cast<int32_t>(rec.NumPunti[v])},
                            {"lon_ed50", PerJson(rec.LonPunti[v])},
                            {"lat_ed50", PerJson(rec.LatPunti[v])},
                            {"ag", ag},
@@ -127,7 +129,7 @@ std::string JsonRisultato(const TGIS_DatiOut &rec, const DatiRapporto &dati)
     json sito = {{"lon_ed50", PerJson(rec.LonSitoED50)}, {"lat_ed50", PerJson(rec.LatSitoED50)}};
     if (!dati.comune.empty()) sito["comune"] = dati.comune;
     sito["altitudine"] = dati.altitudine ? json(PerJson(*dati.altitudine)) : json(nullptr);
-    const json risultato = {{"sito", sito}, {"num_vert", rec.NumVert}, {"stati", stati}, {"vertici", vertici}};
+    const json risultato = {{"sito", sito}, {"num_vert", static_cast<int32_t>(rec.NumVert)}, {"stati", stati}, {"vertici", vertici}};
     return risultato.dump(2);
 }
 
