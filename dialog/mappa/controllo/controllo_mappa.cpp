@@ -35,10 +35,6 @@ std::unique_ptr<StrumentoMappa> StrumentoPer(int modo) {
     }
 }
 
-void AssicuraDimensione(std::vector<ColoreWin> &colori, int numForme) {
-    if (static_cast<int>(colori.size()) < numForme) colori.resize(numForme, kNessunColore);
-}
-
 // Wheel steps zoom by this factor (a notch in, its inverse out).
 constexpr double kFattoreRotella = 0.8;
 
@@ -139,11 +135,7 @@ ColoreWin ControlloMappa::ShapeLayerFillColor(int layer) const {
 }
 
 void ControlloMappa::SetShapeLayerFillColor(int layer, ColoreWin colore) {
-    if (LayerMappa *l = Layer(layer)) {
-        l->stile.coloreRiempimento = colore;
-        l->riempimentoForma.clear();
-        LayerCambiato();
-    }
+    ImpostaColoreLayer(layer, &StileLayer::coloreRiempimento, &LayerMappa::riempimentoForma, colore);
 }
 
 ColoreWin ControlloMappa::ShapeLayerPointColor(int layer) const {
@@ -152,9 +144,14 @@ ColoreWin ControlloMappa::ShapeLayerPointColor(int layer) const {
 }
 
 void ControlloMappa::SetShapeLayerPointColor(int layer, ColoreWin colore) {
+    ImpostaColoreLayer(layer, &StileLayer::colorePunto, &LayerMappa::colorePuntoForma, colore);
+}
+
+void ControlloMappa::ImpostaColoreLayer(int layer, ColoreWin StileLayer::*colore,
+                                        std::vector<ColoreWin> LayerMappa::*perForma, ColoreWin valore) {
     if (LayerMappa *l = Layer(layer)) {
-        l->stile.colorePunto = colore;
-        l->colorePuntoForma.clear();
+        l->stile.*colore = valore;
+        (l->*perForma).clear();
         LayerCambiato();
     }
 }
@@ -165,11 +162,7 @@ ColoreWin ControlloMappa::ShapeFillColor(int layer, int forma) const {
 }
 
 void ControlloMappa::SetShapeFillColor(int layer, int forma, ColoreWin colore) {
-    LayerMappa *l = Layer(layer);
-    if (!l || forma < 0 || forma >= l->shapefile->NumShapes()) return;
-    AssicuraDimensione(l->riempimentoForma, l->shapefile->NumShapes());
-    l->riempimentoForma[forma] = colore;
-    LayerCambiato();
+    ImpostaColoreForma(layer, forma, &LayerMappa::riempimentoForma, colore);
 }
 
 ColoreWin ControlloMappa::ShapePointColor(int layer, int forma) const {
@@ -178,10 +171,16 @@ ColoreWin ControlloMappa::ShapePointColor(int layer, int forma) const {
 }
 
 void ControlloMappa::SetShapePointColor(int layer, int forma, ColoreWin colore) {
+    ImpostaColoreForma(layer, forma, &LayerMappa::colorePuntoForma, colore);
+}
+
+void ControlloMappa::ImpostaColoreForma(int layer, int forma, std::vector<ColoreWin> LayerMappa::*perForma,
+                                        ColoreWin valore) {
     LayerMappa *l = Layer(layer);
     if (!l || forma < 0 || forma >= l->shapefile->NumShapes()) return;
-    AssicuraDimensione(l->colorePuntoForma, l->shapefile->NumShapes());
-    l->colorePuntoForma[forma] = colore;
+    std::vector<ColoreWin> &colori = l->*perForma;
+    if (static_cast<int>(colori.size()) < l->shapefile->NumShapes()) colori.resize(l->shapefile->NumShapes(), kNessunColore);
+    colori[forma] = valore;
     LayerCambiato();
 }
 

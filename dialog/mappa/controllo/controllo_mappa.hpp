@@ -154,6 +154,9 @@ private:
     LayerMappa *Layer(int layer);
     const LayerMappa *Layer(int layer) const;
     void LayerCambiato();
+    void ImpostaColoreLayer(int layer, ColoreWin StileLayer::*colore, std::vector<ColoreWin> LayerMappa::*perForma,
+                            ColoreWin valore);
+    void ImpostaColoreForma(int layer, int forma, std::vector<ColoreWin> LayerMappa::*perForma, ColoreWin valore);
     void VistaCambiata();
     void AggiornaCursore();
     bool ModoDiNavigazione() const { return modoCursore_ <= kCursorePan; }

@@ -101,6 +101,18 @@ TEST_F(RendererMappa, EtichetteMostrateENascoste) {
     EXPECT_EQ(contaBlu(Immagine(), riquadro), 0);
 }
 
+TEST_F(RendererMappa, EtichetteSovrappostePerseLaSeconda) {
+    mappa.AddLabel(1, QStringLiteral("Primo"), 0, 10, 5, kGiustificaCentro);
+    mappa.AddLabel(1, QStringLiteral("Secondo"), 0, 10.2, 5.1, kGiustificaCentro);  // two pixels away
+    mappa.AddLabel(1, QStringLiteral("Terzo"), 0, 10, 1, kGiustificaCentro);        // well below
+    QImage immagine(200, 100, QImage::Format_ARGB32_Premultiplied);
+    QPainter pittore(&immagine);
+    const auto riquadri = DisegnaMappa(pittore, mappa.Impostazioni());
+    ASSERT_EQ(riquadri.size(), 2u);
+    EXPECT_EQ(riquadri[0].etichetta, 0);
+    EXPECT_EQ(riquadri[1].etichetta, 2);
+}
+
 TEST_F(RendererMappa, ImmagineFuoriSchermoConDisegni) {
     mappa.NewDrawing(kDisegnoMappa);
     mappa.DrawCircle(15, 5, 1, 0, true);

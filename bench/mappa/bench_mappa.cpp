@@ -1,0 +1,120 @@
+// Map figures on real data: loading the seven layers, a full-extent redraw
+// with every municipality shown, and a redraw with the 10,751 grid points
+// coloured and labelled. The install folder is ZENTAVO_INSTALL_DIR, or the
+// folder in the environment variable ZENTAVO_CARTELLA; with
+// ZENTAVO_IMMAGINI=<folder> the rendered pictures are also saved there.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "controllo/renderer_mappa.hpp"
+#include "form/caricamento_layer.hpp"
+#include "form/colorazione_griglia.hpp"
+#include "opzioni/opz_vis.hpp"
+#include "zentavo/motore/griglia.hpp"
+
+namespace zentavo::mappa {
+namespace {
+
+const QSize kSchermo(1280, 900);
+
+std::string Cartella() {
+    const char *variabile = std::getenv("ZENTAVO_CARTELLA");
+    std::string cartella = variabile && *variabile ? variabile : ZENTAVO_INSTALL_DIR;
+    if (!cartella.empty() && cartella.back() != '/') cartella += '/';
+    return cartella;
+}
+
+bool DatiPresenti(benchmark::State &stato) {
+    if (std::filesystem::exists(Cartella() + kFileComuni) && std::filesystem::exists(Cartella() + kNomeFileGeoDati))
+        return true;
+    stato.SkipWithError(("dati reali assenti in " + Cartella()).c_str());
+    return false;
+}
+
+void SalvaSeRichiesto(const QImage &immagine, const char *nome) {
+    const char *cartella = std::getenv("ZENTAVO_IMMAGINI");
+    if (cartella && *cartella) immagine.save(QString::fromLocal8Bit(cartella) + "/" + nome);
+}
+
+// A map at screen size with the seven layers and the default options.
+struct MappaReale {
+    ControlloMappa mappa;
+    ShapefileBase base;
+    TOpzVis opz = OpzioniPredefiniteNuove();
+
+    MappaReale() {
+        mappa.resize(kSchermo);
+        mappa.SetBackColor(RGBWin(153, 217, 234));
+        CaricaLayer(mappa, Cartella(), opz, VisibilitaIniziale{}, base);
+        mappa.ZoomToMaxExtents();
+    }
+};
+
+void BM_CaricaSetteLayer(benchmark::State &stato) {
+    if (!DatiPresenti(stato)) return;
+    for (auto _ : stato) {
+        MappaReale mappa;
+        benchmark::DoNotOptimize(mappa.base.sf_COM->NumShapes());
+    }
+}
+BENCHMARK(BM_CaricaSetteLayer)->Unit(benchmark::kMillisecond);
+
+void BM_RidisegnoTuttiIComuni(benchmark::State &stato) {
+    if (!DatiPresenti(stato)) return;
+    MappaReale m;
+    m.mappa.SetLayerVisible(kLayerComuni, true);
+    QImage immagine;
+    for (auto _ : stato) {
+        immagine = ImmagineMappa(m.mappa.Impostazioni());
+        benchmark::DoNotOptimize(immagine.constBits());
+    }
+    SalvaSeRichiesto(immagine, "comuni.png");
+}
+BENCHMARK(BM_RidisegnoTuttiIComuni)->Unit(benchmark::kMillisecond);
+
+void BM_ColoraGriglia(benchmark::State &stato) {
+    if (!DatiPresenti(stato)) return;
+    MappaReale m;
+    LeggeGeoDati(Cartella() + kNomeFileGeoDati, MotoreGIS.GrigliaGeoDati);
+    ColoriClassiT colori{};
+    RangeColoriT confini{};
+    for (auto _ : stato) ColoraGrigliaLayer(m.mappa, kLayerGriglia, MotoreGIS.GrigliaGeoDati[6], m.opz, true, colori, confini);
+}
+BENCHMARK(BM_ColoraGriglia)->Unit(benchmark::kMillisecond);
+
+// The grid coloured for 475 years with its labels shown: at full extent and
+// zoomed on central Italy, where the labels become readable.
+void BM_RidisegnoGrigliaEtichettata(benchmark::State &stato) {
+    if (!DatiPresenti(stato)) return;
+    MappaReale m;
+    LeggeGeoDati(Cartella() + kNomeFileGeoDati, MotoreGIS.GrigliaGeoDati);
+    ColoriClassiT colori{};
+    RangeColoriT confini{};
+    ColoraGrigliaLayer(m.mappa, kLayerGriglia, MotoreGIS.GrigliaGeoDati[6], m.opz, true, colori, confini);
+    m.mappa.SetLayerVisible(kLayerGriglia, true);
+    if (stato.range(0) == 1) m.mappa.SetExtents({12.8, 41.9, 13.8, 42.6});
+    QImage immagine;
+    for (auto _ : stato) {
+        immagine = ImmagineMappa(m.mappa.Impostazioni());
+        benchmark::DoNotOptimize(immagine.constBits());
+    }
+    SalvaSeRichiesto(immagine, stato.range(0) == 1 ? "griglia-zoom.png" : "griglia.png");
+}
+BENCHMARK(BM_RidisegnoGrigliaEtichettata)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zentavo::mappa
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication applicazione(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
