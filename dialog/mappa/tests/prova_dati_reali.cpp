@@ -1,0 +1,42 @@
+// The form on the real install folder that the importers build; skipped when
+// it is not there.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <filesystem>
+
+#include "form/barra_stato_mappa.hpp"
+#include "form/tfmapmain.hpp"
+#include "zentavo/motore/griglia.hpp"
+
+namespace zentavo::mappa {
+namespace {
+
+TEST(DatiReali, SetteLayerEGrigliaColorata) {
+    const std::string cartella = ZENTAVO_INSTALL_DIR;
+    if (!std::filesystem::exists(cartella + kFileComuni) || !std::filesystem::exists(cartella + kNomeFileGeoDati))
+        GTEST_SKIP() << "install folder without the real data: " << cartella;
+    MotoreGIS.CartellaDll = cartella;
+    TFMapMain form;
+    form.resize(1000, 800);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const ControlloMappa &mappa = *form.Map;
+    ASSERT_EQ(mappa.NumLayers(), kNumLayerBase);
+    EXPECT_EQ(form.sf_REG->NumShapes(), 20);
+    EXPECT_EQ(form.sf_PROV->NumShapes(), 107);
+    EXPECT_GT(form.sf_COM->NumShapes(), 7000);
+    ASSERT_EQ(form.sf_Grid->NumShapes(), kPuntiGriglia);
+    // Every grid point has ag above 0 at 475 years, so each has a label.
+    EXPECT_EQ(mappa.NumLabels(kLayerGriglia), kPuntiGriglia);
+    EXPECT_GT(form.RangeColori[10], 2.5f);
+    // The whole of Italy is in view.
+    EXPECT_TRUE(mappa.Extents().Contiene(12.5, 41.9));
+    EXPECT_TRUE(mappa.Extents().Contiene(18.5, 36.6));
+    if (form.sf_Road->NumShapes() == 0) {
+        EXPECT_TRUE(form.StatusBar1->TestoPannello(1).contains(QStringLiteral("roads")));
+    }
+}
+
+}  // namespace
+}  // namespace zentavo::mappa
