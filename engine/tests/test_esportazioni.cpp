@@ -196,6 +196,11 @@ TEST_F(Esportazioni, ArgomentiNonUtilizzabili)
     EXPECT_EQ(UltimoErrore(), ZENTAVO_ERR_PUNTATORE_NULLO);
     conv(12.5f, 42.0f, nullptr, nullptr);
     EXPECT_EQ(UltimoErrore(), ZENTAVO_ERR_PUNTATORE_NULLO);
+    float lon = -1.0f, lat = -1.0f;
+    conv(INFINITY, 42.0f, &lon, &lat);
+    EXPECT_EQ(UltimoErrore(), ZENTAVO_ERR_COORDINATE);
+    EXPECT_EQ(lon, -1.0f);
+    EXPECT_EQ(lat, -1.0f);
     EXPECT_EQ(daPGA(12.2f, 41.7f, NAN), 0);
     EXPECT_EQ(UltimoErrore(), ZENTAVO_ERR_ACCELERAZIONE);
 

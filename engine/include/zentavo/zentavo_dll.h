@@ -94,7 +94,8 @@ ZENTAVO_API void ZENTAVO_CALL CalcolaParametriSismici2(int32_t normativa, float 
 ZENTAVO_API int32_t ZENTAVO_CALL CalcolaTempoRitornoDaPGA(float lon, float lat, float pga);
 
 /* WGS84 to ED50 (Molodensky), decimal degrees, longitude first. Both result
- * pointers are required; on failure nothing is written. */
+ * pointers are required and both coordinates must be finite; on failure
+ * nothing is written. */
 ZENTAVO_API void ZENTAVO_CALL ConvCoord_WGS84toED50(float lon, float lat,
     float *pLonED50, float *pLatED50);
 

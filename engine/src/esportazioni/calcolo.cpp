@@ -121,6 +121,7 @@ ZENTAVO_API void ZENTAVO_CALL ConvCoord_WGS84toED50(float lon, float lat, float 
     EseguiEsportazione([&] {
         RichiedePuntatore(pLonED50, "pLonED50");
         RichiedePuntatore(pLatED50, "pLatED50");
+        RichiedeCoordinate(lon, lat);
         const CoordGeo ed50 = ConvCoordWGS84toED50(lon, lat);
         *pLonED50 = ed50.lon;
         *pLatED50 = ed50.lat;
