@@ -11,8 +11,8 @@
 #include <iterator>
 #include <vector>
 
-#include "codifiche.hpp"
 #include "righe_testo.hpp"
+#include "zentavo/testo/codifiche.hpp"
 
 namespace zentavo::ponte {
 
@@ -63,7 +63,7 @@ std::string ContenutoUtf8(std::string_view grezzo)
         std::u16string unita;
         for (size_t i = 2; i + 1 < grezzo.size(); i += 2)
             unita += static_cast<char16_t>(static_cast<uint8_t>(grezzo[i]) | (static_cast<uint8_t>(grezzo[i + 1]) << 8));
-        return Utf16VersoUtf8(unita);
+        return testo::Utf8DaUtf16(unita);
     }
     if (grezzo.substr(0, 3) == "\xEF\xBB\xBF") return std::string(grezzo.substr(3));
     return std::string(grezzo);
@@ -115,14 +115,14 @@ std::string TestoEspandibile(const std::vector<uint8_t> &byte, bool versione5)
             if (c == 0) break;
             unita += c;
         }
-        return Utf16VersoUtf8(unita);
+        return testo::Utf8DaUtf16(unita);
     }
     std::string singoli;
     for (const uint8_t b : byte) {
         if (b == 0) break;
         singoli += static_cast<char>(b);
     }
-    return Windows1252VersoUtf8(singoli);
+    return testo::Utf8DaWindows1252(singoli);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "righe_testo.hpp"
 #include "testo_numerico.hpp"
+#include "zentavo/testo/stringa_corta.hpp"
 
 namespace zentavo::ponte {
 
@@ -13,20 +14,11 @@ namespace {
 constexpr const char *kFineRiga = "\r\n";
 // "SITO=" and a name of at most 100 characters.
 constexpr size_t kLunghezzaMassimaRigaSito = 105;
-constexpr size_t kCapacitaNomeLocNew = sizeof(TGIS_DatiOut::nomeLoc_new) - 1;
 // distCosta and alt travel in millimetres.
 constexpr long double kMillimetriPerChilometro = 1000000.0L;
 constexpr long double kMillimetriPerMetro = 1000.0L;
 
 enum RigaRisposta { kRigaEsito = 0, kRigaLon = 1, kRigaLat = 2, kRigaDistCosta = 6, kRigaHLiv = 7, kRigaSito = 8 };
-
-// A length byte beyond the field's room would read past the field: the name is
-// never longer than what the record can hold.
-std::string NomeLocNew(const TGIS_DatiOut &dati)
-{
-    const size_t lunghezza = std::min<size_t>(dati.nomeLoc_new[0], kCapacitaNomeLocNew);
-    return std::string(reinterpret_cast<const char *>(dati.nomeLoc_new + 1), lunghezza);
-}
 
 std::optional<std::string_view> ValoreRiga(const std::vector<std::string> &righe, size_t indice)
 {
@@ -53,7 +45,7 @@ std::string TestoRichiesta(const DatiRichiesta &r, const TGIS_DatiOut &dati, con
 {
     const auto reale = [&](long double v) { return TestoReale(v, formato); };
     const bool sitoNoto = dati.LonSito > 0 && dati.LatSito > 0;
-    std::string rigaSito = "SITO=" + NomeLocNew(dati);
+    std::string rigaSito = "SITO=" + testo::LeggeStringaCorta(dati.nomeLoc_new);
     rigaSito.resize(std::min(rigaSito.size(), kLunghezzaMassimaRigaSito));
 
     const std::string righe[] = {
@@ -106,9 +98,7 @@ EsitoRisposta ApplicaRisposta(const std::vector<std::string> &righe, TGIS_DatiOu
 
     const auto nome = ValoreRiga(righe, kRigaSito);
     if (!nome) return EsitoRisposta::Interrotta;
-    const size_t lunghezza = std::min(nome->size(), kCapacitaNomeLocNew);
-    dati.nomeLoc_new[0] = static_cast<uint8_t>(lunghezza);
-    std::copy_n(nome->data(), lunghezza, reinterpret_cast<char *>(dati.nomeLoc_new + 1));
+    testo::ImpostaStringaCorta(dati.nomeLoc_new, *nome);
     return EsitoRisposta::Applicata;
 }
 

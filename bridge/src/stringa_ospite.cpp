@@ -4,7 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "codifiche.hpp"
+#include "zentavo/testo/codifiche.hpp"
 
 namespace zentavo::ponte {
 
@@ -28,7 +28,7 @@ StringaOspite::StringaOspite(std::u16string_view testo)
 
 StringaOspite StringaOspite::DaUtf8(std::string_view testo)
 {
-    return StringaOspite(Utf8VersoUtf16(testo));
+    return StringaOspite(testo::Utf16DaUtf8(testo));
 }
 
 ZentavoStringa StringaOspite::Puntatore() const

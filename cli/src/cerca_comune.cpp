@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "zentavo/archivio/database_comuni.hpp"
-#include "zentavo/archivio/testo_ansi.hpp"
 #include "zentavo/cli/numeri.hpp"
 #include "zentavo/motore/errore.hpp"
+#include "zentavo/testo/codifiche.hpp"
+#include "zentavo/testo/stringa_corta.hpp"
 #include "zentavo/zentavo_dll.h"
 
 namespace zentavo::cli {
@@ -15,7 +16,7 @@ namespace {
 
 bool Uguale(const uint8_t (&corta)[256], const std::string &ansiMaiuscolo)
 {
-    return MaiuscoleAscii(LeggeStringaCorta(corta)) == ansiMaiuscolo;
+    return testo::MaiuscoleAscii(testo::LeggeStringaCorta(corta)) == ansiMaiuscolo;
 }
 
 // The dialog shows the point with four decimals and reads that text back
@@ -26,8 +27,8 @@ float QuattroDecimali(float v) { return LeggeFloat(Formatta("%2.4f", v), "coordi
 
 ComuneTrovato CercaComune(const std::filesystem::path &cartella, const std::string &nome, const std::string &provincia)
 {
-    const std::string cercato = MaiuscoleAscii(Windows1252DaUtf8(nome));
-    const std::string provinciaCercata = MaiuscoleAscii(Windows1252DaUtf8(provincia));
+    const std::string cercato = testo::MaiuscoleAscii(testo::Windows1252DaUtf8(nome));
+    const std::string provinciaCercata = testo::MaiuscoleAscii(testo::Windows1252DaUtf8(provincia));
     std::vector<TCoordComune> trovati;
     for (const TCoordComune &c : LeggeDatabaseComuni(cartella))
         if (Uguale(c.Nome, cercato) && (provincia.empty() || Uguale(c.Prov, provinciaCercata))) trovati.push_back(c);
@@ -38,13 +39,13 @@ ComuneTrovato CercaComune(const std::filesystem::path &cartella, const std::stri
     if (trovati.size() > 1) {
         std::string province;
         for (const TCoordComune &c : trovati)
-            province += (province.empty() ? "" : ", ") + Utf8DaWindows1252(LeggeStringaCorta(c.Prov));
+            province += (province.empty() ? "" : ", ") + testo::Utf8DaWindows1252(testo::LeggeStringaCorta(c.Prov));
         throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "Più comuni di nome \"" + nome + "\" (province: " + province +
                                                      "): indicare la provincia con --provincia");
     }
     const TCoordComune &c = trovati.front();
-    ComuneTrovato r{Utf8DaWindows1252(LeggeStringaCorta(c.Nome)), Utf8DaWindows1252(LeggeStringaCorta(c.Prov)),
-                    Utf8DaWindows1252(LeggeStringaCorta(c.Reg)), QuattroDecimali(c.Lon), QuattroDecimali(c.Lat),
+    ComuneTrovato r{testo::Utf8DaWindows1252(testo::LeggeStringaCorta(c.Nome)), testo::Utf8DaWindows1252(testo::LeggeStringaCorta(c.Prov)),
+                    testo::Utf8DaWindows1252(testo::LeggeStringaCorta(c.Reg)), QuattroDecimali(c.Lon), QuattroDecimali(c.Lat),
                     std::nullopt};
     if (!std::isnan(c.Alt)) r.altitudine = c.Alt;
     return r;

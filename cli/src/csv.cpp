@@ -1,7 +1,7 @@
 #include "zentavo/cli/csv.hpp"
 
-#include "zentavo/archivio/testo_ansi.hpp"
 #include "zentavo/motore/errore.hpp"
+#include "zentavo/testo/codifiche.hpp"
 #include "zentavo/zentavo_dll.h"
 
 namespace zentavo::cli {
@@ -57,9 +57,9 @@ LettoreCsv::LettoreCsv(std::istream &ingresso) : ingresso_(ingresso)
 
 std::optional<std::size_t> LettoreCsv::Colonna(std::string_view nome) const
 {
-    const std::string cercato = MaiuscoleAscii(nome);
+    const std::string cercato = testo::MaiuscoleAscii(nome);
     for (std::size_t i = 0; i < intestazione_.size(); ++i)
-        if (MaiuscoleAscii(intestazione_[i]) == cercato) return i;
+        if (testo::MaiuscoleAscii(intestazione_[i]) == cercato) return i;
     return std::nullopt;
 }
 

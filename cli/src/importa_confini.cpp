@@ -10,11 +10,12 @@
 
 #include "zentavo/archivio/database_comuni.hpp"
 #include "zentavo/archivio/file_binario.hpp"
-#include "zentavo/archivio/testo_ansi.hpp"
 #include "zentavo/cli/csv.hpp"
 #include "zentavo/cli/numeri.hpp"
 #include "zentavo/cli/strati_shape.hpp"
 #include "zentavo/motore/errore.hpp"
+#include "zentavo/testo/codifiche.hpp"
+#include "zentavo/testo/stringa_corta.hpp"
 #include "zentavo/zentavo_dll.h"
 
 namespace zentavo::cli {
@@ -71,7 +72,7 @@ RiepilogoConfini ScriveStrati(Sorgenti &s, const std::filesystem::path &dati, co
     RiepilogoConfini r;
     r.regioni = CopiaStrato(StratoUnico(*s.regioni, dati), dest / kShapeRegioni,
                             {CampoTesto("COD_REG", "cod_reg"),
-                             CampoTesto("REGIONE", "nome", [](std::string n) { return MaiuscoleAscii(RegioneUniforme(n)); }),
+                             CampoTesto("REGIONE", "nome", [](std::string n) { return testo::MaiuscoleAscii(RegioneUniforme(n)); }),
                              CampoTesto("NOME", "nome", RegioneUniforme)});
     r.province = CopiaStrato(StratoUnico(*s.province, dati), dest / kShapeProvince,
                              {CampoTesto("COD_PROV", "cod_prov"), CampoTesto("COD_REG", "cod_reg"),
@@ -125,9 +126,9 @@ RiepilogoConfini ImportaConfini(const std::filesystem::path &dati, const std::fi
         if (forma == comuni.end())
             throw ErroreZentavo(ZENTAVO_ERR_FORMATO, dove + "il comune " + campi[colIstat] + " non ha una forma");
         TCoordComune c{};
-        ImpostaStringaCorta(c.Nome, Windows1252DaUtf8(campi[colNome]));
-        ImpostaStringaCorta(c.Reg, Windows1252DaUtf8(RegioneElenco(campi[colReg])));
-        ImpostaStringaCorta(c.Prov, Windows1252DaUtf8(campi[colProv]));
+        testo::ImpostaStringaCorta(c.Nome, testo::Windows1252DaUtf8(campi[colNome]));
+        testo::ImpostaStringaCorta(c.Reg, testo::Windows1252DaUtf8(RegioneElenco(campi[colReg])));
+        testo::ImpostaStringaCorta(c.Prov, testo::Windows1252DaUtf8(campi[colProv]));
         c.Lon = LeggeFloat(campi[colLon], dove + "lon");
         c.Lat = LeggeFloat(campi[colLat], dove + "lat");
         // An empty altitude is unknown, and stays so: NaN, never 0 m.

@@ -8,8 +8,8 @@
 #include <mutex>
 
 #include "zentavo/archivio/file_binario.hpp"
-#include "zentavo/archivio/testo_ansi.hpp"
 #include "zentavo/motore/errore.hpp"
+#include "zentavo/testo/codifiche.hpp"
 #include "zentavo/zentavo_dll.h"
 
 namespace zentavo::cli {
@@ -37,7 +37,7 @@ void RegistraGdal()
 
 void ChiudiDataset::operator()(GDALDataset *d) const { GDALClose(d); }
 
-std::string NomeUniforme(const std::string &utf8) { return Utf8DaWindows1252(Windows1252DaUtf8(utf8)); }
+std::string NomeUniforme(const std::string &utf8) { return testo::Utf8DaWindows1252(testo::Windows1252DaUtf8(utf8)); }
 
 DatasetGdal ApreShape(const std::filesystem::path &percorso)
 {

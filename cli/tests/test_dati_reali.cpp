@@ -8,10 +8,11 @@
 
 #include "cartelle_prova.hpp"
 #include "zentavo/archivio/database_comuni.hpp"
-#include "zentavo/archivio/testo_ansi.hpp"
 #include "zentavo/cli/cerca_comune.hpp"
 #include "zentavo/cli/importa_confini.hpp"
 #include "zentavo/cli/strati_shape.hpp"
+#include "zentavo/testo/codifiche.hpp"
+#include "zentavo/testo/stringa_corta.hpp"
 
 namespace zentavo::cli {
 namespace {
@@ -33,7 +34,7 @@ TEST_F(DatiReali, RomaLiesInsideItsOwnMunicipalityShape)
     const ComuneTrovato roma = CercaComune(install_, "Roma");
     const auto tabella = LeggeDatabaseComuni(install_);
     const auto it = std::find_if(tabella.begin(), tabella.end(),
-                                 [](const TCoordComune &c) { return LeggeStringaCorta(c.Nome) == "Roma"; });
+                                 [](const TCoordComune &c) { return testo::LeggeStringaCorta(c.Nome) == "Roma"; });
     ASSERT_NE(it, tabella.end());
     auto comuni = ApreShape(install_ / kShapeComuni);
     std::unique_ptr<OGRFeature> forma(StratoUnico(*comuni, kShapeComuni).GetFeature(it->Id_sf_COM));
@@ -61,13 +62,13 @@ TEST_F(DatiReali, EveryShapeNumberIsInRangeAndNamesAgree)
 
     int senzaAltitudine = 0;
     for (const TCoordComune &m : tabella) {
-        const std::string nome = Utf8DaWindows1252(LeggeStringaCorta(m.Nome));
+        const std::string nome = testo::Utf8DaWindows1252(testo::LeggeStringaCorta(m.Nome));
         ASSERT_TRUE(m.Id_sf_COM >= 0 && m.Id_sf_COM < 7899) << nome;
         ASSERT_TRUE(m.Id_sf_PROV >= 0 && m.Id_sf_PROV < 107) << nome;
         ASSERT_TRUE(m.Id_sf_REG >= 0 && m.Id_sf_REG < 20) << nome;
         EXPECT_EQ(nomiComuni[m.Id_sf_COM], nome);
-        EXPECT_EQ(nomiProvince[m.Id_sf_PROV], Utf8DaWindows1252(LeggeStringaCorta(m.Prov))) << nome;
-        EXPECT_EQ(nomiRegioni[m.Id_sf_REG], Utf8DaWindows1252(MaiuscoleAscii(LeggeStringaCorta(m.Reg)))) << nome;
+        EXPECT_EQ(nomiProvince[m.Id_sf_PROV], testo::Utf8DaWindows1252(testo::LeggeStringaCorta(m.Prov))) << nome;
+        EXPECT_EQ(nomiRegioni[m.Id_sf_REG], testo::Utf8DaWindows1252(testo::MaiuscoleAscii(testo::LeggeStringaCorta(m.Reg)))) << nome;
         if (std::isnan(m.Alt)) ++senzaAltitudine;
     }
     EXPECT_EQ(senzaAltitudine, 35);

@@ -11,13 +11,14 @@
 
 #include "cartelle_prova.hpp"
 #include "zentavo/archivio/database_comuni.hpp"
-#include "zentavo/archivio/testo_ansi.hpp"
 #include "zentavo/cli/dati_dimostrativi.hpp"
 #include "zentavo/cli/importa_confini.hpp"
 #include "zentavo/cli/importazione.hpp"
 #include "zentavo/cli/strati_shape.hpp"
 #include "zentavo/motore/errore.hpp"
 #include "zentavo/motore/griglia.hpp"
+#include "zentavo/testo/codifiche.hpp"
+#include "zentavo/testo/stringa_corta.hpp"
 
 namespace zentavo::cli {
 namespace {
@@ -34,7 +35,7 @@ struct Strato {
     OGRLayer &strato;
 };
 
-std::string Testo(const uint8_t (&corta)[256]) { return Utf8DaWindows1252(LeggeStringaCorta(corta)); }
+std::string Testo(const uint8_t (&corta)[256]) { return testo::Utf8DaWindows1252(testo::LeggeStringaCorta(corta)); }
 
 TEST(Importazione, NameColumnsSitWhereTheDialogReadsThem)
 {
@@ -65,13 +66,13 @@ TEST(Importazione, EveryRecordPointsAtItsOwnShapes)
         EXPECT_EQ(c.Id_sf_COM, static_cast<int32_t>(tabella.size() - 1 - i));
         EXPECT_EQ(comuni.Campo(c.Id_sf_COM, 6), Testo(c.Nome));
         EXPECT_EQ(province.Campo(c.Id_sf_PROV, 2), Testo(c.Prov));
-        EXPECT_EQ(regioni.Campo(c.Id_sf_REG, 1), MaiuscoleAscii(Testo(c.Reg)));
+        EXPECT_EQ(regioni.Campo(c.Id_sf_REG, 1), testo::MaiuscoleAscii(Testo(c.Reg)));
         const OGRPoint punto(c.Lon, c.Lat);
         EXPECT_TRUE(comuni.Forma(c.Id_sf_COM)->GetGeometryRef()->Contains(&punto));
     }
     EXPECT_EQ(Testo(tabella[0].Reg), "Trentino-Alto Adige");
-    EXPECT_EQ(LeggeStringaCorta(tabella[1].Nome), "Savogna d'Isonzo-Sovodnje ob Soci");
-    EXPECT_EQ(LeggeStringaCorta(tabella[5].Nome), "Citt\xE0 Demo") << "Windows-1252 in the record";
+    EXPECT_EQ(testo::LeggeStringaCorta(tabella[1].Nome), "Savogna d'Isonzo-Sovodnje ob Soci");
+    EXPECT_EQ(testo::LeggeStringaCorta(tabella[5].Nome), "Citt\xE0 Demo") << "Windows-1252 in the record";
     EXPECT_TRUE(std::isnan(tabella[5].Alt)) << "an empty altitude is unknown, not 0 m";
     EXPECT_EQ(tabella[3].Alt, 20.0f);
 }

@@ -1,21 +1,17 @@
 #include "opzioni/opz_vis.hpp"
 
-#include <algorithm>
-#include <cstring>
-
 #include "controllo/colore_win.hpp"
+#include "zentavo/testo/stringa_corta.hpp"
 
 namespace zentavo::mappa {
 
+// The packed field is a length byte and its characters, read as one block.
 std::string TestoStringaCorta(const StringaCorta50 &stringa) {
-    const size_t lunghezza = std::min<size_t>(stringa.lunghezza, kLunghezzaNomeCarattere);
-    return std::string(stringa.caratteri, lunghezza);
+    return testo::LeggeStringaCorta({reinterpret_cast<const uint8_t *>(&stringa), sizeof stringa});
 }
 
 void ImpostaStringaCorta(StringaCorta50 &stringa, const std::string &testo) {
-    const size_t lunghezza = std::min<size_t>(testo.size(), kLunghezzaNomeCarattere);
-    stringa.lunghezza = static_cast<uint8_t>(lunghezza);
-    std::memcpy(stringa.caratteri, testo.data(), lunghezza);
+    testo::ImpostaStringaCorta({reinterpret_cast<uint8_t *>(&stringa), sizeof stringa}, testo);
 }
 
 void ScriveOpzioniPredefinite(TOpzVis &opz) {

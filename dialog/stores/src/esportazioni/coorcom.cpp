@@ -8,16 +8,17 @@
 
 #include "zentavo/archivio/database_comuni.hpp"
 #include "zentavo/archivio/tabella_condivisa.hpp"
-#include "zentavo/archivio/testo_ansi.hpp"
 #include "zentavo/coorcom.h"
 #include "zentavo/motore/ultimo_errore.hpp"
+#include "zentavo/testo/codifiche.hpp"
 
 using namespace zentavo;
 
 namespace {
 
 // The folder of a shared string as a file-system path (UTF-8). An embedded
-// NUL would silently cut the path short, so it is refused.
+// NUL would silently cut the path short and an unpaired surrogate would name
+// a folder that does not exist, so both are refused.
 std::filesystem::path CartellaDaStringa(ZentavoStringa cartella)
 {
     const int32_t lunghezza = ZentavoStringaLunghezza(cartella);
@@ -25,7 +26,11 @@ std::filesystem::path CartellaDaStringa(ZentavoStringa cartella)
     const auto *testo = reinterpret_cast<const char16_t *>(cartella);
     if (std::find(testo, testo + lunghezza, u'\0') != testo + lunghezza)
         throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "Nome della cartella non valido: contiene un carattere nullo");
-    const std::string utf8 = Utf8DaUtf16(testo, static_cast<std::size_t>(lunghezza));
+    const std::u16string_view unita(testo, static_cast<std::size_t>(lunghezza));
+    if (const auto posizione = testo::SurrogatoIsolato(unita))
+        throw ErroreZentavo(ZENTAVO_ERR_FORMATO,
+                            "Testo UTF-16 non valido: surrogato isolato in posizione " + std::to_string(*posizione));
+    const std::string utf8 = testo::Utf8DaUtf16(unita);
     return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
