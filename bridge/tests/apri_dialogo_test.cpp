@@ -98,9 +98,9 @@ protected:
     bool PassaggioEseguito() const { return !LeggeFile(cartellaNext + kPassaggioEseguito).empty(); }
 
     CartellaTemporanea cartella;
-    const std::string cartellaNext = cartella.Percorso() + "next/";
-    const std::string cartellaComune = cartella.Percorso() + "comune norvel/";
-    const std::string fileImmagine = cartella.Percorso() + "immagine è.bmp";
+    const std::string cartellaNext = cartella.conSeparatore() + "next/";
+    const std::string cartellaComune = cartella.conSeparatore() + "comune norvel/";
+    const std::string fileImmagine = cartella.conSeparatore() + "immagine è.bmp";
     ZentavoApplicazione applicazione{this, nullptr};
     std::optional<RegistroProva> registro;
     StatoProva *stato = nullptr;

@@ -80,7 +80,7 @@ TEST_F(Legame, UnNomeMancanteLasciaVuotoSoloIlSuoSlot)
 TEST_F(Legame, SenzaLibreriaUtilizzabileNessunoSlotEAlPiuIlMessaggioDelRegistro)
 {
     CartellaTemporanea cartella;
-    ScriveFile(cartella.Percorso() + "Zentavo_dll.so", "non è una libreria");
+    ScriveFile(cartella.conSeparatore() + "Zentavo_dll.so", "non è una libreria");
     std::string senzaSeparatore = CARTELLA_PROVA_COMPLETA;
     senzaSeparatore.pop_back();
     const struct {
@@ -95,7 +95,7 @@ TEST_F(Legame, SenzaLibreriaUtilizzabileNessunoSlotEAlPiuIlMessaggioDelRegistro)
          "REGEDIT4\r\n[HKEY_LOCAL_MACHINE\\Software\\Norvel]\r\n\"pathZentavo\"=dword:00000000\r\n",
          {"Errore durante la gestione del registro"}},
         {"cartella_senza_separatore_finale", RegistroNorvel({{"pathZentavo", senzaSeparatore}}), {}},
-        {"file_non_caricabile", RegistroNorvel({{"pathZentavo", cartella.Percorso()}}), {}},
+        {"file_non_caricabile", RegistroNorvel({{"pathZentavo", cartella.conSeparatore()}}), {}},
         {"cartella_senza_libreria", RegistroNorvel({{"pathZentavo", "/nessuna/cartella/"}}), {}},
     };
     for (const auto &caso : casi) {

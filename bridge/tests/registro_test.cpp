@@ -33,7 +33,7 @@ TEST_P(LetturaRegistro, DaIlValoreEIMessaggiAttesi)
     CartellaTemporanea cartella;
     std::optional<RegistroProva> registro;
     if (caso.file) registro.emplace(*caso.file);
-    else setenv(kVariabileRegistro, (cartella.Percorso() + "assente.reg").c_str(), 1);
+    else setenv(kVariabileRegistro, (cartella.conSeparatore() + "assente.reg").c_str(), 1);
 
     RegistraMessaggi messaggi;
     EXPECT_EQ(LeggeStringaRegistro(caso.radice, caso.chiave, caso.valore), caso.atteso);

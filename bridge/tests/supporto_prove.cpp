@@ -4,31 +4,16 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 
 #include "zentavo/ponte/registro.hpp"
 
 namespace zentavo::prove {
 
-CartellaTemporanea::CartellaTemporanea()
-{
-    std::string modello = (std::filesystem::temp_directory_path() / "zentavo-prova-XXXXXX").string();
-    if (!mkdtemp(modello.data())) throw std::runtime_error("mkdtemp non riuscita");
-    percorso_ = modello + "/";
-}
-
-CartellaTemporanea::~CartellaTemporanea()
-{
-    std::error_code ignorato;
-    std::filesystem::remove_all(percorso_, ignorato);
-}
-
 RegistroProva::RegistroProva(const std::string &contenuto)
 {
-    const std::string file = cartella_.Percorso() + "registro.reg";
+    const std::string file = cartella_.conSeparatore() + "registro.reg";
     ScriveFile(file, contenuto);
     setenv(ponte::kVariabileRegistro, file.c_str(), 1);
 }

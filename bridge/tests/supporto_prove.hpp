@@ -7,25 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "cartella_temporanea.hpp"
 #include "zentavo/gis_tipi.h"
 #include "zentavo/ponte/messaggi.hpp"
 
 namespace zentavo::prove {
 
-// A fresh folder under the system's temporary folder, removed with its content.
-class CartellaTemporanea {
-public:
-    CartellaTemporanea();
-    ~CartellaTemporanea();
-    CartellaTemporanea(const CartellaTemporanea &) = delete;
-    CartellaTemporanea &operator=(const CartellaTemporanea &) = delete;
-
-    // The folder, ending in "/".
-    const std::string &Percorso() const { return percorso_; }
-
-private:
-    std::string percorso_;
-};
+using prova::CartellaTemporanea;
 
 // Installs `contenuto` as the registry file for the test's lifetime.
 class RegistroProva {

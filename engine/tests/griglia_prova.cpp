@@ -1,8 +1,5 @@
 #include "griglia_prova.hpp"
 
-#include <cstdlib>
-#include <stdexcept>
-
 namespace zentavo::prova {
 
 ValoriTR ValoriCrescenti(float scala)
@@ -47,19 +44,6 @@ std::unique_ptr<TGrigliaGeoDati> GrigliaCompleta(std::vector<PuntoRiferimento> p
     const PuntoRiferimento lontano = Punto(999999, -20.0f, -40.0f, ValoriCrescenti());
     punti.resize(kPuntiGriglia, lontano);
     return CostruisceGriglia(punti);
-}
-
-CartellaTemporanea::CartellaTemporanea()
-{
-    std::string modello = (std::filesystem::temp_directory_path() / "zentavo-prova-XXXXXX").string();
-    if (!mkdtemp(modello.data())) throw std::runtime_error("mkdtemp failed");
-    percorso_ = modello;
-}
-
-CartellaTemporanea::~CartellaTemporanea()
-{
-    std::error_code ignorato;
-    std::filesystem::remove_all(percorso_, ignorato);
 }
 
 }  // namespace zentavo::prova

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cartella_temporanea.hpp"
 #include "zentavo/motore/scrittura_griglia.hpp"
 
 namespace zentavo::prova {
@@ -35,20 +36,5 @@ std::vector<PuntoRiferimento> Reticolo(float lon0, float lat0, float passo, int 
 
 // Pads `punti` to the full grid size and builds the image.
 std::unique_ptr<TGrigliaGeoDati> GrigliaCompleta(std::vector<PuntoRiferimento> punti);
-
-// A fresh temporary folder, removed with its content on destruction.
-class CartellaTemporanea {
-public:
-    CartellaTemporanea();
-    ~CartellaTemporanea();
-    CartellaTemporanea(const CartellaTemporanea &) = delete;
-    CartellaTemporanea &operator=(const CartellaTemporanea &) = delete;
-    const std::filesystem::path &percorso() const { return percorso_; }
-    // The folder with a trailing separator, as the engine keeps CartellaDll.
-    std::string conSeparatore() const { return percorso_.string() + "/"; }
-
-private:
-    std::filesystem::path percorso_;
-};
 
 }  // namespace zentavo::prova
