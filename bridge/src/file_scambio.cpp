@@ -1,6 +1,8 @@
 #include "file_scambio.hpp"
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <optional>
 
 #include "righe_testo.hpp"
@@ -28,7 +30,10 @@ std::optional<std::string_view> ValoreRiga(const std::vector<std::string> &righe
     return uguale == std::string_view::npos ? riga : riga.substr(uguale + 1);
 }
 
-// The real of one line converted to a float, or nothing.
+// The real of one line converted to a float, or nothing. A value a float
+// cannot hold ("LON=1e39", or one that overflowed on reading) is as
+// unreadable as a misspelt one: converting it would be undefined, and an
+// infinite site must not pass for an answer.
 std::optional<float> RealeRiga(const std::vector<std::string> &righe, size_t indice, long double divisore,
                                const FormatoNumerico &formato)
 {
@@ -36,7 +41,9 @@ std::optional<float> RealeRiga(const std::vector<std::string> &righe, size_t ind
     if (!valore) return std::nullopt;
     const auto reale = LeggeReale(*valore, formato);
     if (!reale) return std::nullopt;
-    return static_cast<float>(*reale / divisore);
+    const long double diviso = *reale / divisore;
+    if (!(std::isfinite(diviso) && std::fabs(diviso) <= FLT_MAX)) return std::nullopt;
+    return static_cast<float>(diviso);
 }
 
 }  // namespace
@@ -47,6 +54,9 @@ std::string TestoRichiesta(const DatiRichiesta &r, const TGIS_DatiOut &dati, con
     const bool sitoNoto = dati.LonSito > 0 && dati.LatSito > 0;
     std::string rigaSito = "SITO=" + testo::LeggeStringaCorta(dati.nomeLoc_new);
     rigaSito.resize(std::min(rigaSito.size(), kLunghezzaMassimaRigaSito));
+    // A line break inside the name would move the two lines after it, which
+    // the program finds by position.
+    std::replace_if(rigaSito.begin(), rigaSito.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
 
     const std::string righe[] = {
         std::string("ESITO=") + (sitoNoto ? "1" : "0"),

@@ -70,6 +70,16 @@ TEST(RichiestaDiScambio, IlNomeNonVaMaiOltreIlCampoDelRecord)
     }
 }
 
+TEST(RichiestaDiScambio, UnNomeSuPiuRigheNonSpostaLeRigheSeguenti)
+{
+    TGIS_DatiOut dati{};
+    ImpostaNomeLocNew(dati, "Via Roma\r\n12\rA\nB");
+    const std::string testo = TestoRichiesta({true, 0, 0, 0, true}, dati, kPunto);
+    EXPECT_NE(testo.find("\r\nSITO=Via Roma  12 A B\r\nESISTENTE=1\r\nCALC_VAL_SERV=1\r\n"), std::string::npos)
+        << testo;
+    EXPECT_EQ(RigheRisposta(testo).size(), 11u);
+}
+
 std::vector<std::string> Risposta(std::initializer_list<const char *> righe)
 {
     return std::vector<std::string>(righe.begin(), righe.end());
@@ -115,6 +125,18 @@ TEST(RispostaDiScambio, SiFermaAllaPrimaRigaMancanteOIlleggibile)
         {"latitudine_illeggibile", Risposta({"ESITO=1", "LON=9", "LAT=N45", "", "", "", "1000000", "0", "SITO=x"}),
          9.0f, originale.LatSito, originale.distCosta},
         {"manca_il_nome", Risposta({"ESITO=1", "LON=9", "LAT=45", "", "", "", "2000000", "0"}), 9.0f, 45.0f, 2.0f},
+        // Numbers no float can hold are as unreadable as misspelt ones.
+        {"longitudine_oltre_i_float", Risposta({"ESITO=1", "LON=1e39", "LAT=45", "", "", "", "0", "0", "SITO=x"}),
+         originale.LonSito, originale.LatSito, originale.distCosta},
+        {"latitudine_negativa_oltre_i_float",
+         Risposta({"ESITO=1", "LON=9", "LAT=-3.5E38", "", "", "", "0", "0", "SITO=x"}), 9.0f, originale.LatSito,
+         originale.distCosta},
+        {"distanza_oltre_ogni_reale",
+         Risposta({"ESITO=1", "LON=9", "LAT=45", "", "", "", "DIST_COSTA=1E400", "0", "SITO=x"}), 9.0f, 45.0f,
+         originale.distCosta},
+        {"distanza_oltre_i_float_anche_in_chilometri",
+         Risposta({"ESITO=1", "LON=9", "LAT=45", "", "", "", "DIST_COSTA=1E45", "0", "SITO=x"}), 9.0f, 45.0f,
+         originale.distCosta},
     };
     for (const auto &caso : casi) {
         TGIS_DatiOut dati = originale;
