@@ -28,13 +28,28 @@ struct Richiesta {
     const std::string &nomeFileImmagine;
 };
 
-// Steps after a confirmed answer: ED50 coordinates, parameters, picture.
+// The library's exports never throw across the C boundary: a failed call
+// (a data file missing, coordinates it refuses) leaves its error for the
+// last-error export, which a library too old to have it cannot report.
+void RichiedeEsitoLibreria()
+{
+    if (!LibreriaGIS.ZentavoUltimoErrore) return;
+    const char *messaggio = nullptr;
+    const int32_t codice = LibreriaGIS.ZentavoUltimoErrore(&messaggio);
+    if (codice != 0) throw ErroreDialogoGIS(codice, messaggio ? messaggio : "");
+}
+
+// Steps after a confirmed answer: ED50 coordinates, parameters, picture. A
+// failed conversion or calculation ends here, before the picture is copied,
+// so the caller never gets a new picture beside stale parameters.
 void CompletaSito(const Richiesta &r, const std::string &cartellaComune, TGIS_DatiOut &dati)
 {
-    if (LibreriaGIS.ConvCoord_WGS84toED50)
+    if (LibreriaGIS.ConvCoord_WGS84toED50) {
         LibreriaGIS.ConvCoord_WGS84toED50(dati.LonSito, dati.LatSito, &dati.LonSitoED50, &dati.LatSitoED50);
-    else
+        RichiedeEsitoLibreria();
+    } else {
         MostraMessaggio("Versione di \"Zentavo Utility\" non corretta");
+    }
 
     const int32_t esistente = r.dati.esistente ? 1 : 0;
     if (LibreriaGIS.CalcolaParametriSismici2)
@@ -45,6 +60,7 @@ void CompletaSito(const Richiesta &r, const std::string &cartellaComune, TGIS_Da
                                             r.dati.classeUso, esistente, &dati);
     else
         return;
+    RichiedeEsitoLibreria();
 
     const std::string immagine = cartellaComune + kImmagineNext;
     if (EsisteFile(immagine)) CopiaFile(immagine, r.nomeFileImmagine);
@@ -88,12 +104,7 @@ bool MostraDialogo(const Richiesta &r, TGIS_DatiOut &dati, bool mostraMessaggio)
     else
         LibreriaGIS.VisualizzaDialogPrecedente(r.dati.tipoCostruzione, classeUso, r.dati.vitaNominale, esistente,
                                                nomeFile.Puntatore(), &dati);
-
-    if (LibreriaGIS.ZentavoUltimoErrore) {
-        const char *messaggio = nullptr;
-        const int32_t codice = LibreriaGIS.ZentavoUltimoErrore(&messaggio);
-        if (codice != 0) throw ErroreDialogoGIS(codice, messaggio ? messaggio : "");
-    }
+    RichiedeEsitoLibreria();
     return true;
 }
 
@@ -115,8 +126,13 @@ bool ApriDialogoGIS(ZentavoApplicazione *applicazione, bool valoriServizio, uint
     if (ProgrammaNextUtilizzabile(cartellaNext, versioneNext)) {
         try {
             PassaAlProgrammaNext(richiesta, cartellaNext, dati);
+        } catch (const ErroreDialogoGIS &) {
+            // The library failed on the answer's site: the caller is told, as
+            // when its dialog fails.
+            throw;
         } catch (const std::exception &) {
-            // A failed hand-off ends silently; what was read stays read.
+            // A file that cannot be written or read ends the hand-off
+            // silently; what was read stays read.
         }
         return true;
     }

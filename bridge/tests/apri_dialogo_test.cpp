@@ -174,6 +174,43 @@ TEST_F(ApriDialogo, PassaggioSenzaConfermaOIncompletoNonCalcolaENonCopia)
     }
 }
 
+TEST_F(ApriDialogo, PassaggioConErroreDellaLibreriaSegnalatoSenzaCopiareLImmagine)
+{
+    // A failed conversion or calculation must not leave the caller a new
+    // picture beside parameters of the previous site.
+    const struct {
+        const char *nome;
+        int32_t erroreConversione, erroreCalcolo;
+        int chiamateCalcolo;
+        const char *messaggio;
+    } casi[] = {
+        {"conversione_rifiutata", 203, 0, 0, "Coordinate non valide"},
+        {"calcolo_fallito", 0, 101, 1, "File \"GeoDati.dat\" non trovato"},
+    };
+    for (const auto &caso : casi) {
+        Prepara(CARTELLA_PROVA_COMPLETA);
+        stato->erroreConversione = caso.erroreConversione;
+        stato->erroreCalcolo = caso.erroreCalcolo;
+        ProgrammaNext(kRispostaMilano, "BM nuova");
+        ScriveFile(fileImmagine, "immagine del chiamante");
+        TGIS_DatiOut dati = SitoNoto();
+
+        try {
+            Apri(dati);
+            ADD_FAILURE() << caso.nome << ": no error reported";
+        } catch (const ErroreDialogoGIS &e) {
+            EXPECT_EQ(e.codice(), caso.erroreConversione + caso.erroreCalcolo) << caso.nome;
+            EXPECT_STREQ(e.what(), caso.messaggio) << caso.nome;
+        }
+
+        EXPECT_EQ(stato->chiamateCalcolo, caso.chiamateCalcolo) << caso.nome;
+        EXPECT_NE(dati.SLV.Tr, PROVA_TR_CALCOLO) << caso.nome;
+        EXPECT_EQ(NomeLocNew(dati), "Milano") << caso.nome;  // the answer read before the failure stays
+        EXPECT_EQ(LeggeFile(fileImmagine), "immagine del chiamante") << caso.nome;
+        EXPECT_TRUE(messaggi.testi.empty()) << caso.nome;
+    }
+}
+
 TEST_F(ApriDialogo, ProgrammaCheNonParteRileggeLaPropriaRichiesta)
 {
     Prepara(CARTELLA_PROVA_COMPLETA);

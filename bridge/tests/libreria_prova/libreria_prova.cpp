@@ -12,6 +12,14 @@
 namespace {
 
 StatoProva gStato;
+int32_t gUltimoErrore = 0;
+const char *gMessaggioErrore = "";
+
+void ImpostaErrore(int32_t codice, const char *messaggio)
+{
+    gUltimoErrore = codice;
+    gMessaggioErrore = codice ? messaggio : "";
+}
 
 [[maybe_unused]] void RegistraDialogo(int32_t argomenti, ZentavoApplicazione *app, int32_t tipo, uint8_t classe, int32_t vn,
                      uint8_t esistente, ZentavoStringa nome, TGIS_DatiOut *dati)
@@ -36,6 +44,7 @@ StatoProva gStato;
     }
     if (dati) dati->NumVert = PROVA_NUMVERT_DIALOGO;
     if (gStato.chiedeHelp && app && app->MostraHelp) app->MostraHelp(app->contesto, 0);
+    ImpostaErrore(gStato.erroreDialogo, "File \"GeoDati.dat\" non trovato");
 }
 
 [[maybe_unused]] void RegistraCalcolo(int32_t forma, int32_t normativa, float lon, float lat, int32_t vn, int32_t cu,
@@ -49,6 +58,8 @@ StatoProva gStato;
     gStato.vnCalcolo = vn;
     gStato.cuCalcolo = cu;
     gStato.riservatoCalcolo = riservato;
+    ImpostaErrore(gStato.erroreCalcolo, "File \"GeoDati.dat\" non trovato");
+    if (gStato.erroreCalcolo) return;
     rec->SLV.Tr = PROVA_TR_CALCOLO;
     rec->LonSitoED50 = lon;
     rec->LatSitoED50 = lat;
@@ -60,8 +71,8 @@ ESPORTA StatoProva *ProvaStatoLibreria() { return &gStato; }
 
 ESPORTA int32_t ZentavoUltimoErrore(const char **messaggio)
 {
-    if (messaggio) *messaggio = gStato.erroreDialogo ? "File \"GeoDati.dat\" non trovato" : "";
-    return gStato.erroreDialogo;
+    if (messaggio) *messaggio = gMessaggioErrore;
+    return gUltimoErrore;
 }
 
 #ifndef PROVA_SENZA_VERSIONE
@@ -111,6 +122,8 @@ ESPORTA void CalcolaTempiRitorno(int32_t, int32_t, int32_t *, int32_t *, int32_t
 ESPORTA void ConvCoord_WGS84toED50(float lon, float lat, float *pLon, float *pLat)
 {
     ++gStato.chiamateConversione;
+    ImpostaErrore(gStato.erroreConversione, "Coordinate non valide");
+    if (gStato.erroreConversione) return;
     *pLon = lon + PROVA_SPOSTAMENTO_ED50;
     *pLat = lat + PROVA_SPOSTAMENTO_ED50;
 }

@@ -28,8 +28,12 @@ typedef struct StatoProva {
     const void *datiDialogo;
     /* Set by the test: the dialog asks for help (context 0) before returning. */
     int32_t chiedeHelp;
-    /* Set by the test: the error the dialog reports through ZentavoUltimoErrore. */
+    /* Set by the test: the errors the dialog, the calculation and the datum
+     * conversion report through ZentavoUltimoErrore. Each call replaces the
+     * last error, as the library's exports do. */
     int32_t erroreDialogo;
+    int32_t erroreCalcolo;
+    int32_t erroreConversione;
 
     /* CalcolaParametriSismici / CalcolaParametriSismici2 */
     int32_t chiamateCalcolo;

@@ -27,7 +27,8 @@ private:
 // LeggePathNorvel() + "Zentavo.txt", the program runs to its end, and an answer
 // with "ESITO=1" sets the site, its ED50 coordinates and parameters (through
 // the bound exports) and copies the program's "Zentavo.bmp" over
-// `nomeFileImmagine`. Any failure in the hand-off ends it silently; the result
+// `nomeFileImmagine`. Any other failure in the hand-off (a file that cannot be
+// written or read, a line missing or unreadable) ends it silently; the result
 // is still true.
 //
 // Otherwise opens the library's dialog (VisualizzaDialog, with `applicazione`
@@ -36,8 +37,9 @@ private:
 // installata o non registrata" if `mostraMessaggio`, and returns false.
 //
 // `dati` is read and written in place; `nomeFileImmagine` is a UTF-8 path.
-// Throws ErroreDialogoGIS when the dialog reports a failure through the
-// library's last-error export. Runs on the caller's thread and blocks it
+// Throws ErroreDialogoGIS when the dialog, or in the hand-off the datum
+// conversion or the calculation, reports a failure through the library's
+// last-error export; a hand-off that fails there copies no picture. Runs on the caller's thread and blocks it
 // while the next-generation program or the dialog runs.
 bool ApriDialogoGIS(ZentavoApplicazione *applicazione, bool valoriServizio, uint8_t normativa,
                     int32_t tipoCostruzione, int32_t classeUso, int32_t vitaNominale, bool esistente,
