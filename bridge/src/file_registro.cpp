@@ -5,6 +5,7 @@
 #include "file_registro.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -95,7 +96,8 @@ std::vector<uint8_t> ByteEsadecimali(std::string_view testo)
         if (fine == std::string_view::npos) fine = testo.size();
         const std::string parte(Rifilato(testo.substr(inizio, fine - inizio)));
         if (!parte.empty()) {
-            if (parte.size() > 2 || !std::all_of(parte.begin(), parte.end(), ::isxdigit))
+            if (parte.size() > 2 || !std::all_of(parte.begin(), parte.end(),
+                                                       [](unsigned char c) { return std::isxdigit(c) != 0; }))
                 throw ErroreFileRegistro("dato esadecimale non valido");
             byte.push_back(static_cast<uint8_t>(std::stoul(parte, nullptr, 16)));
         }

@@ -77,6 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
                     kIntestazione5 + "[HKEY_LOCAL_MACHINE\\Software\\Norvel]\r\n"
                                      "\"pathZentavo\"=hex(2):2f,00,78,00,2f,00,00,00\r\n",
                     HKLM, "\\Software\\Norvel", "pathZentavo", "/x/", {}},
+        CasoLettura{"stringa_espandibile_con_byte_non_esadecimale",
+                    kIntestazione5 + "[HKEY_LOCAL_MACHINE\\Software\\Norvel]\r\n"
+                                     "\"pathZentavo\"=hex(2):2f,00,\xFF,00\r\n",
+                    HKLM, "\\Software\\Norvel", "pathZentavo", "", {kErroreRegistro}},
         CasoLettura{"chiave_cancellata",
                     kIntestazione5 + "[-HKEY_LOCAL_MACHINE\\Software\\Norvel]\r\n\"pathZentavo\"=\"/x/\"\r\n", HKLM,
                     "\\Software\\Norvel", "pathZentavo", "", {kChiaveMancante}},
