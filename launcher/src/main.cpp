@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <optional>
+
 #include "finestra_guida.hpp"
 #include "processo_launcher.hpp"
 #include "ufabout.hpp"
@@ -11,7 +13,12 @@
 int main(int argc, char *argv[])
 {
     using namespace zentavo;
-    QApplication applicazioneQt(argc, argv);
+    // Held so that it can go before the library is freed: the map dialog
+    // runs inside the library, and what it leaves with the application
+    // (event filters, style and font caches, metatypes) may point into the
+    // library's code, which must still be mapped when the application
+    // object cleans up.
+    std::optional<QApplication> applicazioneQt(std::in_place, argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zentavo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Zentavo"));
     // A message box closing must not end the program while the dialog is
@@ -21,10 +28,17 @@ int main(int argc, char *argv[])
         QMessageBox::information(nullptr, QStringLiteral("Zentavo"), QString::fromStdString(testo));
     });
 
+    // Shuts down viewer, help and library, in that order, when it goes.
     launcher::ProcessoLauncher processo(&launcher::MostraGuida);
-    launcher::TFAbout FAbout(processo.applicazione);
-    FAbout.show();
-    const int esito = applicazioneQt.exec();
-    delete launcher::FinestraGuidaAperta();
+    int esito = 0;
+    {
+        launcher::TFAbout FAbout(processo.applicazione);
+        FAbout.show();
+        esito = applicazioneQt->exec();
+        delete launcher::FinestraGuidaAperta();
+    }
+    // No message box once the application is gone.
+    ponte::ImpostaDestinazioneMessaggi({});
+    applicazioneQt.reset();
     return esito;
 }
