@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <filesystem>
 #include <optional>
 
 #include "processo_launcher.hpp"
@@ -124,6 +125,40 @@ TEST_F(EsecuzioneLauncher, UnErroreDelDialogoVieneMostratoEIlProgrammaTermina)
 {
     Esegui(RegistroNorvel({{"pathZentavo", CARTELLA_PROVA_COMPLETA}}), [](StatoProva &s) { s.erroreDialogo = 101; });
     EXPECT_EQ(messaggi.testi, std::vector<std::string>{"File \"GeoDati.dat\" non trovato"});
+}
+
+TEST_F(EsecuzioneLauncher, PassaAlProgrammaNextUnaRichiestaInModoLiberoSenzaSito)
+{
+    // The stand-in program keeps the request it was given and answers with a
+    // site, so that the calculation shows the code selector the launcher chose.
+    CartellaTemporanea cartella;
+    const std::string cartellaNext = cartella.conSeparatore() + "next/";
+    const std::string cartellaComune = cartella.conSeparatore() + "comune/";
+    std::filesystem::create_directories(cartellaNext);
+    std::filesystem::create_directories(cartellaComune);
+    ScriveFile(cartellaNext + "Zentavo.exe",
+               "#!/bin/sh\n"
+               "cp \"$1\" \"$(dirname \"$0\")/richiesta.txt\"\n"
+               "printf 'ESITO=1\\r\\nLON=9.19\\r\\nLAT=45.46\\r\\n\\r\\n\\r\\n\\r\\n0\\r\\n0\\r\\nSITO=Milano\\r\\n' > \"$1\"\n",
+               true);
+
+    Esegui(RegistroNorvel({{"pathZentavo", CARTELLA_PROVA_COMPLETA},
+                           {"PathZentavoNext", cartellaNext},
+                           {"VersioneZentavoNext", "2016.7.1"},
+                           {"PathNorvel", cartellaComune}}));
+
+    EXPECT_TRUE(messaggi.testi.empty());
+    EXPECT_EQ(LeggeFile(cartellaNext + "richiesta.txt"),
+              "ESITO=0\r\nLON=0\r\nLAT=0\r\nCLASSE_USO=0\r\nTIPO_COSTR=0\r\nVN=0\r\nDIST_COSTA=0\r\nHLIV=0\r\n"
+              "SITO=\r\nESISTENTE=0\r\nCALC_VAL_SERV=0\r\n");
+    ASSERT_TRUE(statoFinale);
+    EXPECT_EQ(statoFinale->chiamateDialogo, 0);
+    EXPECT_EQ(statoFinale->chiamateCalcolo, 1);
+    EXPECT_EQ(statoFinale->formaCalcolo, 2);
+    EXPECT_EQ(statoFinale->normativa, 5);  // the 2008 code
+    EXPECT_EQ(statoFinale->vnCalcolo, 0);
+    EXPECT_EQ(statoFinale->cuCalcolo, 0);
+    EXPECT_EQ(statoFinale->riservatoCalcolo, 0);
 }
 
 TEST(FormaSplash, SenzaBordoCentrataConLaVersioneInGrassetto)
