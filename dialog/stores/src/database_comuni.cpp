@@ -1,8 +1,10 @@
 // Departure from the plain sequential read of the original design: both files
-// are read whole and checked against the declared count before any record is
-// produced, so a truncated or lying file fails cleanly instead of leaving a
-// half-filled table. Columns are always located from the file's own N, so a
-// caller asking for fewer records than N still gets the right values.
+// are read whole and their sizes must equal exactly what the declared count
+// gives (8 + 12·N and 780·N bytes) before any record is produced, so a
+// truncated, overlong or lying file fails cleanly instead of leaving a
+// half-filled table or columns read from the wrong place. Columns are always
+// located from the file's own N, so a caller asking for fewer records than N
+// still gets the right values.
 #include "zentavo/archivio/database_comuni.hpp"
 
 #include <cstring>
@@ -35,17 +37,20 @@ void ScriveInt32(uint8_t *p, int32_t v) { std::memcpy(p, &v, sizeof v); }
                         "File \"" + TestoPercorso(file) + "\" non valido: " + dettaglio);
 }
 
-// N from an index image, checked against the image's size.
+// N from an index image, which must be exactly 8 + 12·N bytes long. A count
+// smaller than the entries present is refused as firmly as a larger one: the
+// same N places the columns of "CoorCom.dat", so a count that is off by any
+// amount would read every column after Nome from the wrong offset.
 int32_t NumeroDichiarato(const std::vector<uint8_t> &indice, const std::filesystem::path &file)
 {
     if (indice.size() < kByteIntestazioneIndice)
         ErroreFormato(file, "meno di " + std::to_string(kByteIntestazioneIndice) + " byte");
     const int32_t n = LeggeInt32(indice.data() + 4);
     if (n < 0) ErroreFormato(file, "numero di comuni negativo (" + std::to_string(n) + ")");
-    const uint64_t contenuti = (indice.size() - kByteIntestazioneIndice) / kByteIndicePerComune;
-    if (static_cast<uint64_t>(n) > contenuti)
-        ErroreFormato(file, "dichiara " + std::to_string(n) + " comuni ma ne contiene " +
-                                std::to_string(contenuti));
+    const uint64_t attesi = kByteIntestazioneIndice + kByteIndicePerComune * static_cast<uint64_t>(n);
+    if (indice.size() != attesi)
+        ErroreFormato(file, "dichiara " + std::to_string(n) + " comuni (" + std::to_string(attesi) +
+                                " byte) ma è lungo " + std::to_string(indice.size()) + " byte");
     return n;
 }
 
@@ -72,7 +77,10 @@ std::vector<TCoordComune> LeggeDatabaseComuni(const std::filesystem::path &carte
 
     const std::vector<uint8_t> dati = LeggeFileIntero(fileDati, kByteDatiPerComune * kMaxComuni);
     const std::size_t N = static_cast<std::size_t>(n);
-    if (dati.size() < kByteDatiPerComune * N)
+    // Exactly 780·N bytes: a longer file means the two files do not belong
+    // together (for instance an index from another edition), and its columns
+    // would not start where N says.
+    if (dati.size() != kByteDatiPerComune * N)
         ErroreFormato(fileDati, std::to_string(dati.size()) + " byte invece di " +
                                     std::to_string(kByteDatiPerComune * N) + " per " + std::to_string(n) + " comuni");
 
@@ -134,6 +142,10 @@ void ScriveDatabaseComuni(const std::filesystem::path &cartella, std::span<const
 
     const auto fileIndice = cartella / kNomeFileIndiceComuni;
     const auto fileDati = cartella / kNomeFileDatiComuni;
+    // Both temporaries are complete before either rename. Between the two
+    // renames the folder holds the new data beside the old index; when the
+    // counts differ the exact-size check on reading refuses that pair, and
+    // when they agree every column still sits where the index says.
     const auto tmpDati = ScriveTemporaneo(fileDati, dati);
     std::filesystem::path tmpIndice;
     try {

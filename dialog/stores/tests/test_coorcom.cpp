@@ -271,6 +271,10 @@ TEST_F(DatabaseComuni, ShortAndLyingFilesFailCleanly)
         std::memcpy(b.data() + 4, &n, 4);
         return b;
     };
+    auto conCoda = [](std::vector<uint8_t> b, std::size_t byte) {
+        b.insert(b.end(), byte, 0x33);
+        return b;
+    };
     struct Caso {
         const char *nome;
         std::vector<uint8_t> indice, dati;
@@ -285,6 +289,13 @@ TEST_F(DatabaseComuni, ShortAndLyingFilesFailCleanly)
          ZENTAVO_ERR_FORMATO, ZENTAVO_ERR_FORMATO},
         {"data file one byte short", indice, std::vector<uint8_t>(dati.begin(), dati.end() - 1), ZENTAVO_OK,
          ZENTAVO_ERR_FORMATO},
+        // An index that claims fewer records than both files hold would place
+        // every column after Nome at the wrong offset.
+        {"index claims one record fewer", conN(2), dati, ZENTAVO_ERR_FORMATO, ZENTAVO_ERR_FORMATO},
+        {"index one entry longer than its count", conCoda(indice, 12), dati, ZENTAVO_ERR_FORMATO,
+         ZENTAVO_ERR_FORMATO},
+        {"data file one record longer", indice, conCoda(dati, 780), ZENTAVO_OK, ZENTAVO_ERR_FORMATO},
+        {"data file one byte longer", indice, conCoda(dati, 1), ZENTAVO_OK, ZENTAVO_ERR_FORMATO},
     };
     for (const Caso &c : casi) {
         ScriveByte(cartella_ / "CoorCom2.dat", c.indice);

@@ -25,12 +25,14 @@ inline constexpr std::size_t kByteDatiPerComune = 780;
 
 // N as "CoorCom2.dat" in `cartella` declares it, checked against the file's
 // size. Throws ErroreZentavo: ZENTAVO_ERR_FILE (missing, unreadable),
-// ZENTAVO_ERR_FORMATO (shorter than 8 bytes, N negative or beyond the file).
+// ZENTAVO_ERR_FORMATO (shorter than 8 bytes, N negative, or a size other
+// than 8 + 12·N bytes).
 int32_t LeggeNumeroComuni(const std::filesystem::path &cartella);
 
 // The first `quanti` records of the database (all N when `quanti` is
-// negative). Both files are read whole and checked against N first; asking
-// for more than N records throws ZENTAVO_ERR_FORMATO.
+// negative). Both files are read whole and must be exactly 8 + 12·N and
+// 780·N bytes long; any other size, or asking for more than N records,
+// throws ZENTAVO_ERR_FORMATO.
 std::vector<TCoordComune> LeggeDatabaseComuni(const std::filesystem::path &cartella, int64_t quanti = -1);
 
 // Writes both files, each through a temporary file renamed over the old one:
