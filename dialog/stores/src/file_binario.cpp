@@ -30,6 +30,9 @@ std::string TestoPercorso(const std::filesystem::path &percorso)
 
 std::vector<uint8_t> LeggeFileIntero(const std::filesystem::path &percorso, std::uintmax_t massimo)
 {
+    // ifstream does not promise to set errno; cleared first so a failure
+    // never reports the cause of some earlier, unrelated call.
+    errno = 0;
     std::ifstream file(percorso, std::ios::binary | std::ios::ate);
     if (!file) ErroreFile("aprire", percorso, errno ? errno : ENOENT);
     const std::streamoff dimensione = file.tellg();
