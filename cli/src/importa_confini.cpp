@@ -2,13 +2,13 @@
 
 #include <ogrsf_frmts.h>
 
-#include <array>
 #include <cmath>
 #include <fstream>
 #include <map>
 #include <vector>
 
 #include "zentavo/archivio/database_comuni.hpp"
+#include "zentavo/archivio/elenco_regioni.hpp"
 #include "zentavo/archivio/file_binario.hpp"
 #include "zentavo/cli/csv.hpp"
 #include "zentavo/cli/numeri.hpp"
@@ -20,12 +20,6 @@
 
 namespace zentavo::cli {
 namespace {
-
-// The region list of the dialog's "Regione" box, placeholder excluded.
-constexpr std::array<std::string_view, 20> kRegioniElenco = {
-    "Abruzzo", "Basilicata", "Calabria", "Campania", "Emilia-Romagna", "Friuli-Venezia Giulia", "Lazio",
-    "Liguria", "Lombardia", "Marche", "Molise", "Piemonte", "Puglia", "Sardegna", "Sicilia", "Toscana",
-    "Trentino-Alto Adige", "Umbria", "Valle d'Aosta/Vallée d'Aoste", "Veneto"};
 
 // Shape number of every code of a source layer's code field.
 std::map<std::string, int32_t> IndicePerCodice(OGRLayer &strato, const char *campoCodice)
