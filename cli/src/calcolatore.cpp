@@ -10,11 +10,19 @@
 
 namespace zentavo::cli {
 
-CoordED50 InED50(const Sito &sito)
+void VerificaCoordinate(float lon, float lat)
 {
-    if (!std::isfinite(sito.lon) || !std::isfinite(sito.lat))
+    if (!std::isfinite(lon) || !std::isfinite(lat))
         throw ErroreZentavo(ZENTAVO_ERR_COORDINATE, "Coordinate non valide: longitudine e latitudine devono essere "
                                                     "numeri finiti");
+    if (!(std::fabs(lon) <= 180 && std::fabs(lat) <= 90))
+        throw ErroreZentavo(ZENTAVO_ERR_COORDINATE, "Coordinate non valide: la longitudine deve essere tra -180 e 180 "
+                                                    "gradi e la latitudine tra -90 e 90");
+}
+
+CoordED50 InED50(const Sito &sito)
+{
+    VerificaCoordinate(sito.lon, sito.lat);
     if (sito.ed50) return {sito.lon, sito.lat};
     const CoordGeo c = ConvCoordWGS84toED50(sito.lon, sito.lat);
     return {c.lon, c.lat};

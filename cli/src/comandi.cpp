@@ -18,6 +18,7 @@
 #include "zentavo/cli/rapporto.hpp"
 #include "zentavo/motore/datum.hpp"
 #include "zentavo/motore/errore.hpp"
+#include "zentavo/motore/isole.hpp"
 #include "zentavo/motore/precisione.hpp"
 #include "zentavo/motore/ricerca_maglia.hpp"
 #include "zentavo/motore/tr_da_pga.hpp"
@@ -73,6 +74,8 @@ private:
 
 int ComandoParametri(const ArgomentiParametri &a, std::ostream &uscita)
 {
+    if (a.altitudine && !std::isfinite(*a.altitudine))
+        throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "Altitudine non valida: deve essere un numero finito (metri)");
     DatiRapporto dati{};
     Sito sito;
     if (!a.comune.empty()) {
@@ -88,10 +91,21 @@ int ComandoParametri(const ArgomentiParametri &a, std::ostream &uscita)
     dati.sito = InED50(sito);
     Calcolatore calcolatore(a.cartella);
     const TGIS_DatiOut rec = calcolatore.Calcola(dati.sito, a.opera);
+    // The text report carries the dialog's own warning line; CSV and JSON
+    // have no place for it and would hand the engine's numbers for a point
+    // it does not cover to a program as if they were valid.
+    if (a.formato != Formato::Testo && !SitoCalcolabile(rec, dati.sito))
+        throw ErroreZentavo(ZENTAVO_ERR_COORDINATE, kMessaggioSitoFuoriGriglia);
     switch (a.formato) {
-    case Formato::Testo:
-        for (const std::string &r : RigheRapporto(rec, dati)) uscita << r << '\n';
+    case Formato::Testo: {
+        // Typed coordinates without --alt are the dialog's empty altitude
+        // field, which its report prints as 0.00; "n.d." is kept for a
+        // municipality whose altitude the database does not know.
+        DatiRapporto rapporto = dati;
+        if (a.comune.empty() && !rapporto.altitudine) rapporto.altitudine = 0.0f;
+        for (const std::string &r : RigheRapporto(rec, rapporto)) uscita << r << '\n';
         break;
+    }
     case Formato::Csv:
         uscita << IntestazioneCsvRisultato() << '\n';
         for (const std::string &r : RigheCsvRisultato(rec)) uscita << r << '\n';
@@ -143,7 +157,7 @@ int ComandoLotto(const ArgomentiLotto &a, std::ostream &standard)
     }
     if (a.uscita != "-") {
         fileUscita.close();
-        fs::rename(temporaneo, finale);
+        SostituisceFile(temporaneo, finale);  // Italian message, temporary removed on failure
     }
     if (esito.errori > 0) {
         std::cerr << "zentavo: " << esito.errori << " siti su " << esito.siti << " non calcolati (righe ERRORE)\n";
@@ -154,12 +168,17 @@ int ComandoLotto(const ArgomentiLotto &a, std::ostream &standard)
 
 int ComandoTempoRitorno(const ArgomentiTempoRitorno &a, std::ostream &uscita)
 {
-    if (!std::isfinite(a.pga))
-        throw ErroreZentavo(ZENTAVO_ERR_ACCELERAZIONE, "Accelerazione non valida: deve essere un numero finito");
+    // The engine answers 0 for a zero or negative acceleration, which is no
+    // return period at all.
+    if (!(std::isfinite(a.pga) && a.pga > 0))
+        throw ErroreZentavo(ZENTAVO_ERR_ACCELERAZIONE,
+                            "Accelerazione non valida: deve essere un numero finito maggiore di zero (in g)");
     const CoordED50 sito = InED50({a.lon, a.lat, a.ed50});
     Calcolatore calcolatore(a.cartella);
     TMotoreGIS &motore = calcolatore.Motore();
     CercaMaglia(motore, sito.lon, sito.lat);
+    if (motore.MaglieTR[0].NumVert <= 2 && ZonaIsola(sito.lon, sito.lat) == 0)
+        throw ErroreZentavo(ZENTAVO_ERR_COORDINATE, kMessaggioSitoFuoriGriglia);
     const float P = round_to_f32(static_cast<Esteso>(a.pga) * 10);  // g → tenths of g, as the grid
     const auto TR = TRDaPGA(motore.MaglieTR, P, sito.lon, sito.lat);
     if (!TR) throw ErroreZentavo(ZENTAVO_ERR_RISULTATO, "Tempo di ritorno non calcolabile per l'accelerazione indicata");
@@ -170,6 +189,7 @@ int ComandoTempoRitorno(const ArgomentiTempoRitorno &a, std::ostream &uscita)
 
 int ComandoConverti(const ArgomentiConverti &a, std::ostream &uscita)
 {
+    VerificaCoordinate(a.lon, a.lat);
     const CoordGeo r = a.verso == "ed50" ? ConvCoordWGS84toED50(a.lon, a.lat) : ConvCoordED50toWGS84(a.lon, a.lat);
     uscita << (a.verso == "ed50" ? "ED50" : "WGS84") << ": Longitudine = " << Formatta("%.6f", r.lon)
            << " ; Latitudine = " << Formatta("%.6f", r.lat) << '\n';

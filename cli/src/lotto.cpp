@@ -50,7 +50,10 @@ EsitoLotto EseguiLotto(Calcolatore &calcolatore, std::istream &ingresso, std::os
             if (colVN && !campi[*colVN].empty()) opera.VN = LeggeIntero(campi[*colVN], riga + "vn");
             if (colCU && !campi[*colCU].empty()) opera.CU = LeggeIntero(campi[*colCU], riga + "cu");
             RichiedeDatiOpera(opera, riga);
-            const TGIS_DatiOut rec = calcolatore.Calcola(InED50(sito), opera);
+            const CoordED50 ed50 = InED50(sito);
+            const TGIS_DatiOut rec = calcolatore.Calcola(ed50, opera);
+            if (!SitoCalcolabile(rec, ed50))
+                throw ErroreZentavo(ZENTAVO_ERR_COORDINATE, riga + kMessaggioSitoFuoriGriglia);
             for (const std::string &r : RigheCsvRisultato(rec)) uscita << prefisso << r << '\n';
         } catch (const std::exception &e) {
             // A row whose fields could not even be split keeps its place too.

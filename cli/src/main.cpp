@@ -90,12 +90,14 @@ int main(int argc, char **argv)
     float lon = 0, lat = 0, alt = 0;
     auto *cp = NuovoComando(app, "parametri", "Parametri sismici di un sito (rapporto, CSV o JSON)");
     AggiungeCartella(cp, parametri.cartella);
-    auto *optLon = cp->add_option("--lon", lon, "Longitudine in gradi decimali (WGS84, o ED50 con --ed50)");
-    auto *optLat = cp->add_option("--lat", lat, "Latitudine in gradi decimali");
+    auto *optLon = cp->add_option("--lon", lon,
+                                  "Longitudine in gradi decimali (WGS84, o ED50 con --ed50), usata come scritta; "
+                                  "--comune arrotonda invece a 4 decimali come la finestra");
+    auto *optLat = cp->add_option("--lat", lat, "Latitudine in gradi decimali, usata come scritta");
     cp->add_flag("--ed50", parametri.ed50, "Coordinate nel datum ED50 invece di WGS84");
     auto *optComune = cp->add_option("--comune", parametri.comune, "Nome del comune: il suo punto di riferimento");
     cp->add_option("--provincia", parametri.provincia, "Provincia, per i comuni omonimi")->needs(optComune);
-    auto *optAlt = cp->add_option("--alt", alt, "Altitudine del sito in metri s.l.m. (per il rapporto)");
+    auto *optAlt = cp->add_option("--alt", alt, "Altitudine del sito in metri s.l.m. (per il rapporto; senza, 0.00 per coordinate scritte)");
     AggiungeOpera(cp, parametri.opera);
     cp->add_option("--formato", formato, "testo (predefinito), csv o json")
         ->check(CLI::IsMember({"testo", "csv", "json"}));
@@ -135,7 +137,8 @@ int main(int argc, char **argv)
     auto *ci = NuovoComando(app, "importa", "Costruisce la cartella di installazione dai dati");
     ci->add_option("--dati", importa.dati, "Cartella dei dati (griglia/, comuni/, confini/, dettagli/)");
     AggiungeCartella(ci, importa.cartella);
-    ci->add_option("--edizione", importa.edizione, "Data degli elenchi dei comuni, AAAA-MM o AAAA-MM-GG");
+    ci->add_option("--edizione", importa.edizione,
+                   "Data degli elenchi dei comuni, AAAA-MM o AAAA-MM-GG (obbligatoria con --dati)");
     auto *optDemo = ci->add_flag("--dimostrativi", importa.dimostrativi,
                                  "Genera e installa un insieme di dati dimostrativo sintetico");
     optDemo->excludes(ci->get_option("--dati"));
@@ -170,6 +173,10 @@ int main(int argc, char **argv)
         if (*ci) {
             if (!importa.dimostrativi && importa.dati.empty())
                 throw zentavo::ErroreZentavo(ZENTAVO_ERR_FILE, "Indicare --dati, oppure --dimostrativi");
+            if (!importa.dimostrativi && importa.edizione.empty())
+                throw zentavo::ErroreZentavo(ZENTAVO_ERR_FORMATO,
+                                             "Con --dati indicare anche --edizione, la data degli elenchi dei comuni "
+                                             "(AAAA-MM o AAAA-MM-GG)");
             return ComandoImporta(importa, std::cout);
         }
     } catch (const std::exception &e) {

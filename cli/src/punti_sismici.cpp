@@ -8,7 +8,9 @@
 #include <xlsxwriter.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "zentavo/archivio/file_binario.hpp"
@@ -89,11 +91,23 @@ void ScrivePuntiSismici(const TGrigliaGeoDati &griglia, const std::filesystem::p
 {
     std::filesystem::path temporaneo = percorso;
     temporaneo += ".tmp";
+    // The writer opens its file only when the workbook is closed, and then
+    // prints its own English line on standard error before failing; trying
+    // the temporary first gives the user one clear message, before any work.
+    if (std::FILE *prova = std::fopen(temporaneo.c_str(), "wb")) {
+        std::fclose(prova);
+    } else {
+        const int e = errno;
+        throw ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile creare la cartella di lavoro \"" + TestoPercorso(percorso) +
+                                                  "\": " + std::strerror(e));
+    }
     lxw_workbook_options opzioni = {};
     opzioni.constant_memory = LXW_TRUE;
     lxw_workbook *wb = workbook_new_opt(temporaneo.c_str(), &opzioni);
-    if (!wb)
+    if (!wb) {
+        std::remove(temporaneo.c_str());
         throw ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile creare la cartella di lavoro \"" + TestoPercorso(percorso) + "\"");
+    }
     try {
         lxw_worksheet *ws = workbook_add_worksheet(wb, "Sheet 1");
         if (!ws) throw ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile creare il foglio \"Sheet 1\"");

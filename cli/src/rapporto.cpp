@@ -43,11 +43,16 @@ double PerJson(float v) { return std::stod(TestoFloat(v)); }
 
 }  // namespace
 
+bool SitoCalcolabile(const TGIS_DatiOut &rec, CoordED50 sito)
+{
+    return rec.NumVert > 2 || ZonaIsola(sito.lon, sito.lat) != 0;
+}
+
 std::vector<std::string> RigheRapporto(const TGIS_DatiOut &rec, const DatiRapporto &dati)
 {
     const bool isola = ZonaIsola(dati.sito.lon, dati.sito.lat) != 0;
     const int n = rec.NumVert;
-    if (n <= 2 && !isola) return {"ATTENZIONE COORDINATE DEL SITO NON INSERITE OPPURE NON VALIDE!!!"};
+    if (!SitoCalcolabile(rec, dati.sito)) return {"ATTENZIONE COORDINATE DEL SITO NON INSERITE OPPURE NON VALIDE!!!"};
 
     std::vector<std::string> righe;
     if (n > 2) {

@@ -82,8 +82,19 @@ TEST(Comando, MainPaths)
          0, "\nSLC,2475,", ""},
         {"ED50 coordinates, JSON", "parametri " + c + " --lon 12.5 --lat 41.9 --ed50 --formato json", "", 0,
          "\"lon_ed50\": 12.5\n", ""},
-        {"return period of a peak acceleration", "tempo-ritorno " + c + " --lon 12.5 --lat 41.9 --pga 0", "", 0,
-         "Tempo di ritorno = 0 anni\n", ""},
+        {"return period of a peak acceleration", "tempo-ritorno " + c + " --lon 12.5 --lat 41.9 --pga 0.1", "", 0,
+         "Tempo di ritorno = 388 anni\n", ""},
+        {"typed coordinates without altitude: the empty field's 0.00", "parametri " + c + " --lon 12.5 --lat 41.9",
+         "", 0, "Altitudine =  0.00 metri s.l.m.\n", ""},
+        // Small-island zones lie outside the grid but have the decree's own
+        // values: they stay valid results in every format.
+        {"small island, CSV", "parametri " + c + " --lon 9 --lat 40 --ed50 --formato csv", "", 0, "\nSLV,475,", ""},
+        {"small island, JSON", "parametri " + c + " --lon 9 --lat 40 --ed50 --formato json", "", 0, "\"stati\"", ""},
+        {"small island, report", "parametri " + c + " --lon 9 --lat 40 --ed50", "", 0, "Allegato B - Tabella 2", ""},
+        {"small island, return period", "tempo-ritorno " + c + " --lon 9 --lat 40 --ed50 --pga 0.05", "", 0,
+         "Tempo di ritorno = ", ""},
+        {"outside the grid, report: the dialog's warning", "parametri " + c + " --lon 5 --lat 41.9", "", 0,
+         "ATTENZIONE COORDINATE DEL SITO NON INSERITE OPPURE NON VALIDE!!!\n", ""},
         {"datum WGS84 to ED50", "converti --lon 12.5 --lat 42.0", "", 0,
          "ED50: Longitudine = 12.500928 ; Latitudine = 42.000988\n", ""},
         {"datum ED50 to WGS84", "converti --lon 12.500928 --lat 42.000988 --verso wgs84", "", 0,
@@ -113,23 +124,51 @@ TEST(Comando, ErrorsAreOneLineAndANonZeroStatus)
         {"unknown subcommand", "calcola", "", 2, "", "zentavo: "},
         {"batch input without coordinates", "lotto " + c, "id,x,y\n1,2,3\n", 1, "", "Colonna \"lon\""},
         {"import without data", "importa --cartella /tmp", "", 1, "", "Indicare --dati, oppure --dimostrativi"},
+        {"real data without their edition", "importa --dati /tmp --cartella /tmp", "", 1, "",
+         "Con --dati indicare anche --edizione"},
+        {"outside the grid, CSV", "parametri " + c + " --lon 5 --lat 41.9 --formato csv", "", 1, "",
+         "fuori dalla griglia di riferimento"},
+        {"outside the grid, JSON", "parametri " + c + " --lon 5 --lat 41.9 --formato json", "", 1, "",
+         "fuori dalla griglia di riferimento"},
+        {"outside the grid, return period", "tempo-ritorno " + c + " --lon 5 --lat 41.9 --pga 0.1", "", 1, "",
+         "fuori dalla griglia di riferimento"},
+        {"zero acceleration", "tempo-ritorno " + c + " --lon 12.5 --lat 41.9 --pga 0", "", 1, "",
+         "Accelerazione non valida"},
+        {"negative acceleration", "tempo-ritorno " + c + " --lon 12.5 --lat 41.9 --pga -0.1", "", 1, "",
+         "Accelerazione non valida"},
+        {"acceleration that is not finite", "tempo-ritorno " + c + " --lon 12.5 --lat 41.9 --pga nan", "", 1, "",
+         "Accelerazione non valida"},
+        {"altitude that is not finite", "parametri " + c + " --lon 12.5 --lat 41.9 --alt nan", "", 1, "",
+         "Altitudine non valida"},
+        {"latitude beyond the pole", "parametri " + c + " --lon 12.5 --lat 91", "", 1, "", "Coordinate non valide"},
+        {"datum conversion of a coordinate that is not finite", "converti --lon nan --lat 42", "", 1, "",
+         "Coordinate non valide"},
+        {"datum conversion of a coordinate off the globe", "converti --lon 1e30 --lat 42", "", 1, "",
+         "Coordinate non valide"},
+        // The spreadsheet writer would add a line of its own before ours.
+        {"workbook into a folder that does not exist", "punti-sismici " + c + " -o /nonesiste/PuntiSismici.xls", "",
+         1, "", "Impossibile creare la cartella di lavoro"},
     };
     for (const Caso &caso : casi) Verifica(caso);
 }
 
 TEST(Comando, BatchKeepsRowsAlignedAndFailsWhenARowFails)
 {
-    const Esito e = Esegui("lotto " + Cartella(), "lon,lat,cu\n12.4964,41.9028,2\nabc,41.9,2\n12.5,41.9,9\n13,42,\n");
+    const Esito e = Esegui("lotto " + Cartella(),
+                           "lon,lat,cu\n12.4964,41.9028,2\nabc,41.9,2\n12.5,41.9,9\n13,42,\n5,41.9,2\n8.99,39.99,2\n");
     EXPECT_EQ(e.stato, 1);
-    EXPECT_EQ(e.err, "zentavo: 2 siti su 4 non calcolati (righe ERRORE)\n");
+    EXPECT_EQ(e.err, "zentavo: 3 siti su 6 non calcolati (righe ERRORE)\n");
     std::vector<std::string> righe;
     std::istringstream s(e.out);
     for (std::string r; std::getline(s, r);) righe.push_back(r);
-    ASSERT_EQ(righe.size(), 1u + 4 + 1 + 1 + 4);
+    ASSERT_EQ(righe.size(), 1u + 4 + 1 + 1 + 4 + 1 + 4);
     EXPECT_EQ(righe[1].rfind("1,12.4964,41.9028,SLO,", 0), 0u);
     EXPECT_EQ(righe[5], "2,abc,41.9,\"ERRORE: riga 3: lon non valido: \"\"abc\"\"\"");
     EXPECT_EQ(righe[6].rfind("3,12.5,41.9,ERRORE: ", 0), 0u) << righe[6];
     EXPECT_EQ(righe[7].rfind("4,13,42,SLO,", 0), 0u) << "an empty cu takes the default";
+    EXPECT_EQ(righe[11].rfind("5,5,41.9,ERRORE: riga 6: Coordinate del sito non valide: fuori dalla griglia", 0), 0u)
+        << "a site outside the grid is no result: " << righe[11];
+    EXPECT_EQ(righe[12].rfind("6,8.99,39.99,SLO,", 0), 0u) << "a small island is: " << righe[12];
 }
 
 TEST(Comando, ANamedBatchOutputAppearsOnlyWhenComplete)

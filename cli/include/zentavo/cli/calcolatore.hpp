@@ -27,6 +27,11 @@ struct Sito {
 struct CoordED50 {
     float lon, lat;
 };
+// Throws ErroreZentavo(ZENTAVO_ERR_COORDINATE) unless both are finite and
+// within ±180° (longitude) and ±90° (latitude).
+void VerificaCoordinate(float lon, float lat);
+
+// The site in ED50, after VerificaCoordinate.
 CoordED50 InED50(const Sito &sito);
 
 class Calcolatore {

@@ -18,6 +18,16 @@ struct DatiRapporto {
     CoordED50 sito;                 // the point the engine ran for
 };
 
+// Whether the record holds the parameters of a site the engine covers: at
+// least three grid points around it, or inside a small-island zone. For any
+// other site the dialog's report is the single warning line, and the machine
+// formats refuse it with kMessaggioSitoFuoriGriglia rather than present its
+// numbers as a result.
+bool SitoCalcolabile(const TGIS_DatiOut &rec, CoordED50 sito);
+inline constexpr const char *kMessaggioSitoFuoriGriglia =
+    "Coordinate del sito non valide: fuori dalla griglia di riferimento (meno di tre punti della maglia) e non "
+    "su un'isola minore";
+
 // The report's lines (UTF-8, without line ends). Numbers use a decimal
 // point; an unknown altitude prints as "n.d." in the number's place.
 std::vector<std::string> RigheRapporto(const TGIS_DatiOut &rec, const DatiRapporto &dati);
