@@ -1,9 +1,12 @@
 #include "zentavo/cli/importazione.hpp"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <regex>
+#include <vector>
 
+#include "zentavo/archivio/database_comuni.hpp"
 #include "zentavo/archivio/file_binario.hpp"
 #include "zentavo/cli/importa_confini.hpp"
 #include "zentavo/cli/importa_griglia.hpp"
@@ -34,15 +37,43 @@ void ScriveEdizione(const OpzioniImportazione &o, const fs::path &staging)
     ScriveFileAtomico(staging / kFileEdizione, std::vector<uint8_t>(testo.begin(), testo.end()));
 }
 
+// The files of a shapefile layer besides its ".shp".
+constexpr std::array<const char *, 5> kEstensioniShape = {".shp", ".shx", ".dbf", ".prj", ".cpg"};
+
+// Removes every file of the layer `shp` (any of them may be missing).
+void RimuoveStrato(const fs::path &shp)
+{
+    for (const char *estensione : kEstensioniShape) {
+        fs::path file = shp;
+        file.replace_extension(estensione);
+        std::error_code e;
+        fs::remove(file, e);
+        if (e)
+            throw ErroreZentavo(ZENTAVO_ERR_FILE,
+                                "Impossibile rimuovere il file \"" + TestoPercorso(file) + "\": " + e.message());
+    }
+}
+
 // Moves every file of the staging folder to the same place under the install
-// folder, replacing what is there; other files of the install stay.
+// folder, replacing what is there; other files of the install stay. The
+// municipality index "CoorCom2.dat" goes last, after its data file: until it
+// is replaced the old index sits beside the new data, a pair the database's
+// exact-size check refuses instead of reading columns from the wrong place.
 void Pubblica(const fs::path &staging, const fs::path &destinazione)
 {
-    for (const auto &voce : fs::recursive_directory_iterator(staging)) {
-        if (!voce.is_regular_file()) continue;
-        const fs::path arrivo = destinazione / fs::relative(voce.path(), staging);
-        fs::create_directories(arrivo.parent_path());
-        fs::rename(voce.path(), arrivo);
+    std::vector<fs::path> file;
+    for (const auto &voce : fs::recursive_directory_iterator(staging))
+        if (voce.is_regular_file()) file.push_back(voce.path());
+    std::stable_partition(file.begin(), file.end(),
+                          [](const fs::path &p) { return p.filename() != kNomeFileIndiceComuni; });
+    for (const fs::path &origine : file) {
+        const fs::path arrivo = destinazione / fs::relative(origine, staging);
+        std::error_code e;
+        fs::create_directories(arrivo.parent_path(), e);
+        if (e)
+            throw ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile creare la cartella \"" +
+                                                      TestoPercorso(arrivo.parent_path()) + "\": " + e.message());
+        SostituisceFile(origine, arrivo);
     }
 }
 
@@ -93,7 +124,8 @@ void ImportaCartella(const OpzioniImportazione &o, const std::function<void(cons
 
         avviso("Laghi: " + std::to_string(CopiaDettaglio(o.dati / kLaghi, staging / kShapeLaghi)) + " forme");
         avviso("Fiumi: " + std::to_string(CopiaDettaglio(o.dati / kFiumi, staging / kShapeFiumi)) + " forme");
-        if (fs::is_regular_file(o.dati / kStrade))
+        const bool conStrade = fs::is_regular_file(o.dati / kStrade);
+        if (conStrade)
             avviso("Strade: " + std::to_string(CopiaDettaglio(o.dati / kStrade, staging / kShapeStrade)) + " forme");
         else
             avviso(std::string("Strade: nessuno strato stradale nei dati, ") + kShapeStrade + " non installato");
@@ -101,6 +133,9 @@ void ImportaCartella(const OpzioniImportazione &o, const std::function<void(cons
         ScriveEdizione(o, staging);
         avviso("Edizione degli elenchi: " + TestoEdizione(o.edizione));
         Pubblica(staging, o.destinazione);
+        // A roads layer left by an earlier import would be drawn beside
+        // boundaries of another edition.
+        if (!conStrade) RimuoveStrato(o.destinazione / kShapeStrade);
     } catch (...) {
         fs::remove_all(staging);
         throw;

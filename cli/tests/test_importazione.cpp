@@ -121,6 +121,26 @@ TEST(Importazione, AFailedImportLeavesThePreviousInstall)
                  ErroreZentavo);
 }
 
+TEST(Importazione, AReimportWithoutRoadsRemovesTheOldRoadsLayer)
+{
+    const CartellaTemporanea lavoro("importazione_strade");
+    const fs::path dati = lavoro.percorso() / "dati", install = lavoro.percorso() / "install";
+    GeneraDatiDimostrativi(dati);
+    const fs::path strade = install / kShapeStrade;
+    fs::create_directories(strade.parent_path());
+    for (const char *estensione : {".shp", ".shx", ".dbf", ".prj", ".cpg"})
+        std::ofstream(fs::path(strade).replace_extension(estensione)) << "roads of an earlier import";
+    const fs::path altro = strade.parent_path() / "mio_strato.shp";
+    std::ofstream(altro) << "a layer of the user";
+
+    ImportaCartella({dati, install, "2023-06", false}, [](const std::string &) {});
+    for (const char *estensione : {".shp", ".shx", ".dbf", ".prj", ".cpg"})
+        EXPECT_FALSE(fs::exists(fs::path(strade).replace_extension(estensione))) << estensione;
+    EXPECT_TRUE(fs::exists(altro)) << "other files of the install stay";
+    EXPECT_TRUE(fs::exists(install / kShapeLaghi));
+    EXPECT_EQ(LeggeDatabaseComuni(install).size(), 6u);
+}
+
 TEST(Importazione, RegionNamesAndEditionDates)
 {
     EXPECT_EQ(RegioneElenco("Trentino-Alto Adige/Südtirol"), "Trentino-Alto Adige");
