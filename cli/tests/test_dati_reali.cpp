@@ -5,10 +5,12 @@
 #include <ogrsf_frmts.h>
 
 #include <cmath>
+#include <sstream>
 
 #include "cartelle_prova.hpp"
 #include "zentavo/archivio/database_comuni.hpp"
 #include "zentavo/cli/cerca_comune.hpp"
+#include "zentavo/cli/comandi.hpp"
 #include "zentavo/cli/importa_confini.hpp"
 #include "zentavo/cli/strati_shape.hpp"
 #include "zentavo/testo/codifiche.hpp"
@@ -72,6 +74,30 @@ TEST_F(DatiReali, EveryShapeNumberIsInRangeAndNamesAgree)
         if (std::isnan(m.Alt)) ++senzaAltitudine;
     }
     EXPECT_EQ(senzaAltitudine, 35);
+}
+
+// The whole report for Roma on the real grid, frozen: any change to the
+// municipality's point, its rounding, the datum shift, the mesh search or the
+// interpolation shows up here as a changed line.
+TEST_F(DatiReali, RomaReportIsFrozen)
+{
+    ArgomentiParametri a;
+    a.cartella = install_;
+    a.comune = "Roma";
+    std::ostringstream uscita;
+    ASSERT_EQ(ComandoParametri(a, uscita), 0);
+    EXPECT_EQ(uscita.str(),
+              "Comune di Roma - Coordinate sito (Datum - ED50) : Longitudine = 12.4846° ; Latitudine = 41.8938°; "
+              "Altitudine = 20.00 metri s.l.m.\n"
+              "\n"
+              "Punti della maglia:\t28290 \t28291 \t28512 \t28513 \t\n"
+              "\n"
+              "Valori dei parametri ag, Fo, Tc* per i periodi di ritorno TR associati a ciascun Stato Limite\n"
+              "STATO LIMITE        TR [anni]\t\tag [g]\t\t  Fo\t\tTc* [s]\n"
+              "    SLO\t\t   30\t\t\t0.043\t\t2.536\t\t0.256\n"
+              "    SLD\t\t   50\t\t\t0.055\t\t2.503\t\t0.269\n"
+              "    SLV\t\t  475\t\t\t0.121\t\t2.627\t\t0.294\n"
+              "    SLC\t\t  975\t\t\t0.151\t\t2.615\t\t0.303\n");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cpl_vsi.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "cartelle_prova.hpp"
@@ -73,6 +74,51 @@ std::string LeggeDalloZip(const fs::path &zip, const char *interno)
     return testo;
 }
 
+// One cell of a worksheet's XML: its text (inline string or value) and the
+// index of its format. Empty text when the cell is absent.
+struct Cella {
+    std::string testo;
+    int formato = -1;
+};
+
+std::string TraEtichette(const std::string &xml, std::size_t da, std::size_t a, const std::string &etichetta)
+{
+    const std::string apre = "<" + etichetta + ">", chiude = "</" + etichetta + ">";
+    const auto inizio = xml.find(apre, da);
+    if (inizio == std::string::npos || inizio > a) return {};
+    return xml.substr(inizio + apre.size(), xml.find(chiude, inizio) - inizio - apre.size());
+}
+
+Cella CellaDelFoglio(const std::string &foglio, const std::string &riferimento)
+{
+    const auto inizio = foglio.find("<c r=\"" + riferimento + "\"");
+    if (inizio == std::string::npos) return {};
+    const auto fine = foglio.find("</c>", inizio);
+    Cella c;
+    c.testo = TraEtichette(foglio, inizio, fine, "v");
+    if (c.testo.empty()) c.testo = TraEtichette(foglio, inizio, fine, "t");
+    const auto s = foglio.find(" s=\"", inizio);
+    if (s < fine) c.formato = std::stoi(foglio.substr(s + 4));
+    return c;
+}
+
+// The number format code of each cell format (index into cellXfs).
+std::vector<std::string> FormatiNumero(const std::string &stili)
+{
+    std::map<std::string, std::string> codici = {{"0", "General"}};
+    for (auto p = stili.find("<numFmt "); p != std::string::npos; p = stili.find("<numFmt ", p + 1)) {
+        const auto id = stili.find("numFmtId=\"", p) + 10, codice = stili.find("formatCode=\"", p) + 12;
+        codici[stili.substr(id, stili.find('"', id) - id)] = stili.substr(codice, stili.find('"', codice) - codice);
+    }
+    std::vector<std::string> formati;
+    const auto xfs = stili.find("<cellXfs"), fineXfs = stili.find("</cellXfs>");
+    for (auto p = stili.find("<xf ", xfs); p < fineXfs; p = stili.find("<xf ", p + 1)) {
+        const auto id = stili.find("numFmtId=\"", p) + 10;
+        formati.push_back(codici[stili.substr(id, stili.find('"', id) - id)]);
+    }
+    return formati;
+}
+
 TEST(PuntiSismici, TwoColumnBlocksWithTheirHeaders)
 {
     const prova::CartellaTemporanea lavoro("punti_sismici");
@@ -96,6 +142,41 @@ TEST(PuntiSismici, TwoColumnBlocksWithTheirHeaders)
     EXPECT_NE(foglio.find("<v>1000</v>", primaRiga), std::string::npos) << "id of the first demonstration point";
     EXPECT_NE(foglio.find("Tc*"), std::string::npos);
     EXPECT_FALSE(fs::exists(lavoro.percorso() / "PuntiSismici.xls.tmp"));
+
+    // Specific cells: nine rows per point, one per reference return period,
+    // in block order; the second column block starts with the 5,557th point
+    // (index 5,556) and repeats the header in row 1.
+    const TGrigliaGeoDati &g = calcolatore.Griglia();
+    const std::vector<std::string> formati = FormatiNumero(LeggeDalloZip(file, "xl/styles.xml"));
+    auto numero = [&](const std::string &rif) { return std::stod(CellaDelFoglio(foglio, rif).testo); };
+    auto formato = [&](const std::string &rif) {
+        const int f = CellaDelFoglio(foglio, rif).formato;
+        return f >= 0 && f < static_cast<int>(formati.size()) ? formati[f] : std::string("?");
+    };
+    struct Testo {
+        const char *cella, *atteso;
+    };
+    for (const Testo &t : {Testo{"A1", "Tempo"}, Testo{"I1", "Tc*"}, Testo{"K1", "Tempo"}, Testo{"S1", "Tc*"},
+                           Testo{"A2", "TR_30"}, Testo{"A8", "TR_475"}, Testo{"A10", "TR_2475"},
+                           Testo{"A11", "TR_30"}, Testo{"K2", "TR_30"}, Testo{"K46756", "TR_2475"}})
+        EXPECT_EQ(CellaDelFoglio(foglio, t.cella).testo, t.atteso) << t.cella;
+    struct Numero {
+        const char *cella;
+        float atteso;
+    };
+    const int secondo = 5556, ultimo = kPuntiGriglia - 1;
+    for (const Numero &n : {Numero{"B2", static_cast<float>(g[0].Id[0])}, Numero{"B10", static_cast<float>(g[8].Id[0])},
+                            Numero{"B11", static_cast<float>(g[0].Id[1])},
+                            Numero{"L2", static_cast<float>(g[0].Id[secondo])},
+                            Numero{"L46756", static_cast<float>(g[8].Id[ultimo])}, Numero{"C2", g[0].XY[0][0]},
+                            Numero{"D2", g[0].XY[0][1]}, Numero{"E2", g[0].Lon[0]}, Numero{"F2", g[0].Lat[0]},
+                            Numero{"G2", g[0].ag[0]}, Numero{"G8", g[6].ag[0]}, Numero{"H8", g[6].Fo[0]},
+                            Numero{"I8", g[6].Tc[0]}, Numero{"Q2", g[0].ag[secondo]}})
+        EXPECT_EQ(static_cast<float>(numero(n.cella)), n.atteso) << n.cella << ": ag in tenths of g, as stored";
+    EXPECT_EQ(formato("B2"), "General") << "ids carry no number format";
+    EXPECT_EQ(formato("A2"), "General");
+    for (const char *valore : {"C2", "D2", "E2", "F2", "G2", "H2", "I2", "S46756"})
+        EXPECT_EQ(formato(valore), "0.0000") << valore;
 }
 
 }  // namespace
