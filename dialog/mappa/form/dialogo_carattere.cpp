@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "opzioni/opz_vis.hpp"
+
 namespace zentavo::mappa {
 
 DialogoCarattere::DialogoCarattere(QWidget *genitore, const SceltaCarattere &iniziale, bool conColore)
@@ -19,7 +21,7 @@ DialogoCarattere::DialogoCarattere(QWidget *genitore, const SceltaCarattere &ini
     nome_->setEditText(iniziale.nome);
     modulo->addRow(QStringLiteral("Carattere"), nome_);
     dimensione_ = new QSpinBox(this);
-    dimensione_->setRange(1, 72);
+    dimensione_->setRange(kDimensioneCarattereMinima, kDimensioneCarattereMassima);
     dimensione_->setValue(iniziale.dimensione);
     modulo->addRow(QStringLiteral("Dimensione"), dimensione_);
     if (conColore) {

@@ -10,13 +10,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "opzioni/opz_vis.hpp"
+
 namespace zentavo::mappa {
 
 namespace {
 
 constexpr int kLarghezzaPannello = 250;
-constexpr int kMinimoSpin = 1;
-constexpr int kMassimoSpin = 10;
 
 }  // namespace
 
@@ -58,7 +58,7 @@ QCheckBox *PannelloOpzioni::AggiungiCasella(const QString &didascalia, bool sezi
 
 QSpinBox *PannelloOpzioni::AggiungiSpin(const QString &didascalia, int valore) {
     auto *spin = new QSpinBox(this);
-    spin->setRange(kMinimoSpin, kMassimoSpin);
+    spin->setRange(kSpessoreMinimo, kSpessoreMassimo);
     spin->setSingleStep(1);
     spin->setValue(valore);
     modulo_->addRow(didascalia, spin);

@@ -24,6 +24,13 @@ void NomeValido(StringaCorta50 &nome, const StringaCorta50 &predefinito) {
     if (nome.lunghezza > kLunghezzaNomeCarattere) nome = predefinito;
 }
 
+// A value outside [minimo, massimo] would be clamped by its control and then
+// saved clamped, or (a pen a thousand pixels wide) stall every render.
+template <typename Intero>
+void InIntervallo(Intero &valore, Intero predefinito, Intero minimo, Intero massimo) {
+    if (valore < minimo || valore > massimo) valore = predefinito;
+}
+
 }  // namespace
 
 bool LeggeFileOpzioni(const std::string &percorso, TOpzVis &opz) {
@@ -72,15 +79,29 @@ bool LeggeFileOpzioni(const std::string &percorso, TOpzVis &opz) {
         ColoreValido(letto.*campo, predefinite.*campo);
     for (auto campo : {&TOpzVis::NameCar_Reg, &TOpzVis::NameCar_Prov, &TOpzVis::NameCar_Com, &TOpzVis::NameCar})
         NomeValido(letto.*campo, predefinite.*campo);
+    for (auto campo : {&TOpzVis::SpessB_Reg, &TOpzVis::SpessB_Prov, &TOpzVis::SpessB_Com, &TOpzVis::DimPunti,
+                       &TOpzVis::SpessB_LF, &TOpzVis::Spess_Stra})
+        InIntervallo(letto.*campo, predefinite.*campo, kSpessoreMinimo, kSpessoreMassimo);
+    for (auto campo : {&TOpzVis::SizeCar_Reg, &TOpzVis::SizeCar_Prov, &TOpzVis::SizeCar_Com, &TOpzVis::SizeCar})
+        InIntervallo(letto.*campo, predefinite.*campo, kDimensioneCarattereMinima, kDimensioneCarattereMassima);
+    InIntervallo(letto.StilePunti, predefinite.StilePunti, 0u, static_cast<uint32_t>(kNumStiliPunto - 1));
+    InIntervallo(letto.indImmPunti, predefinite.indImmPunti, 0, kNumStiliPunto - 1);
+    InIntervallo(letto.indTempoR, predefinite.indTempoR, 0, kNumVociTempoRitorno - 1);
     opz = letto;
     return true;
 }
 
 bool ScriveFileOpzioni(const std::string &percorso, const TOpzVis &opz, std::string &errore) {
     QSaveFile file(QString::fromStdString(percorso));
+    // An install folder the user may not write in can still hold an
+    // "Opzioni.dat" they may write: then the file is rewritten in place.
+    file.setDirectWriteFallback(true);
+    // The write only fills Qt's buffer. A disk that takes part of it fails
+    // in flush(), and commit() would not notice when it flushes by itself
+    // and rename a short file into place; so flush first and check.
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(reinterpret_cast<const char *>(&opz), sizeof opz) != static_cast<qint64>(sizeof opz) ||
-        !file.commit()) {
+        !file.flush() || !file.commit()) {
         errore = file.errorString().toStdString();
         return false;
     }

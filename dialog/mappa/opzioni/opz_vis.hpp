@@ -10,6 +10,17 @@ namespace zentavo::mappa {
 
 inline constexpr int kLunghezzaNomeCarattere = 50;
 
+// Ranges of the settings that have a control: the width and size spins of the
+// option panels, the font dialog's sizes, the nine items of "Tempo di
+// ritorno", the seven point types and their glyphs. The reader gives a value
+// outside them its default, so the panels and the map never disagree.
+inline constexpr int kSpessoreMinimo = 1;
+inline constexpr int kSpessoreMassimo = 10;
+inline constexpr int kDimensioneCarattereMinima = 1;
+inline constexpr int kDimensioneCarattereMassima = 72;
+inline constexpr int kNumVociTempoRitorno = 9;
+inline constexpr int kNumStiliPunto = 7;
+
 // A length-prefixed single-byte string of at most 50 characters. Bytes after
 // the last character are not cleared: they may hold the tail of an earlier
 // name, and readers use only the first `lunghezza` bytes.

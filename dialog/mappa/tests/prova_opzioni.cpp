@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -89,26 +94,63 @@ TEST(FileOpzioni, ScritturaELetturaDanoLoStessoRecord) {
 }
 
 TEST(FileOpzioni, ValoriNonValidiPrendonoIPredefiniti) {
+    // Each row changes one field of the defaults. A valid value is read back
+    // as written; an invalid one gives the whole record of defaults.
+    struct Caso {
+        const char *nome;
+        std::function<void(TOpzVis &)> scrive;
+        bool valido;
+    };
+    const Caso casi[] = {
+        {"SpessB_Reg 9", [](TOpzVis &o) { o.SpessB_Reg = 9; }, true},
+        {"SpessB_Reg 0", [](TOpzVis &o) { o.SpessB_Reg = 0; }, false},
+        {"SpessB_Reg 11", [](TOpzVis &o) { o.SpessB_Reg = 11; }, false},
+        {"SpessB_Prov 1000", [](TOpzVis &o) { o.SpessB_Prov = 1000; }, false},
+        {"SpessB_Com -1", [](TOpzVis &o) { o.SpessB_Com = -1; }, false},
+        {"DimPunti 10", [](TOpzVis &o) { o.DimPunti = 10; }, true},
+        {"DimPunti 1000000", [](TOpzVis &o) { o.DimPunti = 1000000; }, false},
+        {"DimPunti 0", [](TOpzVis &o) { o.DimPunti = 0; }, false},
+        {"SpessB_LF 1", [](TOpzVis &o) { o.SpessB_LF = 1; }, true},
+        {"SpessB_LF 0", [](TOpzVis &o) { o.SpessB_LF = 0; }, false},
+        {"Spess_Stra 11", [](TOpzVis &o) { o.Spess_Stra = 11; }, false},
+        {"Spess_Stra INT32_MIN", [](TOpzVis &o) { o.Spess_Stra = INT32_MIN; }, false},
+        {"SizeCar_Reg 1", [](TOpzVis &o) { o.SizeCar_Reg = 1; }, true},
+        {"SizeCar_Reg 0", [](TOpzVis &o) { o.SizeCar_Reg = 0; }, false},
+        {"SizeCar_Prov 73", [](TOpzVis &o) { o.SizeCar_Prov = 73; }, false},
+        {"SizeCar_Com 72", [](TOpzVis &o) { o.SizeCar_Com = 72; }, true},
+        {"SizeCar -8", [](TOpzVis &o) { o.SizeCar = -8; }, false},
+        {"StilePunti 6", [](TOpzVis &o) { o.StilePunti = 6; }, true},
+        {"StilePunti 7", [](TOpzVis &o) { o.StilePunti = 7; }, false},
+        {"StilePunti 0xFFFFFFFF", [](TOpzVis &o) { o.StilePunti = 0xFFFFFFFF; }, false},
+        {"indImmPunti 6", [](TOpzVis &o) { o.indImmPunti = 6; }, true},
+        {"indImmPunti 7", [](TOpzVis &o) { o.indImmPunti = 7; }, false},
+        {"indImmPunti -1", [](TOpzVis &o) { o.indImmPunti = -1; }, false},
+        {"indTempoR 0", [](TOpzVis &o) { o.indTempoR = 0; }, true},
+        {"indTempoR 8", [](TOpzVis &o) { o.indTempoR = 8; }, true},
+        {"indTempoR 9", [](TOpzVis &o) { o.indTempoR = 9; }, false},
+        {"indTempoR 20", [](TOpzVis &o) { o.indTempoR = 20; }, false},
+        {"indTempoR -1", [](TOpzVis &o) { o.indTempoR = -1; }, false},
+        {"ColB_Reg beyond 24 bits", [](TOpzVis &o) { o.ColB_Reg = 0x01000000; }, false},
+        {"Col_Stra negative", [](TOpzVis &o) { o.Col_Stra = 0xFFFFFFFF; }, false},
+        {"ColR_Com white", [](TOpzVis &o) { o.ColR_Com = 0xFFFFFF; }, true},
+        {"NameCar_Prov 50 characters", [](TOpzVis &o) { ImpostaStringaCorta(o.NameCar_Prov, std::string(50, 'A')); },
+         true},
+        {"NameCar_Prov length 200", [](TOpzVis &o) { o.NameCar_Prov.lunghezza = 200; }, false},
+    };
     CartellaTemporanea cartella;
     const auto percorso = cartella.Percorso() / kNomeFileOpzioni;
     const TOpzVis predefinite = OpzioniPredefiniteNuove();
-    TOpzVis scritto = predefinite;
-    scritto.SpessB_Reg = 9;
-    scritto.ColB_Reg = 0x01000000;        // beyond 24 bits
-    scritto.Col_Stra = 0xFFFFFFFF;        // a negative colour
-    scritto.ColR_Com = 0xFFFFFF;          // white, still valid
-    scritto.NameCar_Prov.lunghezza = 200; // would read past the field
-    std::vector<unsigned char> byte = Byte(scritto);
-    byte.resize(320, 0xEE);               // bytes beyond the 304th are ignored
-    ScriveFile(percorso, byte.data(), byte.size());
+    for (const auto &c : casi) {
+        TOpzVis scritto = predefinite;
+        c.scrive(scritto);
+        std::vector<unsigned char> byte = Byte(scritto);
+        byte.resize(320, 0xEE);  // bytes beyond the 304th are ignored
+        ScriveFile(percorso, byte.data(), byte.size());
 
-    TOpzVis letto{};
-    ASSERT_TRUE(LeggeFileOpzioni(percorso.string(), letto));
-    EXPECT_EQ(letto.SpessB_Reg, 9);
-    EXPECT_EQ(letto.ColB_Reg, predefinite.ColB_Reg);
-    EXPECT_EQ(letto.Col_Stra, predefinite.Col_Stra);
-    EXPECT_EQ(letto.ColR_Com, 0xFFFFFFu);
-    EXPECT_EQ(TestoStringaCorta(letto.NameCar_Prov), "Times New Roman");
+        TOpzVis letto{};
+        ASSERT_TRUE(LeggeFileOpzioni(percorso.string(), letto)) << c.nome;
+        EXPECT_EQ(Byte(letto), Byte(c.valido ? scritto : predefinite)) << c.nome;
+    }
 }
 
 TEST(FileOpzioni, FileCortoTieneICampiInteri) {
@@ -132,23 +174,91 @@ TEST(FileOpzioni, FileCortoTieneICampiInteri) {
     EXPECT_EQ(Byte(letto), Byte(predefinite));
 }
 
+// Lowers the largest file this process may write, for one scope: a write
+// past it fails (EFBIG) instead of raising SIGXFSZ, the way a full disk does.
+class LimiteDimensioneFile {
+public:
+    explicit LimiteDimensioneFile(rlim_t limite) {
+        vecchioSegnale_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &vecchio_);
+        rlimit nuovo = vecchio_;
+        nuovo.rlim_cur = limite;
+        attivo_ = setrlimit(RLIMIT_FSIZE, &nuovo) == 0;
+    }
+    ~LimiteDimensioneFile() {
+        setrlimit(RLIMIT_FSIZE, &vecchio_);
+        std::signal(SIGXFSZ, vecchioSegnale_);
+    }
+    bool Attivo() const { return attivo_; }
+
+private:
+    rlimit vecchio_{};
+    void (*vecchioSegnale_)(int) = nullptr;
+    bool attivo_ = false;
+};
+
 TEST(FileOpzioni, UnaScritturaFallitaLasciaIlFilePrecedente) {
     CartellaTemporanea cartella;
-    const TOpzVis opz = OpzioniPredefiniteNuove();
+    const auto percorso = cartella.Percorso() / kNomeFileOpzioni;
+    TOpzVis precedente = OpzioniPredefiniteNuove();
+    precedente.SpessB_Prov = 7;
+    precedente.Col_Stra = 0x123456;
     std::string errore;
-    EXPECT_FALSE(ScriveFileOpzioni((cartella.Percorso() / "manca" / kNomeFileOpzioni).string(), opz, errore));
+    ASSERT_TRUE(ScriveFileOpzioni(percorso.string(), precedente, errore)) << errore;
+    const auto byteVecchi = LeggeFile(percorso);
+    ASSERT_EQ(byteVecchi, Byte(precedente));
+
+    // The new record breaks off after 100 of its 304 bytes.
+    {
+        LimiteDimensioneFile limite(100);
+        ASSERT_TRUE(limite.Attivo());
+        EXPECT_FALSE(ScriveFileOpzioni(percorso.string(), OpzioniPredefiniteNuove(), errore));
+    }
+    EXPECT_FALSE(errore.empty());
+    EXPECT_EQ(LeggeFile(percorso), byteVecchi);
+    // Nothing of the attempt is left beside the file.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cartella.Percorso()),
+                            std::filesystem::directory_iterator()),
+              1);
+
+    errore.clear();
+    EXPECT_FALSE(ScriveFileOpzioni((cartella.Percorso() / "manca" / kNomeFileOpzioni).string(), precedente, errore));
     EXPECT_FALSE(errore.empty());
 
     // A folder standing where the file should be cannot be replaced: the
     // save fails and leaves it alone.
-    const auto bloccato = cartella.Percorso() / kNomeFileOpzioni;
+    const auto bloccato = cartella.Percorso() / "cartella.dat";
     std::filesystem::create_directory(bloccato);
-    EXPECT_FALSE(ScriveFileOpzioni(bloccato.string(), opz, errore));
+    EXPECT_FALSE(ScriveFileOpzioni(bloccato.string(), precedente, errore));
     EXPECT_TRUE(std::filesystem::is_directory(bloccato));
 
     TOpzVis letto{};
     EXPECT_FALSE(LeggeFileOpzioni((cartella.Percorso() / "nessuno.dat").string(), letto));
-    EXPECT_EQ(Byte(letto), Byte(opz));
+    EXPECT_EQ(Byte(letto), Byte(OpzioniPredefiniteNuove()));
+}
+
+TEST(FileOpzioni, CartellaDiSolaLetturaConFileScrivibile) {
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+    CartellaTemporanea cartella;
+    const auto sola = cartella.Percorso() / "installazione";
+    std::filesystem::create_directory(sola);
+    const auto percorso = sola / kNomeFileOpzioni;
+    const TOpzVis predefinite = OpzioniPredefiniteNuove();
+    std::string errore;
+    ASSERT_TRUE(ScriveFileOpzioni(percorso.string(), predefinite, errore)) << errore;
+    namespace fs = std::filesystem;
+    fs::permissions(sola, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+
+    TOpzVis nuovo = predefinite;
+    nuovo.SpessB_Com = 6;
+    const bool salvato = ScriveFileOpzioni(percorso.string(), nuovo, errore);
+    // Without the file, the folder refuses a new one.
+    const bool nuovoFile = ScriveFileOpzioni((sola / "altro.dat").string(), nuovo, errore);
+    fs::permissions(sola, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_TRUE(salvato) << errore;
+    EXPECT_EQ(LeggeFile(percorso), Byte(nuovo));
+    EXPECT_FALSE(nuovoFile);
 }
 
 }  // namespace
