@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "form/edizione_elenchi.hpp"
+
 namespace zentavo::mappa {
 
 namespace {
@@ -29,15 +31,13 @@ ColonnaSito::ColonnaSito(QWidget *genitore) : QFrame(genitore) {
     setFixedWidth(300);
     auto *colonna = new QVBoxLayout(this);
 
-    auto *avviso = new QLabel(
-        QStringLiteral("    L'ELENCO DELLE PROVINCE E DEI COMUNI E' AGGIORNATO AL 01 GENNAIO 2010 COSI' COME "
-                       "INDICATO NEGLI ELENCHI ISTAT"),
-        this);
-    avviso->setObjectName(QStringLiteral("StaticText1"));
-    avviso->setWordWrap(true);
-    avviso->setAlignment(Qt::AlignCenter);
-    avviso->setStyleSheet(QStringLiteral("font-weight: bold; color: navy"));
-    colonna->addWidget(avviso);
+    StaticText1 = new QLabel(AvvisoElenchi(std::nullopt), this);
+    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    StaticText1->setTextFormat(Qt::PlainText);  // the date comes from a file
+    StaticText1->setWordWrap(true);
+    StaticText1->setAlignment(Qt::AlignCenter);
+    StaticText1->setStyleSheet(QStringLiteral("font-weight: bold; color: navy"));
+    colonna->addWidget(StaticText1);
 
     auto *strumenti = new QHBoxLayout;
     SB_CalcDist = PulsanteInattivo(QStringLiteral("Calcola Distanza"), this);

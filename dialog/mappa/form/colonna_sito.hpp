@@ -5,6 +5,7 @@
 
 #include <QFrame>
 
+class QLabel;
 class QPushButton;
 
 namespace zentavo::mappa {
@@ -15,6 +16,9 @@ class ColonnaSito : public QFrame {
 public:
     explicit ColonnaSito(QWidget *genitore);
 
+    // The notice dating the municipality lists; the form sets its text from
+    // the installed lists' edition (AvvisoElenchi).
+    QLabel *StaticText1;
     QPushButton *SB_CalcDist;
     QPushButton *SB_CalcAlt;
     QPushButton *SB_LocUtente;

@@ -1,7 +1,9 @@
 #include "form/icone_mappa.hpp"
 
+#include <QLinearGradient>
 #include <QPainter>
-#include <QPixmap>
+#include <QPainterPath>
+#include <cmath>
 
 #include "controllo/simboli_punto.hpp"
 
@@ -39,6 +41,43 @@ QIcon IconaSimbolo(const QString &simbolo, const QColor &colore) {
     pittore.setFont(carattere);
     pittore.drawText(QRectF(0, 0, kLato, kLato), Qt::AlignCenter, simbolo);
     return QIcon(immagine);
+}
+
+QPixmap LogoZentavo() {
+    constexpr int kLarghezza = 132;
+    constexpr int kAltezza = 30;
+    const QColor kInchiostro(20, 40, 90);
+    QPixmap immagine(kLarghezza, kAltezza);
+    QPainter pittore(&immagine);
+    pittore.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sfondo(0, 0, 0, kAltezza);
+    sfondo.setColorAt(0, QColor(250, 248, 240));
+    sfondo.setColorAt(1, QColor(214, 226, 240));
+    pittore.fillRect(immagine.rect(), sfondo);
+
+    // A quiet trace, then a burst that dies away before the name, as on the
+    // splash.
+    constexpr int kFineTraccia = 50;
+    QPainterPath traccia(QPointF(0, kAltezza / 2.0));
+    for (int x = 0; x <= kFineTraccia; ++x) {
+        const double t = (x - 8) / 6.0;
+        const double inviluppo = x < 8 ? 0.05 : std::exp(-t * 0.5) * (1 + t) * 0.45;
+        traccia.lineTo(x, kAltezza / 2.0 - 9 * inviluppo * std::sin(x * 1.1) * std::cos(x * 0.26));
+    }
+    pittore.setPen(QPen(QColor(200, 90, 25), 1));
+    pittore.drawPath(traccia);
+
+    QFont carattere = pittore.font();
+    carattere.setBold(true);
+    carattere.setPixelSize(17);
+    pittore.setFont(carattere);
+    pittore.setPen(kInchiostro);
+    pittore.drawText(QRectF(0, 0, kLarghezza - 6, kAltezza), Qt::AlignRight | Qt::AlignVCenter,
+                     QStringLiteral("Zentavo"));
+    pittore.setPen(QPen(kInchiostro, 1));
+    pittore.setBrush(Qt::NoBrush);
+    pittore.drawRect(QRectF(0.5, 0.5, kLarghezza - 1, kAltezza - 1));
+    return immagine;
 }
 
 }  // namespace zentavo::mappa

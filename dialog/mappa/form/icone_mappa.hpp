@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QPixmap>
 #include <QString>
 
 namespace zentavo::mappa {
@@ -13,5 +14,8 @@ QIcon GlifoStilePunto(int indice);
 QIcon GlifoChiudi();
 // A tool bar icon showing a short symbol.
 QIcon IconaSimbolo(const QString &simbolo, const QColor &colore);
+// The logo at the top right of the form, in the launcher splash's style: a
+// seismogram trace over a light band and the product name.
+QPixmap LogoZentavo();
 
 }  // namespace zentavo::mappa

@@ -1,9 +1,11 @@
 #include "form/tfmapmain.hpp"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <filesystem>
@@ -11,6 +13,8 @@
 #include "form/azioni_mappa.hpp"
 #include "form/barra_stato_mappa.hpp"
 #include "form/colonna_sito.hpp"
+#include "form/edizione_elenchi.hpp"
+#include "form/icone_mappa.hpp"
 #include "form/legenda_griglia.hpp"
 #include "form/pannello_amministrativo.hpp"
 #include "form/pannello_geografico.hpp"
@@ -45,6 +49,16 @@ void TFMapMain::CostruisceFinestra() {
     resize(1008, 820);
     azioni = new AzioniMappa(*this);
 
+    auto *spinta = new QWidget(this);
+    spinta->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    azioni->ToolBar1->addWidget(spinta);
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(LogoZentavo());
+    Image1->setToolTip(QStringLiteral("Visita il nostro sito"));
+    Image1->setCursor(Qt::PointingHandCursor);
+    azioni->ToolBar1->addWidget(Image1);
+
     auto *centro = new QWidget(this);
     auto *riga = new QHBoxLayout(centro);
     riga->setContentsMargins(2, 2, 2, 2);
@@ -54,11 +68,19 @@ void TFMapMain::CostruisceFinestra() {
     ToolBar4->setObjectName(QStringLiteral("ToolBar4"));
     ToolBar4->setToolButtonStyle(Qt::ToolButtonTextOnly);
     TB_Map = ToolBar4->addAction(QStringLiteral("Visualizza Mappe Norvel"));
+    TB_Map->setToolTip(QStringLiteral("Visualizza Mappe Norvel"));
     TB_Map->setCheckable(true);
-    TB_Map->setChecked(true);
     TB_Google = ToolBar4->addAction(QStringLiteral("Visualizza Mappa On-Line"));
+    TB_Google->setToolTip(QStringLiteral("Visualizza La Mappa On-Line"));
     TB_Google->setCheckable(true);
     TB_Google->setEnabled(false);  // the online map belongs to the site half
+    // Clicking the view that is shown keeps it shown: were TB_Map released,
+    // "GRIGLIA" would take the online map for shown and do nothing.
+    auto *viste = new QActionGroup(ToolBar4);
+    viste->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    viste->addAction(TB_Map);
+    viste->addAction(TB_Google);
+    TB_Map->setChecked(true);
     areaMappa->addWidget(ToolBar4);
 
     auto *vista = new QWidget(centro);
@@ -97,6 +119,7 @@ void TFMapMain::FormCreate() {
     connect(Map, &ControlloMappa::MouseMove, this, &TFMapMain::Map1MouseMove);
 
     CaricaGeoDati();
+    colonnaSito->StaticText1->setText(AvvisoElenchi(LeggeEdizioneElenchi(MotoreGIS.CartellaDll)));
     // The block index comes from the list before the options set it, so the
     // first colouring is for 475 years.
     IndiceTempoRitorno(Panel7->NxComboBoxItem1->currentIndex() + 1, indiceTempoRitorno);
@@ -143,6 +166,14 @@ void TFMapMain::showEvent(QShowEvent *evento) {
     }
 }
 
+void TFMapMain::resizeEvent(QResizeEvent *evento) {
+    QMainWindow::resizeEvent(evento);
+    // Before the first show the layers are being loaded and FormShow zooms.
+    if (!mostrata_) return;
+    AllineaMappa();
+    ZoomSelezione();
+}
+
 void TFMapMain::FormShow() {
     setWindowTitle(QStringLiteral("Zentavo ") + QString::fromLatin1(kVersioneZentavo));
     Map->SetBackColor(kColoreMare);
@@ -152,6 +183,7 @@ void TFMapMain::FormShow() {
     Map->setFocus();
     AllineaMappa();
     ZoomSelezione();
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void TFMapMain::ZoomSelezione() {

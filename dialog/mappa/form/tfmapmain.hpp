@@ -21,6 +21,7 @@
 #include "opzioni/opz_vis.hpp"
 
 class QAction;
+class QLabel;
 class QToolBar;
 
 namespace zentavo::mappa {
@@ -104,8 +105,14 @@ public:
     // Panels and controls.
     AzioniMappa *azioni;
     QToolBar *ToolBar4;
-    QAction *TB_Map;     // "Visualizza Mappe Norvel": the local map is shown
-    QAction *TB_Google;  // "Visualizza Mappa On-Line"
+    // "Visualizza Mappe Norvel" and "Visualizza Mappa On-Line": one exclusive
+    // group, so exactly one view is chosen; TB_Map is down at the start.
+    QAction *TB_Map;
+    QAction *TB_Google;
+    // The logo at the top right, hint "Visita il nostro sito". Its click
+    // would open the maker's web site, an address this form is not given,
+    // so it does nothing.
+    QLabel *Image1;
     PannelloAmministrativo *Panel10;
     PannelloGeografico *Panel7;
     LegendaGriglia *Panel9;
@@ -115,6 +122,9 @@ public:
 
 protected:
     void showEvent(QShowEvent *evento) override;
+    // FormResize: the map is re-fitted and re-zoomed to the selection or to
+    // the whole map, as after every change of layout.
+    void resizeEvent(QResizeEvent *evento) override;
 
 private:
     void CostruisceFinestra();

@@ -8,10 +8,13 @@
 #include <QTest>
 #include <cstring>
 #include <fstream>
+#include <optional>
 
 #include "fixture_mappa.hpp"
 #include "form/azioni_mappa.hpp"
 #include "form/barra_stato_mappa.hpp"
+#include "form/colonna_sito.hpp"
+#include "form/edizione_elenchi.hpp"
 #include "form/legenda_griglia.hpp"
 #include "form/pannello_amministrativo.hpp"
 #include "form/pannello_geografico.hpp"
@@ -87,6 +90,9 @@ TEST_F(FormMappa, ApreConIPredefinitiSetteLayerEGrigliaColorata) {
     EXPECT_EQ(mappa.BackColor(), 15391129u);
     EXPECT_EQ(mappa.CursorMode(), kCursoreZoomPiu);
     EXPECT_TRUE(form->azioni->TB_ZoomPiu->isChecked());
+    EXPECT_TRUE(form->TB_Map->isChecked());
+    EXPECT_FALSE(form->TB_Google->isChecked());
+    EXPECT_TRUE(form->windowState() & Qt::WindowMaximized);
     EXPECT_FALSE(form->azioni->Action5->isEnabled());  // "Zoom tutto griglia"
     EXPECT_FALSE(form->azioni->Action8->isEnabled());  // "Visualizza numeri griglia"
     EXPECT_EQ(form->azioni->Action14->shortcut(), QKeySequence(Qt::Key_F1));
@@ -170,7 +176,8 @@ TEST_F(FormMappa, GrigliaAccesaSpentaELegenda) {
 TEST_F(FormMappa, TempoDiRitornoRicoloraAncheConLaMappaOnLine) {
     Prepara(true);
     auto form = Apri();
-    form->TB_Map->setChecked(false);  // the online map is showing
+    form->TB_Google->setChecked(true);  // the online map is showing
+    EXPECT_FALSE(form->TB_Map->isChecked());
     form->Panel7->NxComboBoxItem1->setCurrentIndex(0);
     form->NxComboBoxItem1CloseUp();
     // 30 years: every point has ag 2.0, all in class 10.
@@ -180,6 +187,112 @@ TEST_F(FormMappa, TempoDiRitornoRicoloraAncheConLaMappaOnLine) {
     ClickGriglia(*form, true);  // does nothing to the map
     EXPECT_FALSE(form->Map->LayerVisible(kLayerGriglia));
     EXPECT_FALSE(form->Panel9->isVisible());
+}
+
+TEST_F(FormMappa, MappaLocaleRestaSceltaAlSecondoClic) {
+    Prepara(true);
+    auto form = Apri();
+    form->TB_Map->trigger();  // clicked while down
+    EXPECT_TRUE(form->TB_Map->isChecked());
+    ClickGriglia(*form, true);
+    EXPECT_TRUE(form->Map->LayerVisible(kLayerGriglia));
+    EXPECT_TRUE(form->Panel9->isVisible());
+}
+
+TEST_F(FormMappa, IlRidimensionamentoRizoomaSullaSelezione) {
+    Prepara(true);
+    auto form = Apri();
+    ControlloMappa &mappa = *form->Map;
+    const auto ridimensiona = [&form](QSize dimensione) {
+        form->setWindowState(Qt::WindowNoState);
+        form->resize(dimensione);
+        QTest::qWait(50);
+        return form->Map->size();
+    };
+
+    // Without a selection, back to the whole map.
+    mappa.ZoomToShape(kLayerComuni, 0);
+    ASSERT_FALSE(mappa.Extents().Contiene(20, 10));
+    const QSize prima = ridimensiona(QSize(900, 700));
+    EXPECT_TRUE(mappa.Extents().Contiene(0, 0) && mappa.Extents().Contiene(20, 10));
+
+    // With one, to the selected shape, at the map's new size.
+    form->layerHandle = kLayerComuni;
+    form->shpHandle = 0;
+    const QSize dopo = ridimensiona(QSize(1100, 850));
+    EXPECT_NE(dopo, prima);
+    EXPECT_FALSE(mappa.Extents().Contiene(20, 10));
+    const Estensione comune = mappa.LayerShapefile(kLayerComuni)->Shape(0).Extents();
+    EXPECT_TRUE(mappa.Extents().Contiene(comune.xMin, comune.yMin));
+    EXPECT_TRUE(mappa.Extents().Contiene(comune.xMax, comune.yMax));
+}
+
+TEST_F(FormMappa, OpzioniFuoriIntervalloNonRaggiungonoMappaEPannelli) {
+    Prepara(true);
+    TOpzVis scritto = OpzioniPredefiniteNuove();
+    scritto.SpessB_Reg = 1000;
+    scritto.DimPunti = 1000000;
+    scritto.SpessB_LF = 0;
+    scritto.indTempoR = 20;
+    const fs::path file = cartella.Percorso() / kNomeFileOpzioni;
+    {
+        std::ofstream uscita(file, std::ios::binary);
+        uscita.write(reinterpret_cast<const char *>(&scritto), sizeof scritto);
+    }
+    auto form = Apri();
+    ControlloMappa &mappa = *form->Map;
+    EXPECT_EQ(form->Panel10->Voci(kLayerRegioni).spessoreBordo->value(), 2);
+    EXPECT_EQ(mappa.ShapeLayerLineWidth(kLayerRegioni), 2);
+    EXPECT_EQ(form->Panel7->SE_DimPntGriglia->value(), 5);
+    EXPECT_EQ(mappa.ShapeLayerPointSize(kLayerGriglia), 5);
+    EXPECT_EQ(form->Panel7->SpinEdit3->value(), 1);
+    EXPECT_EQ(mappa.ShapeLayerLineWidth(kLayerLaghi), 1);
+    EXPECT_EQ(mappa.ShapeLayerLineWidth(kLayerFiumi), 1);
+    EXPECT_EQ(form->Panel7->NxComboBoxItem1->currentText(), QStringLiteral("475 anni"));
+
+    // Saving writes what the dialog shows, not the clamped or lost values.
+    ASSERT_TRUE(form->ToolButton18Click());
+    const TOpzVis predefinite = OpzioniPredefiniteNuove();
+    const auto *byte = reinterpret_cast<const char *>(&predefinite);
+    EXPECT_EQ(Contenuto(file), std::vector<char>(byte, byte + sizeof predefinite));
+}
+
+TEST_F(FormMappa, AvvisoDatatoDallEdizioneInstallata) {
+    const QString inizio = QStringLiteral("    L'ELENCO DELLE PROVINCE E DEI COMUNI E' ");
+    const QString istat = QStringLiteral(" COSI' COME INDICATO NEGLI ELENCHI ISTAT");
+    const QString originale = inizio + QStringLiteral("AGGIORNATO AL 01 GENNAIO 2010") + istat;
+    struct Caso {
+        const char *nome;
+        std::optional<std::string> file;  // none: no file
+        QString avviso;
+    };
+    const Caso casi[] = {
+        {"no file", std::nullopt, originale},
+        {"month", "data=2023-06\ntesto=GIUGNO 2023\norigine=ISTAT\n",
+         inizio + QStringLiteral("AGGIORNATO A GIUGNO 2023") + istat},
+        {"day", "data=2010-01-01\r\ntesto=01 GENNAIO 2010\r\norigine=ISTAT\r\n", originale},
+        {"lower case, no final newline", "origine=ISTAT\ntesto=marzo 2024",
+         inizio + QStringLiteral("AGGIORNATO A MARZO 2024") + istat},
+        {"demonstration", "data=2010-01-01\ntesto=01 GENNAIO 2010\norigine=DIMOSTRATIVI\n",
+         inizio + QStringLiteral("DIMOSTRATIVO: PROVINCE E COMUNI INVENTATI, NON TRATTI DAGLI ELENCHI ISTAT")},
+        {"unknown origin", "testo=GIUGNO 2023\norigine=ALTRO\n", originale},
+        {"official without date", "data=2023-06\norigine=ISTAT\n", originale},
+        {"markup in the date", "testo=<b>GIUGNO</b> 2023\norigine=ISTAT\n", originale},
+        {"date too long", "testo=" + std::string(41, 'A') + "\norigine=ISTAT\n", originale},
+        {"empty file", "", originale},
+    };
+    Prepara(true);
+    const fs::path file = cartella.Percorso() / kNomeFileEdizioneElenchi;
+    for (const auto &c : casi) {
+        fs::remove(file);
+        if (c.file) std::ofstream(file, std::ios::binary) << *c.file;
+        EXPECT_EQ(AvvisoElenchi(LeggeEdizioneElenchi(cartella.Stringa())), c.avviso) << c.nome;
+    }
+
+    // The form shows it.
+    std::ofstream(file, std::ios::binary) << "data=2023-06\ntesto=GIUGNO 2023\norigine=ISTAT\n";
+    auto form = Apri();
+    EXPECT_EQ(form->colonnaSito->StaticText1->text(), inizio + QStringLiteral("AGGIORNATO A GIUGNO 2023") + istat);
 }
 
 TEST_F(FormMappa, SalvaOpzioniERiapre) {

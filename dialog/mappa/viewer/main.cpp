@@ -29,7 +29,7 @@ int main(int argc, char **argv) {
     zentavo::MotoreGIS.CartellaDll = (cartella / "").string();
     try {
         zentavo::mappa::TFMapMain finestra;
-        finestra.showMaximized();
+        finestra.show();  // the form maximises itself
         if (conIstantanea) {
             const QString immagine = QString::fromLocal8Bit(argv[3]);
             QTimer::singleShot(500, &finestra, [&finestra, immagine] {
