@@ -1,6 +1,5 @@
-// Report layout: the results panel of the map dialog (fixed texts, TAB
-// separators and printf formats), so that a report printed here reads like
-// one saved from the dialog.
+// CSV and JSON of a result record: every value with the shortest text that
+// reads back as the same float.
 #include "zentavo/cli/rapporto.hpp"
 
 #include <algorithm>
@@ -27,59 +26,10 @@ constexpr std::array<StatoLimite, 4> kStati = {{{"SLO", &TGIS_DatiOut::SLO, GIS_
                                                 {"SLV", &TGIS_DatiOut::SLV, GIS_SLV},
                                                 {"SLC", &TGIS_DatiOut::SLC, GIS_SLC}}};
 
-std::vector<int32_t> IdentificatoriOrdinati(const TGIS_DatiOut &rec)
-{
-    // The record is packed: its integers are copied out, never bound by
-    // reference (they may sit at odd addresses).
-    std::vector<int32_t> id;
-    for (int k = 0; k < 4; ++k)
-        if (const int32_t v = rec.NumPunti[k]; v != 0) id.push_back(v);
-    std::sort(id.begin(), id.end());
-    return id;
-}
-
 // A number as JSON sees it: the float's shortest text read back as a double.
 double PerJson(float v) { return std::stod(TestoFloat(v)); }
 
 }  // namespace
-
-bool SitoCalcolabile(const TGIS_DatiOut &rec, CoordED50 sito)
-{
-    return rec.NumVert > 2 || ZonaIsola(sito.lon, sito.lat) != 0;
-}
-
-std::vector<std::string> RigheRapporto(const TGIS_DatiOut &rec, const DatiRapporto &dati)
-{
-    const bool isola = ZonaIsola(dati.sito.lon, dati.sito.lat) != 0;
-    const int n = rec.NumVert;
-    if (!SitoCalcolabile(rec, dati.sito)) return {"ATTENZIONE COORDINATE DEL SITO NON INSERITE OPPURE NON VALIDE!!!"};
-
-    std::vector<std::string> righe;
-    if (n > 2) {
-        const std::string altitudine = dati.altitudine ? Formatta("%5.2f", *dati.altitudine) : " n.d.";
-        righe.push_back("Comune di " + dati.comune + " - Coordinate sito (Datum - ED50) : Longitudine = " +
-                        Formatta("%5.4f", dati.sito.lon) + "° ; Latitudine = " + Formatta("%5.4f", dati.sito.lat) +
-                        "°; Altitudine = " + altitudine + " metri s.l.m.");
-        righe.emplace_back();
-        std::string punti = "Punti della maglia:\t";
-        for (const int32_t id : IdentificatoriOrdinati(rec)) punti += std::to_string(id) + " \t";
-        righe.push_back(punti);
-        righe.emplace_back();
-    }
-    righe.push_back("Valori dei parametri ag, Fo, Tc* per i periodi di ritorno TR associati a ciascun Stato Limite");
-    righe.push_back("STATO LIMITE        TR [anni]\t\tag [g]\t\t  Fo\t\tTc* [s]");
-    for (const StatoLimite &s : kStati) {
-        const TGIS_ParZS &p = rec.*s.parametri;
-        righe.push_back(std::string("    ") + s.nome + "\t\t" + Formatta("%5.0f", p.Tr) + "\t\t\t" +
-                        Formatta("%5.3f", p.ag) + "\t\t" + Formatta("%5.3f", p.Fo) + "\t\t" +
-                        Formatta("%5.3f", p.Tc_s));
-    }
-    if (isola) {
-        righe.emplace_back();
-        righe.push_back("Valori calcolati con riferimento al D.M. 14/01/2008 - Allegato B - Tabella 2");
-    }
-    return righe;
-}
 
 std::string IntestazioneCsvRisultato()
 {

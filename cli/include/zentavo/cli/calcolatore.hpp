@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "zentavo/gis_tipi.h"
+#include "zentavo/rapporto/righe_rapporto.hpp"
 #include "zentavo/motore/griglia.hpp"
 
 namespace zentavo::cli {
@@ -24,9 +25,7 @@ struct Sito {
     bool ed50 = false;         // false: WGS84, converted before the calculation
 };
 
-struct CoordED50 {
-    float lon, lat;
-};
+using CoordED50 = PuntoED50;
 // Throws ErroreZentavo(ZENTAVO_ERR_COORDINATE) unless both are finite and
 // within ±180° (longitude) and ±90° (latitude).
 void VerificaCoordinate(float lon, float lat);

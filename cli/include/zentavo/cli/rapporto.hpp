@@ -1,5 +1,5 @@
-// The results report of the map dialog, line for line, and the machine
-// formats (CSV, JSON) of the same result record.
+// The machine formats (CSV, JSON) of a result record, beside the report
+// lines the command shares with the map dialog.
 #pragma once
 
 #include <optional>
@@ -9,28 +9,22 @@
 
 #include "zentavo/cli/calcolatore.hpp"
 #include "zentavo/gis_tipi.h"
+#include "zentavo/rapporto/righe_rapporto.hpp"
 
 namespace zentavo::cli {
 
-struct DatiRapporto {
-    std::string comune;             // UTF-8; empty when no municipality is known
-    std::optional<float> altitudine; // metres; nothing when unknown
-    CoordED50 sito;                 // the point the engine ran for
-};
+// The report's lines live with the dialog's report; the command prints the
+// same lines.
+using zentavo::DatiRapporto;
+using zentavo::RigheRapporto;
+using zentavo::SitoCalcolabile;
 
-// Whether the record holds the parameters of a site the engine covers: at
-// least three grid points around it, or inside a small-island zone. For any
-// other site the dialog's report is the single warning line, and the machine
-// formats refuse it with kMessaggioSitoFuoriGriglia rather than present its
-// numbers as a result.
-bool SitoCalcolabile(const TGIS_DatiOut &rec, CoordED50 sito);
+// What the machine formats say of a site for which the dialog's report would
+// show only its warning line: they refuse it rather than present its numbers
+// as a result.
 inline constexpr const char *kMessaggioSitoFuoriGriglia =
     "Coordinate del sito non valide: fuori dalla griglia di riferimento (meno di tre punti della maglia) e non "
     "su un'isola minore";
-
-// The report's lines (UTF-8, without line ends). Numbers use a decimal
-// point; an unknown altitude prints as "n.d." in the number's place.
-std::vector<std::string> RigheRapporto(const TGIS_DatiOut &rec, const DatiRapporto &dati);
 
 // CSV: the header and the four rows (SLO, SLD, SLV, SLC) of a record. Every
 // float is written with the shortest text that reads back as the same float.
