@@ -1,26 +1,68 @@
 #include "form/colonna_sito.hpp"
 
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "form/edizione_elenchi.hpp"
+#include "sito/elenchi_amministrativi.hpp"
+#include "zentavo/archivio/elenco_regioni.hpp"
 
 namespace zentavo::mappa {
 
 namespace {
 
-QPushButton *PulsanteInattivo(const QString &testo, QWidget *genitore) {
-    auto *pulsante = new QPushButton(testo, genitore);
-    pulsante->setEnabled(false);
-    return pulsante;
+constexpr int kLarghezzaDidascalie = 140;
+const QString kStileIntestazione = QStringLiteral("font-weight: bold; color: navy");
+
+// The form's own province list, shown until a region or a site fills it
+// from the installed table.
+const QStringList kProvinceModulo = {
+    "Agrigento", "Alessandria", "Ancona", "Arezzo", "Ascoli Piceno", "Asti", "Avellino", "Bari",
+    "Barletta-Andria-Trani", "Belluno", "Benevento", "Bergamo", "Biella", "Bologna", "Bolzano/Bozen", "Brescia",
+    "Brindisi", "Cagliari", "Caltanissetta", "Campobasso", "Carbonia-Iglesias", "Caserta", "Catania", "Catanzaro",
+    "Chieti", "Como", "Cosenza", "Cremona", "Crotone", "Cuneo", "Enna", "Fermo", "Ferrara", "Firenze", "Foggia",
+    "Forlì-Cesena", "Frosinone", "Genova", "Gorizia", "Grosseto", "Imperia", "Isernia", "La Spezia", "L'Aquila",
+    "Latina", "Lecce", "Lecco", "Livorno", "Lodi", "Lucca", "Macerata", "Mantova", "Massa-Carrara", "Matera",
+    "Medio Campidano", "Messina", "Milano", "Modena", "Monza e della Brianza", "Napoli", "Novara", "Nuoro",
+    "Ogliastra", "Olbia-Tempio", "Oristano", "Padova", "Palermo", "Parma", "Pavia", "Perugia", "Pesaro e Urbino",
+    "Pescara", "Piacenza", "Pisa", "Pistoia", "Pordenone", "Potenza", "Prato", "Ragusa", "Ravenna",
+    "Reggio di Calabria", "Reggio nell'Emilia", "Rieti", "Rimini", "Roma", "Rovigo", "Salerno", "Sassari", "Savona",
+    "Siena", "Siracusa", "Sondrio", "Taranto", "Teramo", "Terni", "Torino", "Trapani", "Trento", "Treviso",
+    "Trieste", "Udine", "Valle d'Aosta/Vallée d'Aoste", "Varese", "Venezia", "Verbano-Cusio-Ossola", "Vercelli",
+    "Verona", "Vibo Valentia", "Vicenza", "Viterbo"};
+
+template <class W>
+W *Nominato(W *widget, const char *nome) {
+    widget->setObjectName(QString::fromLatin1(nome));
+    return widget;
 }
 
-QLabel *Intestazione(const QString &testo, QWidget *genitore) {
-    auto *etichetta = new QLabel(testo, genitore);
-    etichetta->setStyleSheet(QStringLiteral("font-weight: bold; color: navy"));
-    return etichetta;
+QComboBox *Elenco(QWidget *genitore, const char *nome, const QStringList &voci) {
+    auto *elenco = Nominato(new QComboBox(genitore), nome);
+    elenco->addItems(voci);
+    return elenco;
+}
+
+QLineEdit *Testo(QWidget *genitore, const char *nome, const QString &iniziale = {}) {
+    return Nominato(new QLineEdit(iniziale, genitore), nome);
+}
+
+QPushButton *Pulsante(QWidget *genitore, const char *nome, const QString &testo) {
+    auto *pulsante = Nominato(new QPushButton(testo, genitore), nome);
+    pulsante->setAccessibleName(testo);
+    return pulsante;
 }
 
 }  // namespace
@@ -28,42 +70,183 @@ QLabel *Intestazione(const QString &testo, QWidget *genitore) {
 ColonnaSito::ColonnaSito(QWidget *genitore) : QFrame(genitore) {
     setObjectName(QStringLiteral("ColonnaSito"));
     setFrameShape(QFrame::StyledPanel);
-    setFixedWidth(300);
+    setFixedWidth(330);
     auto *colonna = new QVBoxLayout(this);
 
-    StaticText1 = new QLabel(AvvisoElenchi(std::nullopt), this);
-    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    StaticText1 = Nominato(new QLabel(AvvisoElenchi(std::nullopt), this), "StaticText1");
     StaticText1->setTextFormat(Qt::PlainText);  // the date comes from a file
     StaticText1->setWordWrap(true);
     StaticText1->setAlignment(Qt::AlignCenter);
-    StaticText1->setStyleSheet(QStringLiteral("font-weight: bold; color: navy"));
+    StaticText1->setStyleSheet(kStileIntestazione);
     colonna->addWidget(StaticText1);
 
     auto *strumenti = new QHBoxLayout;
-    SB_CalcDist = PulsanteInattivo(QStringLiteral("Calcola Distanza"), this);
-    SB_CalcAlt = PulsanteInattivo(QStringLiteral("Calcola Altitudine"), this);
+    SB_CalcDist = Pulsante(this, "SB_CalcDist", QStringLiteral("Calcola Distanza"));
+    SB_CalcDist->setCheckable(true);
+    SB_CalcDist->setEnabled(false);  // the measuring tool comes with the pointer tools
+    SB_CalcAlt = Pulsante(this, "SB_CalcAlt", QStringLiteral("Calcola Altitudine"));
     SB_CalcAlt->hide();
     strumenti->addWidget(SB_CalcDist);
     strumenti->addWidget(SB_CalcAlt);
     colonna->addLayout(strumenti);
-    SB_LocUtente = PulsanteInattivo(QStringLiteral("Gestione Località Utente"), this);
-    colonna->addWidget(SB_LocUtente);
+    ToolButton7 = Nominato(new QToolButton(this), "ToolButton7");
+    ToolButton7->setText(QStringLiteral("Gestione Località Utente"));
+    ToolButton7->setAccessibleName(ToolButton7->text());
+    ToolButton7->setCheckable(true);
+    ToolButton7->setEnabled(false);
+    colonna->addWidget(ToolButton7);
 
-    colonna->addWidget(Intestazione(QStringLiteral("INDIVIDUAZIONE SITO"), this));
-    colonna->addWidget(Intestazione(QStringLiteral("DATI DELL'OPERA"), this));
+    NextInspector1 = Nominato(new QWidget(this), "NextInspector1");
+    griglia_ = new QGridLayout(NextInspector1);
+    griglia_->setContentsMargins(2, 2, 2, 2);
+    griglia_->setColumnMinimumWidth(0, kLarghezzaDidascalie);
+    griglia_->setColumnStretch(1, 1);
+
+    NxTextItem1 = Nominato(new QLabel(QStringLiteral("INDIVIDUAZIONE SITO"), NextInspector1), "NxTextItem1");
+    AggiungeIntestazione(NxTextItem1);
+    Radiogroup1 = Elenco(NextInspector1, "Radiogroup1",
+                         {QStringLiteral("per Coordinate"), QStringLiteral("per Località"), QStringLiteral("Utente")});
+    AggiungeRiga(QStringLiteral("Modalità"), Radiogroup1);
+    NxRadioItem1 = Nominato(new QRadioButton(NextInspector1), "NxRadioItem1");
+    NxRadioItem2 = Nominato(new QRadioButton(NextInspector1), "NxRadioItem2");
+    auto *datum = new QButtonGroup(this);
+    datum->addButton(NxRadioItem1);
+    datum->addButton(NxRadioItem2);
+    NxRadioItem1->setChecked(true);
+    AggiungeRiga(QStringLiteral("WGS84"), NxRadioItem1,
+                 QStringLiteral("Inserimento coordinate nel sistema di riferimento WGS84 "), true);
+    AggiungeRiga(QStringLiteral("ED50"), NxRadioItem2,
+                 QStringLiteral("Inserimento coordinate nel sistema di riferimento ED50"), true);
+
+    QStringList regioni{kSegnapostoRegione};
+    for (const auto &r : kRegioniElenco) regioni << QString::fromUtf8(r.data(), static_cast<int>(r.size()));
+    cmb_Reg = Elenco(NextInspector1, "cmb_Reg", regioni);
+    AggiungeRiga(QStringLiteral("Regione"), cmb_Reg, QStringLiteral("Inserire la regione del sito"));
+    cmb_Prov = Elenco(NextInspector1, "cmb_Prov", QStringList{kSegnapostoProvincia} + kProvinceModulo);
+    AggiungeRiga(QStringLiteral("Provincia"), cmb_Prov, QStringLiteral("Inserire la provincia del sito"));
+    cmb_Com = Elenco(NextInspector1, "cmb_Com", {kSegnapostoComune});
+    cmb_Com->setEditable(true);
+    cmb_Com->setInsertPolicy(QComboBox::NoInsert);  // a typed name selects, never adds
+    cmb_Com->setMaxVisibleItems(10);
+    cmb_Com->lineEdit()->installEventFilter(this);
+    AggiungeRiga(QStringLiteral("Comune"), cmb_Com, QStringLiteral("Inserire il comune del sito"));
+    cmb_ComUt = Elenco(NextInspector1, "cmb_ComUt", {QStringLiteral("- Scegliere la località -")});
+    AggiungeRiga(QStringLiteral("Località Utente"), cmb_ComUt, QStringLiteral("Località utente salvate"));
+
+    Edit1 = Testo(NextInspector1, "Edit1", QStringLiteral("16.2124"));
+    AggiungeRiga(QStringLiteral("Longitudine (WGS84) [°]"), Edit1, QStringLiteral("Longitudine in sistema WGS84"));
+    Edit2 = Testo(NextInspector1, "Edit2", QStringLiteral("38.1517"));
+    AggiungeRiga(QStringLiteral("Latitudine (WGS84) [°]"), Edit2, QStringLiteral("Latitudine in sistema WGS84"));
+    NxTextItem5 = Testo(NextInspector1, "NxTextItem5");
+    NxTextItem5->setReadOnly(true);
+    AggiungeRiga(QStringLiteral("Longitudine (ED50) [°]"), NxTextItem5, QStringLiteral("Longitudine in sistema ED50"));
+    NxTextItem6 = Testo(NextInspector1, "NxTextItem6");
+    NxTextItem6->setReadOnly(true);
+    AggiungeRiga(QStringLiteral("Latitudine (ED50) [°]"), NxTextItem6, QStringLiteral("Latitudine in sistema ED50"));
+    NxTextItem7 = Testo(NextInspector1, "NxTextItem7");
+    AggiungeRiga(QStringLiteral("Altezza s.l.m. [m]"), NxTextItem7);
+    NxTextItem8 = Testo(NextInspector1, "NxTextItem8");
+    AggiungeRiga(QStringLiteral("Distanza dalla costa [km]"), NxTextItem8);
+    didascaliaDistanzaCosta = qobject_cast<QLabel *>(griglia_->itemAtPosition(righe_ - 1, 0)->widget());
+
+    NxTextItem4 = Nominato(new QLabel(QStringLiteral("DATI DELL'OPERA"), NextInspector1), "NxTextItem4");
+    AggiungeIntestazione(NxTextItem4);
+    ComboBox1 = Elenco(NextInspector1, "ComboBox1", {"I", "II", "III", "IV"});
+    ComboBox1->setCurrentIndex(1);
+    AggiungeRiga(QStringLiteral("Classe d'uso"), ComboBox1,
+                 QStringLiteral("Cliccare per determinare la classe d'uso dell'opera"));
+    ComboBox2 = Elenco(NextInspector1, "ComboBox2",
+                       {QStringLiteral("Opere provvisorie"), QStringLiteral("Opere ordinarie"),
+                        QStringLiteral("Grandi opere")});
+    ComboBox2->setCurrentIndex(1);
+    AggiungeRiga(QStringLiteral("Vita nominale"), ComboBox2,
+                 QStringLiteral("Cliccare per determinare la vita nominale dell'opera"));
+    EditEx3 = Testo(NextInspector1, "EditEx3", QStringLiteral("50"));
+    AggiungeRiga(QStringLiteral("Valore [anni]"), EditEx3, QStringLiteral("Vita nominale in anni"));
+
+    NxTextItem3 = Nominato(new QLabel(QStringLiteral("Indirizzo"), NextInspector1), "NxTextItem3");
+    NxTextItem3->setToolTip(QStringLiteral("Cercare un'indirizzo su Google Maps"));
+    AggiungeIntestazione(NxTextItem3);
+    Edit3 = Testo(NextInspector1, "Edit3");
+    Edit3->setAccessibleName(QStringLiteral("Indirizzo"));
+    griglia_->addWidget(Edit3, righe_++, 0, 1, 2);
+    NxTextItem3->hide();
+    Edit3->hide();
+
+    colonna->addWidget(NextInspector1);
     colonna->addStretch(1);
 
     auto *chiusura = new QHBoxLayout;
-    SB_Applica = PulsanteInattivo(QStringLiteral("APPLICA"), this);
-    SB_Chiudi = PulsanteInattivo(QStringLiteral("CHIUDI"), this);
-    SB_Annulla = PulsanteInattivo(QStringLiteral("ANNULLA"), this);
-    // Free mode: "CHIUDI" alone, where "ANNULLA" would stand.
-    SB_Annulla->hide();
+    SB_Applica = Pulsante(this, "SB_Applica", QStringLiteral("APPLICA"));
+    SB_Chiudi = Pulsante(this, "SB_Chiudi", QStringLiteral("CHIUDI"));
+    SB_Chiudi->setEnabled(false);
+    SB_Annulla = Pulsante(this, "SB_Annulla", QStringLiteral("ANNULLA"));
+    SB_Annulla->hide();  // free mode: "CHIUDI" alone
     chiusura->addWidget(SB_Applica);
     chiusura->addStretch(1);
     chiusura->addWidget(SB_Chiudi);
     chiusura->addWidget(SB_Annulla);
     colonna->addLayout(chiusura);
+
+    SegnalaCambiamenti();
+}
+
+QLabel *ColonnaSito::Didascalia(const QString &testo) {
+    auto *didascalia = new QLabel(testo, NextInspector1);
+    didascalia->setFixedWidth(kLarghezzaDidascalie);
+    return didascalia;
+}
+
+void ColonnaSito::AggiungeRiga(const QString &didascalia, QWidget *voce, const QString &suggerimento, bool figlia) {
+    QLabel *etichetta = Didascalia(figlia ? QStringLiteral("    ") + didascalia : didascalia);
+    etichetta->setBuddy(voce);
+    voce->setAccessibleName(didascalia);
+    if (!suggerimento.isEmpty()) {
+        voce->setToolTip(suggerimento);
+        voce->setToolTipDuration(5000);
+        etichetta->setToolTip(suggerimento);
+    }
+    griglia_->addWidget(etichetta, righe_, 0);
+    griglia_->addWidget(voce, righe_, 1);
+    ++righe_;
+}
+
+void ColonnaSito::AggiungeIntestazione(QLabel *intestazione) {
+    intestazione->setStyleSheet(kStileIntestazione);
+    griglia_->addWidget(intestazione, righe_++, 0, 1, 2);
+}
+
+void ColonnaSito::SegnalaCambiamenti() {
+    for (QComboBox *elenco : {Radiogroup1, cmb_Reg, cmb_Prov, cmb_Com, cmb_ComUt, ComboBox1, ComboBox2})
+        connect(elenco, &QComboBox::currentIndexChanged, this, [this, elenco] { emit VoceCambiata(elenco); });
+    for (QLineEdit *testo : {Edit1, Edit2, NxTextItem5, NxTextItem6, NxTextItem7, NxTextItem8, EditEx3})
+        connect(testo, &QLineEdit::textChanged, this, [this, testo] { emit VoceCambiata(testo); });
+    for (QRadioButton *radio : {NxRadioItem1, NxRadioItem2})
+        connect(radio, &QRadioButton::toggled, this, [this, radio](bool acceso) {
+            if (acceso) emit VoceCambiata(radio);
+        });
+}
+
+void ColonnaSito::AbilitaVoce(QWidget *voce, bool abilitata) {
+    voce->setEnabled(abilitata);
+    const int indice = griglia_->indexOf(voce);
+    if (indice < 0) return;
+    int riga = 0, colonna = 0, estensione = 0, estensioneColonne = 0;
+    griglia_->getItemPosition(indice, &riga, &colonna, &estensione, &estensioneColonne);
+    if (QLayoutItem *didascalia = griglia_->itemAtPosition(riga, 0); didascalia && didascalia->widget() != voce)
+        didascalia->widget()->setEnabled(abilitata);
+}
+
+void ColonnaSito::SelezionaModalita() { Radiogroup1->setFocus(Qt::OtherFocusReason); }
+
+bool ColonnaSito::eventFilter(QObject *oggetto, QEvent *evento) {
+    // The text field holds the focus of "Comune"; its own drop-down taking
+    // the focus is no leaving.
+    if (evento->type() == QEvent::FocusOut && oggetto == cmb_Com->lineEdit() &&
+        static_cast<QFocusEvent *>(evento)->reason() != Qt::PopupFocusReason &&
+        QApplication::focusWidget() != cmb_Com)
+        emit ComuneLasciato();
+    return QFrame::eventFilter(oggetto, evento);
 }
 
 }  // namespace zentavo::mappa

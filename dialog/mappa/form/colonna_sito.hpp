@@ -1,12 +1,23 @@
-// The right-hand site column. Its inspector, the location tools and the
-// closing buttons belong to the site half of the dialog, which is not built
-// yet: the column shows their places with every control disabled.
+// The right-hand site column: the notice dating the lists, the site tools,
+// the inspector with the groups "INDIVIDUAZIONE SITO" and "DATI
+// DELL'OPERA", the address box of the online map, and the buttons "APPLICA",
+// "CHIUDI" and "ANNULLA".
+//
+// The inspector is a two-column grid: captions (140 pixels) on the left,
+// values on the right, group headers in bold navy. It only reports changes;
+// the form decides what they do (tfmapmain_sito.cpp).
 #pragma once
 
 #include <QFrame>
 
+class QButtonGroup;
+class QComboBox;
+class QGridLayout;
 class QLabel;
+class QLineEdit;
 class QPushButton;
+class QRadioButton;
+class QToolButton;
 
 namespace zentavo::mappa {
 
@@ -21,10 +32,61 @@ public:
     QLabel *StaticText1;
     QPushButton *SB_CalcDist;
     QPushButton *SB_CalcAlt;
-    QPushButton *SB_LocUtente;
+    QToolButton *ToolButton7;  // "Gestione Località Utente"
+
+    // "INDIVIDUAZIONE SITO"
+    QWidget *NextInspector1;
+    QLabel *NxTextItem1;
+    QComboBox *Radiogroup1;       // "Modalità"
+    QRadioButton *NxRadioItem1;   // "WGS84"
+    QRadioButton *NxRadioItem2;   // "ED50"
+    QComboBox *cmb_Reg;
+    QComboBox *cmb_Prov;
+    QComboBox *cmb_Com;           // editable text, ten rows
+    QComboBox *cmb_ComUt;
+    QLineEdit *Edit1;             // longitude WGS84
+    QLineEdit *Edit2;             // latitude WGS84
+    QLineEdit *NxTextItem5;       // longitude ED50
+    QLineEdit *NxTextItem6;       // latitude ED50
+    QLineEdit *NxTextItem7;       // "Altezza s.l.m. [m]"
+    QLineEdit *NxTextItem8;       // "Distanza dalla costa [km]"
+    QLabel *didascaliaDistanzaCosta;
+    // "DATI DELL'OPERA"
+    QLabel *NxTextItem4;
+    QComboBox *ComboBox1;         // "Classe d'uso"
+    QComboBox *ComboBox2;         // "Vita nominale"
+    QLineEdit *EditEx3;           // "Valore [anni]"
+    // "Indirizzo", shown with the online map only.
+    QLabel *NxTextItem3;
+    QLineEdit *Edit3;
+
     QPushButton *SB_Applica;
     QPushButton *SB_Chiudi;
     QPushButton *SB_Annulla;
+
+    // Enables or disables an inspector item together with its caption.
+    void AbilitaVoce(QWidget *voce, bool abilitata);
+    // Selects the inspector row of "Modalità" (gives it the focus).
+    void SelezionaModalita();
+
+signals:
+    // A value of the inspector changed, by the user or by the program.
+    void VoceCambiata(QWidget *voce);
+    // "Comune" lost the focus (its text is to be looked up).
+    void ComuneLasciato();
+
+protected:
+    bool eventFilter(QObject *oggetto, QEvent *evento) override;
+
+private:
+    QLabel *Didascalia(const QString &testo);
+    void AggiungeRiga(const QString &didascalia, QWidget *voce, const QString &suggerimento = {},
+                      bool figlia = false);
+    void AggiungeIntestazione(QLabel *intestazione);
+    void SegnalaCambiamenti();
+
+    QGridLayout *griglia_;
+    int righe_ = 0;
 };
 
 }  // namespace zentavo::mappa

@@ -3,14 +3,19 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCheckBox>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
 
 #include "form/azioni_mappa.hpp"
+#include "form/campi_numerici.hpp"
 #include "form/barra_stato_mappa.hpp"
 #include "form/colonna_sito.hpp"
 #include "form/edizione_elenchi.hpp"
@@ -21,7 +26,11 @@
 #include "form/pannello_risultati.hpp"
 #include "form/tfwarn.hpp"
 #include "opzioni/file_opzioni.hpp"
+#include "zentavo/archivio/database_comuni.hpp"
+#include "zentavo/motore/datum.hpp"
+#include "zentavo/motore/errore.hpp"
 #include "zentavo/motore/griglia.hpp"
+#include "zentavo/zentavo_dll.h"
 #include "zentavo/motore/versione.hpp"
 
 namespace zentavo::mappa {
@@ -31,13 +40,24 @@ namespace {
 // The sea: red 153, green 217, blue 234.
 constexpr ColoreWin kColoreMare = RGBWin(153, 217, 234);
 
+// Without its region, province and municipality layers the dialog could
+// place no site by name, so it does not open; the others may be missing.
+void RichiedeLayerAmministrativi(const std::vector<std::string> &mancanti) {
+    for (const char *file : {kFileRegioni, kFileProvince, kFileComuni})
+        if (std::find(mancanti.begin(), mancanti.end(), file) != mancanti.end())
+            throw ErroreZentavo(ZENTAVO_ERR_FILE, std::string("Layer \"") + file + "\" non trovato o illeggibile");
+}
+
 }  // namespace
 
 TFMapMain::TFMapMain(std::shared_ptr<ScelteUtente> scelte, QWidget *genitore)
-    : QMainWindow(genitore), scelte_(scelte ? std::move(scelte) : std::make_shared<ScelteUtente>()) {
+    : QMainWindow(genitore),
+      Old8087CW(std::make_unique<ParolaControlloTemporanea>(kParolaControlloDialogo)),
+      scelte_(scelte ? std::move(scelte) : std::make_shared<ScelteUtente>()) {
     CostruisceFinestra();
     CollegaPannelli();
     CollegaNavigazione();
+    CollegaSito();
     FormCreate();
 }
 
@@ -118,7 +138,16 @@ void TFMapMain::FormCreate() {
     Map->SetSendMouseDown(false);
     connect(Map, &ControlloMappa::MouseMove, this, &TFMapMain::Map1MouseMove);
 
+    Normativa = Norm_DM2008;
+    // "per Coordinate" with WGS84: the lists stay disabled until "per Località".
+    for (QWidget *elenco : {static_cast<QWidget *>(colonnaSito->cmb_Reg), static_cast<QWidget *>(colonnaSito->cmb_Prov),
+                            static_cast<QWidget *>(colonnaSito->cmb_Com), static_cast<QWidget *>(colonnaSito->cmb_ComUt)})
+        colonnaSito->AbilitaVoce(elenco, false);
+    ComboBox2CloseUp();
     CaricaGeoDati();
+    CoorCom = LeggeDatabaseComuni(MotoreGIS.CartellaDll);
+    CaricaComuni();
+    colonnaSito->cmb_ComUt->setCurrentIndex(0);
     colonnaSito->StaticText1->setText(AvvisoElenchi(LeggeEdizioneElenchi(MotoreGIS.CartellaDll)));
     // The block index comes from the list before the options set it, so the
     // first colouring is for 475 years.
@@ -144,6 +173,7 @@ void TFMapMain::FormCreate() {
     sf_Laghi = base.sf_Laghi;
     sf_Fiumi = base.sf_Fiumi;
     idLayer += kNumLayerBase - 1;
+    RichiedeLayerAmministrativi(mancanti);
     if (!mancanti.empty()) {
         QStringList file;
         for (const auto &m : mancanti) file << QString::fromStdString(m);
@@ -177,13 +207,31 @@ void TFMapMain::resizeEvent(QResizeEvent *evento) {
 void TFMapMain::FormShow() {
     setWindowTitle(QStringLiteral("Zentavo ") + QString::fromLatin1(kVersioneZentavo));
     Map->SetBackColor(kColoreMare);
+    ColonnaSito &c = *colonnaSito;
+    Protetto([&] {
+        const double lon = LeggeNumeroCampo(c.Edit1), lat = LeggeNumeroCampo(c.Edit2);
+        const CoordGeo ed50 = ConvCoordWGS84toED50(static_cast<float>(lon), static_cast<float>(lat));
+        ScriveCoordinata(c.NxTextItem5, ed50.lon);
+        ScriveCoordinata(c.NxTextItem6, ed50.lat);
+        AggiornaCoordinate(false, lon, lat);
+    });
     Map->SetCursorMode(kCursoreNessuno);
     azioni->TB_ZoomPiu->setChecked(true);
     Map->SetCursorMode(kCursoreZoomPiu);
+    c.NxTextItem3->hide();
+    c.Edit3->hide();
     Map->setFocus();
     AllineaMappa();
     ZoomSelezione();
+    c.SelezionaModalita();
     setWindowState(windowState() | Qt::WindowMaximized);
+    c.SB_CalcAlt->hide();
+    if (LeggeNumeroCampo(c.Edit1) == 0 || LeggeNumeroCampo(c.Edit2) == 0) c.SB_CalcAlt->setEnabled(false);
+}
+
+void TFMapMain::closeEvent(QCloseEvent *evento) {
+    QMainWindow::closeEvent(evento);
+    if (cicloModale_) cicloModale_->quit();
 }
 
 void TFMapMain::ZoomSelezione() {
@@ -240,8 +288,12 @@ void TFMapMain::MostraAvvertenze() {
 }
 
 void TFMapMain::RichiestaHelp() {
-    // The form has no caller's application to forward help to (that arrives
-    // with the library's dialog entry), so it refuses, once at a time.
+    // The dialog never shows help itself: the caller's application does, at
+    // the help index. Without one it refuses, once at a time.
+    if (MainApp) {
+        if (MainApp->MostraHelp) MainApp->MostraHelp(MainApp->contesto, 0);
+        return;
+    }
     if (MsgHlpVis) return;
     MsgHlpVis = true;
     scelte_->Messaggio(this, QStringLiteral("La guida di zentavo non è disponibile quando richiamato da un altro "

@@ -1,26 +1,39 @@
-// TFMapMain: the map dialog's form. This is its frame and its map half: menus
-// and tool bars, the map with its seven layers, the two option panels, the
-// display options, the grid colouring with its legend, name labels and
-// navigation. The site column and the results panel keep their places for
-// the site half of the dialog.
+// TFMapMain: the map dialog's form: menus and tool bars, the map with its
+// seven layers, the option panels, the grid colouring with its legend, name
+// labels and navigation; the site column with its lists, the results report,
+// and the closing that hands the site back to the caller.
 //
 // The form's methods are spread over files by concern: tfmapmain.cpp (layout,
 // creation, showing, layers and zoom), tfmapmain_opzioni.cpp (options and
-// panel styles), tfmapmain_griglia.cpp, tfmapmain_nomi.cpp and
-// tfmapmain_navigazione.cpp.
+// panel styles), tfmapmain_griglia.cpp, tfmapmain_nomi.cpp,
+// tfmapmain_navigazione.cpp, tfmapmain_sito.cpp (the site column),
+// tfmapmain_elenchi.cpp (region, province and municipality lists),
+// tfmapmain_rapporto.cpp (the report), tfmapmain_dialogo.cpp (the caller's
+// arguments and record, the modal run) and tfmapmain_chiusura.cpp (the mesh
+// outline and the map pictures).
 #pragma once
 
+#include <QImage>
 #include <QMainWindow>
+#include <QStringList>
 #include <array>
+#include <exception>
 #include <memory>
+#include <vector>
 
 #include "controllo/controllo_mappa.hpp"
 #include "form/caricamento_layer.hpp"
 #include "form/scelte_utente.hpp"
 #include "griglia/classi_griglia.hpp"
 #include "opzioni/opz_vis.hpp"
+#include "sito/trova_comune.hpp"
+#include "zentavo/applicazione_ospite.h"
+#include "zentavo/coorcom.h"
+#include "zentavo/gis_tipi.h"
+#include "zentavo/motore/parola_controllo_fpu.hpp"
 
 class QAction;
+class QEventLoop;
 class QLabel;
 class QToolBar;
 
@@ -33,6 +46,19 @@ class LegendaGriglia;
 class PannelloAmministrativo;
 class PannelloGeografico;
 class PannelloRisultati;
+
+// What the caller of the dialog passes besides its record.
+struct ArgomentiDialogo {
+    ZentavoApplicazione *applicazione = nullptr;
+    int32_t tipoCostruzione = 0;  // 1..3, 0 = not given
+    uint8_t classeUso = 0;        // 1..4, 0 = not given
+    int32_t vitaNominale = 0;     // years, 0 = not given
+    QString nomeFileImmagine;     // empty: no picture on closing
+};
+
+// Copies the four limit states' TR, Fo, Tc* and ag (from tenths of g to g)
+// and nothing else: the reserve bytes of the destination stay as they are.
+void CopiaParametriInG(const TGIS_DatiOut &da, TGIS_DatiOut &a);
 
 class TFMapMain : public QMainWindow {
     Q_OBJECT
@@ -86,6 +112,70 @@ public:
     void MostraAvvertenze();
     void RichiestaHelp();
 
+    // The caller's dialog: arguments and record in, modal run, record out.
+    void PreparaDialogo(const ArgomentiDialogo &argomenti, const TGIS_DatiOut &dati);
+    // Shows the form modally; returns once it is closed, true when it was
+    // confirmed with "CHIUDI" or "OK".
+    bool EseguiModale();
+    bool Confermato() const { return confermato_; }
+    // The write-back on confirmation.
+    void ScriveRecordConfermato(TGIS_DatiOut &dati);
+    // Without confirmation: only missing ED50 coordinates are filled.
+    static void CompletaED50(TGIS_DatiOut &dati);
+    // Files that could not be written while closing, for the caller.
+    const QStringList &ErroriChiusura() const { return erroriChiusura_; }
+
+    // Site column.
+    void Radiogroup1CloseUp();
+    void NextInspector1Change(QWidget *voce);
+    void ComboBox2CloseUp();
+    void NextInspector1UnselectItem();
+    void SB_ApplicaClick();
+    void ApplicaSito(bool conAltitudine);
+    // The municipality, province and region containing a point given in map
+    // coordinates or, with `inPixel`, in pixels of the map; (lon, lat)
+    // receive the point in map coordinates.
+    ComuneDelPunto TrovaComune(double x, double y, bool inPixel, double &lon, double &lat);
+    void DisegnaSito(double lon, double lat);
+    void EvidenziaComune(int comune);
+
+    // Region, province and municipality lists.
+    void cmb_RegSelect();
+    void cmb_ProvSelect();
+    void cmb_ComCloseUp();
+    void SelezionaRegione(int regione);
+    void SelezionaProvincia(int provincia);
+    void SelezionaComune(int comune);
+    void CaricaProvince();
+    void CaricaComuni();
+
+    // Results report.
+    void AggiornaSito(bool conAltitudine, double lon, double lat);
+    void AggiornaCoordinate(bool conAltitudine, double lon, double lat);
+    int ScriveRisultati(double lonED50, double latED50);
+    void ImpostaDatiOpera();
+    void ToolButton6Click();   // hide the report
+    void ToolButton10Click();  // save it
+    void ToolButton11Click();  // print it
+    QStringList RigheRisultati() const;
+    // The engine's steps for a site (ED50 degrees) on the shared store, into
+    // DatiZS_SL (ag in tenths of g): search, work data, islands when at most
+    // two grid points were found, return periods, interpolation.
+    struct MagliaTrovata {
+        int numVert = 0;
+        std::array<int32_t, 4> id{};  // the search's identifiers, 0 for a repeated vertex
+    };
+    MagliaTrovata CalcolaDatiSito(float lon, float lat);
+
+    // Closing and map pictures.
+    void ChiudiDialogo();
+    void SB_AnnullaClick();
+    void ScriveContorni();
+    void SalvaImmagineSito();
+    QImage CatturaMappa() const;
+    void TB_SalvaImmClick();
+    void TB_StampaImmClick();
+
     // State fields shared by the dialog's parts.
     ControlloMappa *Map;
     std::shared_ptr<Shapefile> sf_REG, sf_PROV, sf_COM, sf_Grid, sf_Road, sf_Laghi, sf_Fiumi, sf_BoundPoint;
@@ -101,6 +191,17 @@ public:
     std::array<bool, 3> nomiDaCaricare{true, true, true};
     // Block index 0..8 of the grid colouring.
     uint8_t indiceTempoRitorno = 6;
+    // The site half's state.
+    TGIS_DatiOut DatiZS_SL{};
+    QString sReg, sProv, sCom;
+    bool StoScrivendo = false;
+    std::vector<int32_t> VetId_Cmb_Com;
+    std::vector<TCoordComune> CoorCom;
+    uint8_t Normativa = 0;
+    ZentavoApplicazione *MainApp = nullptr;
+    QString nomeFileImmPuntiSito;
+    bool indirizzo = false;
+    bool bClick1 = false;
 
     // Panels and controls.
     AzioniMappa *azioni;
@@ -122,6 +223,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *evento) override;
+    void closeEvent(QCloseEvent *evento) override;
     // FormResize: the map is re-fitted and re-zoomed to the selection or to
     // the whole map, as after every change of layout.
     void resizeEvent(QResizeEvent *evento) override;
@@ -130,13 +232,35 @@ private:
     void CostruisceFinestra();
     void CollegaNavigazione();
     void CollegaPannelli();
+    void CollegaSito();
+    // Runs a handler: an error ends the action and is shown in a message box.
+    template <class Azione>
+    void Protetto(Azione &&azione) {
+        try {
+            azione();
+        } catch (const std::exception &e) {
+            MostraErrore(QString::fromUtf8(e.what()));
+        } catch (...) {
+            MostraErrore(QStringLiteral("Errore imprevisto"));
+        }
+    }
+    void MostraErrore(const QString &testo);
+    // Status panel 1: region - province - municipality.
+    void MostraNomi();
+    QString CampoForma(int layer, int forma, int campo) const;
     void FormCreate();
     void FormShow();
     void MostraGlifoStile();
     void Map1MouseMove(int pulsante, int tasti, int x, int y);
 
+    // Set first thing at creation, so that the destructor gives the caller
+    // its own control word back whatever happens.
+    std::unique_ptr<ParolaControlloTemporanea> Old8087CW;
     std::shared_ptr<ScelteUtente> scelte_;
     bool mostrata_ = false;
+    bool confermato_ = false;
+    QStringList erroriChiusura_;
+    QEventLoop *cicloModale_ = nullptr;
 };
 
 }  // namespace zentavo::mappa

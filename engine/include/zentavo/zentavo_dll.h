@@ -55,6 +55,10 @@ enum {
     ZENTAVO_ERR_FILE = 401,              /* a file cannot be read or written */
     ZENTAVO_ERR_FORMATO = 402,           /* a file's content does not fit its format */
 
+    /* The map dialog (VisualizzaDialog). */
+    ZENTAVO_ERR_SCHERMO = 501,           /* no display to show the dialog on */
+    ZENTAVO_ERR_DIALOGO_APERTO = 502,    /* a dialog is already open in this process */
+
     ZENTAVO_ERR_INTERNO = 900            /* unexpected failure inside the library */
 };
 

@@ -1,0 +1,43 @@
+#include "form/campi_numerici.hpp"
+
+#include <QLineEdit>
+#include <cmath>
+
+#include "zentavo/testo/numeri_testo.hpp"
+
+namespace zentavo::mappa {
+
+QString Formato(double valore, int larghezza, int decimali) {
+    return QString::fromStdString(testo::FormatoFisso(valore, larghezza, decimali));
+}
+
+void ScriveCoordinata(QLineEdit *campo, double valore) { campo->setText(FormatoCoordinata(valore)); }
+
+std::optional<double> LeggeNumeroTesto(const QString &testo) {
+    const auto valore = testo::LeggeNumero(testo.toStdString());
+    if (!valore || !std::isfinite(*valore)) return std::nullopt;
+    return valore;
+}
+
+double LeggeNumeroCampo(const QLineEdit *campo) { return LeggeNumeroTesto(campo->text()).value_or(0.0); }
+
+namespace {
+const QString kAltitudineNonDisponibile = QStringLiteral("n.d.");
+}  // namespace
+
+QString TestoAltitudine(float altitudine) {
+    return std::isnan(altitudine) ? kAltitudineNonDisponibile : Formato(altitudine, 4, 2);
+}
+
+std::optional<float> AltitudineDelCampo(const QLineEdit *campo) {
+    if (campo->text().trimmed() == kAltitudineNonDisponibile) return std::nullopt;
+    return static_cast<float>(LeggeNumeroCampo(campo));
+}
+
+float ValoreAltitudine(const QLineEdit *campo) { return AltitudineDelCampo(campo).value_or(NAN); }
+
+bool HaCoordinata(const QLineEdit *campo) {
+    return !campo->text().isEmpty() && campo->text() != QStringLiteral("0.000");
+}
+
+}  // namespace zentavo::mappa

@@ -1,0 +1,213 @@
+// TFMapMain as the caller's dialog: the construction data and the record fill
+// the form, the form runs modally, and on confirmation the site and its
+// parameters go back into the caller's record.
+#include <QAction>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "form/campi_numerici.hpp"
+#include "form/caricamento_layer.hpp"
+#include "form/colonna_sito.hpp"
+#include "form/tfmapmain.hpp"
+#include "opzioni/codifica_1252.hpp"
+#include "sito/elenchi_amministrativi.hpp"
+#include "zentavo/motore/datum.hpp"
+#include "zentavo/motore/errore.hpp"
+#include "zentavo/motore/interpolazione.hpp"
+#include "zentavo/motore/isole.hpp"
+#include "zentavo/motore/precisione.hpp"
+#include "zentavo/motore/ricerca_maglia.hpp"
+#include "zentavo/motore/stati_limite.hpp"
+#include "zentavo/testo/stringa_corta.hpp"
+#include "zentavo/zentavo_dll.h"
+
+namespace zentavo::mappa {
+
+namespace {
+
+constexpr ColoreWin kGiallo = RGBWin(255, 255, 0);
+constexpr ColoreWin kComuniSpenti = RGBWin(241, 236, 205);
+
+QString TestoCorto(const uint8_t *campo, std::size_t dimensione) {
+    return Da1252(testo::LeggeStringaCorta({campo, dimensione}));
+}
+
+}  // namespace
+
+void TFMapMain::PreparaDialogo(const ArgomentiDialogo &argomenti, const TGIS_DatiOut &dati) {
+    ColonnaSito &c = *colonnaSito;
+    MainApp = argomenti.applicazione;
+    TB_Map->setChecked(true);
+    const double lonSito = dati.LonSito, latSito = dati.LatSito;
+    const bool datiFissi = argomenti.tipoCostruzione != 0 || argomenti.classeUso != 0 || argomenti.vitaNominale != 0;
+    for (QWidget *voce : {static_cast<QWidget *>(c.ComboBox1), static_cast<QWidget *>(c.ComboBox2),
+                          static_cast<QWidget *>(c.EditEx3)})
+        c.AbilitaVoce(voce, !datiFissi);
+
+    if (datiFissi) {
+        c.ComboBox1->setCurrentIndex(argomenti.classeUso >= 1 && argomenti.classeUso <= 4 ? argomenti.classeUso - 1 : -1);
+        c.ComboBox2->setCurrentIndex(argomenti.tipoCostruzione >= 1 && argomenti.tipoCostruzione <= 3
+                                         ? argomenti.tipoCostruzione - 1
+                                         : -1);
+        c.EditEx3->setText(QString::number(argomenti.vitaNominale));
+        c.SB_Chiudi->setText(QStringLiteral("OK"));
+        c.SB_Chiudi->setAccessibleName(QStringLiteral("OK"));
+        c.SB_Annulla->show();
+
+        double lon = 0, lat = 0;
+        const ComuneDelPunto trovato = TrovaComune(lonSito, latSito, false, lon, lat);
+        sReg = CampoForma(kLayerRegioni, trovato.regione, 1);
+        sProv = CampoForma(kLayerProvince, trovato.provincia, 2);
+        sCom = CampoForma(kLayerComuni, trovato.comune, 6);
+        StoScrivendo = true;
+        c.cmb_Reg->setCurrentIndex(c.cmb_Reg->findText(sReg, Qt::MatchFixedString));
+        CaricaProvince();
+        CaricaComuni();
+        c.cmb_Prov->setCurrentIndex(c.cmb_Prov->findText(sProv, Qt::MatchFixedString | Qt::MatchCaseSensitive));
+        c.cmb_Com->setCurrentIndex(c.cmb_Com->findText(sCom, Qt::MatchFixedString | Qt::MatchCaseSensitive));
+        StoScrivendo = false;
+
+        const auto evidenzia = [&] {
+            const Estensione riquadro = sf_COM->Shape(trovato.comune).Extents();
+            Map->SetShapeFillColor(kLayerComuni, trovato.comune, kGiallo);
+            Map->LayerFont(kLayerComuni, QStringLiteral("Times New Roman"), 8);
+            Map->AddLabel(kLayerComuni, sCom, opz.ColCar_Com, riquadro.CentroX(), riquadro.CentroY(),
+                          kGiustificaCentro);
+            layerHandle = kLayerComuni;
+            shpHandle = trovato.comune;
+        };
+        const bool comuneTrovato = trovato.comune >= 0 && sf_COM && trovato.comune < sf_COM->NumShapes();
+        if (dati.TipoRic == GIS_TIPORIC_LOCALITA) {
+            Map->SetLayerVisible(kLayerRegioni, false);
+            Map->SetLayerVisible(kLayerProvince, false);
+            Map->SetLayerVisible(kLayerComuni, true);
+            AggiornaSito(true, lonSito, latSito);
+            Map->ClearLabels(kLayerComuni);
+            // The caller's name of the place; the older field when the newer
+            // one is empty.
+            QString nomeLocalita = TestoCorto(dati.nomeLoc_new, sizeof dati.nomeLoc_new);
+            if (nomeLocalita.isEmpty()) nomeLocalita = TestoCorto(dati.NomeLoc, sizeof dati.NomeLoc);
+            Map->SetShapeLayerFillColor(kLayerComuni, kComuniSpenti);
+            if (comuneTrovato && sCom == nomeLocalita) evidenzia();
+        } else {
+            Map->SetLayerVisible(kLayerRegioni, true);
+            Map->SetLayerVisible(kLayerProvince, false);
+            Map->SetLayerVisible(kLayerComuni, false);
+            Map->ZoomToLayer(kLayerRegioni);
+            if (comuneTrovato) {
+                Map->SetLayerVisible(kLayerComuni, true);
+                evidenzia();
+            }
+        }
+    } else {
+        c.ComboBox1->setCurrentIndex(1);
+        c.ComboBox2->setCurrentIndex(1);
+        c.EditEx3->setText(QStringLiteral("50"));
+        c.SB_Chiudi->setText(QStringLiteral("CHIUDI"));
+        c.SB_Chiudi->setAccessibleName(QStringLiteral("CHIUDI"));
+        c.SB_Annulla->hide();  // "CHIUDI" takes its place at the right
+        Map->SetLayerVisible(kLayerRegioni, true);
+        Map->SetLayerVisible(kLayerProvince, false);
+        Map->SetLayerVisible(kLayerComuni, false);
+        Map->ZoomToLayer(kLayerRegioni);
+    }
+    c.SB_Chiudi->setEnabled(true);
+
+    // The input mode the site was chosen with last time.
+    const int tipoRic = dati.TipoRic;
+    c.Radiogroup1->setCurrentIndex(0);
+    for (QWidget *elenco : {static_cast<QWidget *>(c.cmb_Reg), static_cast<QWidget *>(c.cmb_Prov),
+                            static_cast<QWidget *>(c.cmb_Com), static_cast<QWidget *>(c.cmb_ComUt)})
+        c.AbilitaVoce(elenco, false);
+    c.ToolButton7->setEnabled(false);
+    if (tipoRic == GIS_TIPORIC_COORDINATE) {
+        c.cmb_ComUt->setCurrentIndex(0);
+        (dati.ED50 ? c.NxRadioItem2 : c.NxRadioItem1)->setChecked(true);
+    } else if (tipoRic == GIS_TIPORIC_LOCALITA) {
+        c.Radiogroup1->setCurrentIndex(1);
+        for (QWidget *elenco : {static_cast<QWidget *>(c.cmb_Reg), static_cast<QWidget *>(c.cmb_Prov),
+                                static_cast<QWidget *>(c.cmb_Com)})
+            c.AbilitaVoce(elenco, true);
+        c.cmb_ComUt->setCurrentIndex(0);
+    } else if (tipoRic == GIS_TIPORIC_UTENTE) {
+        c.Radiogroup1->setCurrentIndex(2);
+        c.AbilitaVoce(c.cmb_ComUt, true);
+        c.cmb_ComUt->setCurrentIndex(
+            c.cmb_ComUt->findText(TestoCorto(dati.nomeLoc_new, sizeof dati.nomeLoc_new),
+                                  Qt::MatchFixedString | Qt::MatchCaseSensitive));
+        c.ToolButton7->setEnabled(true);
+    }
+
+    ScriveCoordinata(c.Edit1, lonSito);
+    ScriveCoordinata(c.Edit2, latSito);
+    c.NxTextItem7->setText(TestoAltitudine(dati.alt));
+    c.NxTextItem8->setText(Formato(dati.distCosta, 0, 6));
+    Map->ClearDrawings();
+    Map->NewDrawing(kDisegnoMappa);
+    DisegnaSito(lonSito, latSito);
+    nomeFileImmPuntiSito = argomenti.nomeFileImmagine;
+
+    const bool perCoordinate = c.Radiogroup1->currentIndex() == 0;
+    c.AbilitaVoce(c.NxRadioItem1, perCoordinate);
+    c.AbilitaVoce(c.NxRadioItem2, perCoordinate);
+    if (perCoordinate) {
+        const bool wgs84 = c.NxRadioItem1->isChecked();
+        c.Edit1->setReadOnly(!wgs84);
+        c.Edit2->setReadOnly(!wgs84);
+        c.NxTextItem5->setReadOnly(wgs84);
+        c.NxTextItem6->setReadOnly(wgs84);
+    }
+}
+
+bool TFMapMain::EseguiModale() {
+    confermato_ = false;
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    QEventLoop ciclo;
+    cicloModale_ = &ciclo;
+    if (isVisible()) ciclo.exec(QEventLoop::DialogExec);
+    cicloModale_ = nullptr;
+    return confermato_;
+}
+
+void TFMapMain::SB_AnnullaClick() { close(); }
+
+void TFMapMain::CompletaED50(TGIS_DatiOut &dati) {
+    if (dati.LonSitoED50 != 0 && dati.LatSitoED50 != 0) return;
+    const CoordGeo ed50 = ConvCoordWGS84toED50(dati.LonSito, dati.LatSito);
+    dati.LonSitoED50 = ed50.lon;
+    dati.LatSitoED50 = ed50.lat;
+}
+
+void TFMapMain::ScriveRecordConfermato(TGIS_DatiOut &dati) {
+    ColonnaSito &c = *colonnaSito;
+    dati.TipoRic = static_cast<uint8_t>(c.Radiogroup1->currentIndex() + 1);
+    // With no entry selected (a site whose municipality the list lacks) the
+    // name is the placeholder, as when no municipality was chosen.
+    const QString comune = c.cmb_Com->currentIndex() >= 0 ? c.cmb_Com->currentText() : kSegnapostoComune;
+    testo::ImpostaStringaCorta(dati.nomeLoc_new, A1252(comune));
+
+    const MagliaTrovata maglia = CalcolaDatiSito(DatiZS_SL.LonSitoED50, DatiZS_SL.LatSitoED50);
+    CopiaParametriInG(DatiZS_SL, dati);
+    dati.NumVert = maglia.numVert;
+    const TGIS_MagliaTR &record0 = MotoreGIS.MaglieTR[0];
+    OrdinaMaglie(false, MotoreGIS.MaglieTR);
+    for (int k = 0; k < kSlotMaglia; ++k) {
+        dati.NumPunti[k] = record0.Id[k];
+        dati.LonPunti[k] = record0.Lon[k];
+        dati.LatPunti[k] = record0.Lat[k];
+    }
+    dati.LonSito = static_cast<float>(LeggeNumeroCampo(c.Edit1));
+    dati.LatSito = static_cast<float>(LeggeNumeroCampo(c.Edit2));
+    dati.LonSitoED50 = static_cast<float>(LeggeNumeroCampo(c.NxTextItem5));
+    dati.LatSitoED50 = static_cast<float>(LeggeNumeroCampo(c.NxTextItem6));
+    dati.alt = ValoreAltitudine(c.NxTextItem7);
+    dati.distCosta = static_cast<float>(LeggeNumeroCampo(c.NxTextItem8));
+    dati.ED50 = c.NxRadioItem2->isChecked() ? 1 : 0;
+}
+
+}  // namespace zentavo::mappa

@@ -1,0 +1,205 @@
+// TFMapMain: the site column. The input modes and their locks, the datum
+// choice, the work data, "APPLICA", and the routines that place a site on
+// the map: which municipality holds a point, the site marker, the highlight.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "form/azioni_mappa.hpp"
+#include "form/barra_stato_mappa.hpp"
+#include "form/campi_numerici.hpp"
+#include "form/caricamento_layer.hpp"
+#include "form/colonna_sito.hpp"
+#include "form/tfmapmain.hpp"
+#include "sito/elenchi_amministrativi.hpp"
+#include "zentavo/motore/datum.hpp"
+#include "zentavo/motore/errore.hpp"
+#include "zentavo/testo/numeri_testo.hpp"
+#include "zentavo/zentavo_dll.h"
+
+namespace zentavo::mappa {
+
+namespace {
+
+enum Modalita : int { kPerCoordinate = 0, kPerLocalita = 1, kUtente = 2 };
+
+constexpr ColoreWin kGiallo = RGBWin(255, 255, 0);
+constexpr ColoreWin kNero = 0;
+
+// The WGS84 fields must hold numbers: anything else stops the apply with a
+// message and changes nothing.
+double CoordinataRichiesta(const QLineEdit *campo, const char *nome) {
+    if (const auto valore = LeggeNumeroTesto(campo->text())) return *valore;
+    throw ErroreZentavo(ZENTAVO_ERR_COORDINATE, std::string("'") + campo->text().toStdString() +
+                                                    "' non è un valore numerico valido per la " + nome + ".");
+}
+
+}  // namespace
+
+void TFMapMain::CollegaSito() {
+    ColonnaSito &c = *colonnaSito;
+    connect(c.Radiogroup1, &QComboBox::activated, this, [this] { Protetto([this] { Radiogroup1CloseUp(); }); });
+    connect(&c, &ColonnaSito::VoceCambiata, this,
+            [this](QWidget *voce) { Protetto([this, voce] { NextInspector1Change(voce); }); });
+    connect(c.ComboBox2, &QComboBox::activated, this, [this] { Protetto([this] { ComboBox2CloseUp(); }); });
+    connect(&c, &ColonnaSito::ComuneLasciato, this, [this] { Protetto([this] { NextInspector1UnselectItem(); }); });
+    connect(c.SB_Applica, &QPushButton::clicked, this, [this] { Protetto([this] { SB_ApplicaClick(); }); });
+    connect(c.cmb_Reg, &QComboBox::activated, this, [this] { Protetto([this] { cmb_RegSelect(); }); });
+    connect(c.cmb_Prov, &QComboBox::activated, this, [this] { Protetto([this] { cmb_ProvSelect(); }); });
+    connect(c.cmb_Com, &QComboBox::activated, this, [this] { Protetto([this] { cmb_ComCloseUp(); }); });
+    connect(c.SB_Chiudi, &QPushButton::clicked, this, [this] { ChiudiDialogo(); });
+    connect(c.SB_Annulla, &QPushButton::clicked, this, [this] { SB_AnnullaClick(); });
+}
+
+void TFMapMain::MostraErrore(const QString &testo) {
+    QApplication::restoreOverrideCursor();
+    scelte_->Messaggio(this, testo);
+}
+
+void TFMapMain::MostraNomi() { StatusBar1->ImpostaPannello(1, sReg + QStringLiteral(" - ") + sProv + " - " + sCom); }
+
+QString TFMapMain::CampoForma(int layer, int forma, int campo) const {
+    const std::shared_ptr<Shapefile> sf = Map->LayerShapefile(layer);
+    return sf ? sf->CellValue(campo, forma).toString() : QString();
+}
+
+void TFMapMain::Radiogroup1CloseUp() {
+    ColonnaSito &c = *colonnaSito;
+    const int m = c.Radiogroup1->currentIndex();
+    c.Edit1->setReadOnly(m == kPerLocalita);
+    c.Edit2->setReadOnly(m == kPerLocalita);
+    c.AbilitaVoce(c.cmb_Reg, m == kPerLocalita);
+    c.AbilitaVoce(c.cmb_Prov, m == kPerLocalita && c.cmb_Reg->currentIndex() > 0);
+    c.AbilitaVoce(c.cmb_Com, m == kPerLocalita);
+    c.AbilitaVoce(c.cmb_ComUt, m == kUtente);
+    // The saved locations' panel and its button come with the user stores.
+    c.ToolButton7->setEnabled(m == kUtente);
+    if (m == kPerCoordinate) {
+        Map->SetCursorMode(kCursoreZoomPiu);
+        azioni->TB_Punt->setChecked(false);
+    }
+    c.ToolButton7->setChecked(m == kUtente);
+    if (m == kPerLocalita || m == kUtente) {
+        c.NxRadioItem1->setChecked(true);
+        c.Edit1->setReadOnly(false);
+        c.Edit2->setReadOnly(false);
+        c.NxTextItem5->setReadOnly(true);
+        c.NxTextItem6->setReadOnly(true);
+    }
+    c.AbilitaVoce(c.NxRadioItem1, m == kPerCoordinate);
+    c.AbilitaVoce(c.NxRadioItem2, m == kPerCoordinate);
+}
+
+void TFMapMain::NextInspector1Change(QWidget *voce) {
+    if (StoScrivendo || !Map) return;
+    ColonnaSito &c = *colonnaSito;
+    const int m = c.Radiogroup1->currentIndex();
+    if ((voce == c.Edit1 || voce == c.Edit2) && m == kPerCoordinate) {
+        indirizzo = false;
+        c.Edit3->clear();
+        if (HaCoordinata(c.Edit1) && HaCoordinata(c.Edit2)) c.SB_CalcAlt->setEnabled(true);
+    }
+    if (m != kPerCoordinate) {
+        for (QLineEdit *campo : {c.Edit1, c.Edit2, c.NxTextItem5, c.NxTextItem6}) campo->setReadOnly(true);
+    } else if (voce == c.NxRadioItem1 || voce == c.NxRadioItem2) {
+        const bool wgs84 = c.NxRadioItem1->isChecked();
+        c.Edit1->setReadOnly(!wgs84);
+        c.Edit2->setReadOnly(!wgs84);
+        c.NxTextItem5->setReadOnly(wgs84);
+        c.NxTextItem6->setReadOnly(wgs84);
+    }
+}
+
+void TFMapMain::ComboBox2CloseUp() {
+    static constexpr int kAnniPerCategoria[] = {10, 50, 100};
+    const int categoria = colonnaSito->ComboBox2->currentIndex();
+    if (categoria >= 0 && categoria < 3) colonnaSito->EditEx3->setText(QString::number(kAnniPerCategoria[categoria]));
+}
+
+void TFMapMain::NextInspector1UnselectItem() {
+    QComboBox *comune = colonnaSito->cmb_Com;
+    const int indice = comune->findText(comune->currentText(), Qt::MatchFixedString);  // case ignored
+    comune->setCurrentIndex(indice);
+    if (indice > 0) cmb_ComCloseUp();
+}
+
+void TFMapMain::SB_ApplicaClick() {
+    ColonnaSito &c = *colonnaSito;
+    if (c.NxRadioItem2->isChecked()) {
+        const CoordGeo wgs84 = ConvCoordED50toWGS84(static_cast<float>(LeggeNumeroCampo(c.NxTextItem5)),
+                                                    static_cast<float>(LeggeNumeroCampo(c.NxTextItem6)));
+        ScriveCoordinata(c.Edit1, wgs84.lon);
+        ScriveCoordinata(c.Edit2, wgs84.lat);
+    }
+    ApplicaSito(false);
+    MostraNomi();
+}
+
+void TFMapMain::ApplicaSito(bool conAltitudine) {
+    ColonnaSito &c = *colonnaSito;
+    c.SB_Applica->setFocus();  // ends an edit in progress in the column
+    c.SB_Chiudi->setEnabled(true);
+    const double lon = CoordinataRichiesta(c.Edit1, "longitudine");
+    const double lat = CoordinataRichiesta(c.Edit2, "latitudine");
+
+    double x = 0, y = 0;
+    const ComuneDelPunto trovato = TrovaComune(lon, lat, false, x, y);
+    sReg = CampoForma(kLayerRegioni, trovato.regione, 1);
+    sProv = CampoForma(kLayerProvince, trovato.provincia, 2);
+    sCom = CampoForma(kLayerComuni, trovato.comune, 6);
+
+    StoScrivendo = true;
+    c.cmb_Reg->setCurrentIndex(c.cmb_Reg->findText(sReg, Qt::MatchFixedString));
+    CaricaProvince();
+    CaricaComuni();
+    c.cmb_Prov->setCurrentIndex(c.cmb_Prov->findText(sProv, Qt::MatchFixedString));
+    c.cmb_Com->setCurrentIndex(c.cmb_Com->findText(sCom, Qt::MatchFixedString));
+    StoScrivendo = false;
+    MostraNomi();
+
+    // The online map (when shown) centres itself on the site instead; it
+    // comes with the online page.
+    if (!TB_Map->isChecked()) return;
+    AggiornaSito(conAltitudine, lon, lat);
+    Map->ClearDrawings();
+    Map->NewDrawing(kDisegnoMappa);
+    DisegnaSito(lon, lat);
+    EvidenziaComune(trovato.comune);
+}
+
+ComuneDelPunto TFMapMain::TrovaComune(double x, double y, bool inPixel, double &lon, double &lat) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QApplication::processEvents();
+    lon = x;
+    lat = y;
+    if (inPixel) Map->PixelToProj(x, y, lon, lat);
+    const ComuneDelPunto trovato = sf_COM ? CercaComuneDelPunto(CoorCom, *sf_COM, lon, lat) : ComuneDelPunto{};
+    QApplication::restoreOverrideCursor();
+    return trovato;
+}
+
+void TFMapMain::DisegnaSito(double lon, double lat) {
+    Map->DrawLine(lon - 0.01, lat, lon + 0.01, lat, 1, kNero);
+    Map->DrawLine(lon, lat - 0.01, lon, lat + 0.01, 1, kNero);
+    Map->DrawCircle(lon, lat, 0.006, kNero, false);
+    Map->DrawCircle(lon, lat, 0.003, kNero, false);
+    Map->DrawCircle(lon, lat, 0.0007, kNero, true);
+}
+
+void TFMapMain::EvidenziaComune(int comune) {
+    Map->SetShapeLayerFillColor(kLayerComuni, opz.ColR_Com);
+    Map->ClearLabels(kLayerComuni);
+    if (comune < 0 || !sf_COM || comune >= sf_COM->NumShapes()) return;
+    Map->SetLayerVisible(kLayerComuni, true);
+    const Estensione riquadro = sf_COM->Shape(comune).Extents();
+    Map->AddLabel(kLayerComuni, CampoForma(kLayerComuni, comune, 6), opz.ColCar_Com, riquadro.CentroX(),
+                  riquadro.CentroY(), kGiustificaCentro);
+    Map->SetShapeFillColor(kLayerComuni, comune, kGiallo);
+    Map->ZoomToShape(kLayerComuni, comune);
+}
+
+}  // namespace zentavo::mappa
