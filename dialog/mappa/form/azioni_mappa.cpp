@@ -34,11 +34,11 @@ AzioniMappa::AzioniMappa(QMainWindow &finestra) : QObject(&finestra) {
     QMenuBar *barraMenu = finestra.menuBar();
 
     QMenu *file = barraMenu->addMenu(QStringLiteral("&File"));
-    Action10 = Voce(file, QStringLiteral("&Salva risultati"), false);
-    Action11 = Voce(file, QStringLiteral("S&tampa risultati"), false);
+    Action10 = Voce(file, QStringLiteral("&Salva risultati"));
+    Action11 = Voce(file, QStringLiteral("S&tampa risultati"));
     file->addSeparator();
-    Action12 = Voce(file, QStringLiteral("S&alva cartina"), false);
-    Action13 = Voce(file, QStringLiteral("Sta&mpa cartina"), false);
+    Action12 = Voce(file, QStringLiteral("S&alva cartina"));
+    Action13 = Voce(file, QStringLiteral("Sta&mpa cartina"));
     file->addSeparator();
     Action9 = Voce(file, QStringLiteral("&Esci"));
 
@@ -81,11 +81,25 @@ AzioniMappa::AzioniMappa(QMainWindow &finestra) : QObject(&finestra) {
     TB_Griglia = Pulsante(ToolBar1, QStringLiteral("Opzioni elementi geografici"), QStringLiteral("G"));
     ToolButton18 = Pulsante(ToolBar1, QStringLiteral("Salva Opzioni"), QStringLiteral("S"));
     ToolBar1->addSeparator();
-    TB_SalvaCartina = Pulsante(ToolBar1, QStringLiteral("Salva cartina"), QStringLiteral("▣"), false);
-    TB_StampaCartina = Pulsante(ToolBar1, QStringLiteral("Stampa cartina"), QStringLiteral("⎙"), false);
+    TB_SalvaCartina = Pulsante(ToolBar1, QStringLiteral("Salva cartina"), QStringLiteral("▣"));
+    TB_StampaCartina = Pulsante(ToolBar1, QStringLiteral("Stampa cartina"), QStringLiteral("⎙"));
     ToolBar1->addSeparator();
     TB_Warn = Pulsante(ToolBar1, QStringLiteral("Avvertenze"), QStringLiteral("!"));
     TB_Help = Pulsante(ToolBar1, QStringLiteral("Help"), QStringLiteral("?"));
+
+    // Object names as the form's controls are known, for tests and robots.
+    const std::pair<QAction *, const char *> nomi[] = {
+        {Action1, "Action1"},       {Action2, "Action2"},         {Action3, "Action3"},
+        {Action4, "Action4"},       {Action5, "Action5"},         {Action6, "Action6"},
+        {Action7, "Action7"},       {Action8, "Action8"},         {Action9, "Action9"},
+        {Action10, "Action10"},     {Action11, "Action11"},       {Action12, "Action12"},
+        {Action13, "Action13"},     {Action14, "Action14"},       {Action16, "Action16"},
+        {TB_Hint, "TB_Hint"},       {TB_Punt, "TB_Punt"},         {TB_Admin, "TB_Admin"},
+        {TB_ZoomPiu, "TB_ZoomPiu"}, {TB_ZoomMeno, "TB_ZoomMeno"}, {TB_Pan, "TB_Pan"},
+        {TB_ZoomTutto, "TB_ZoomTutto"}, {TB_ZoomPrec, "TB_ZoomPrec"}, {TB_Opzioni, "TB_Opzioni"},
+        {TB_Griglia, "TB_Griglia"}, {ToolButton18, "ToolButton18"}, {TB_SalvaCartina, "TB_SalvaImm"},
+        {TB_StampaCartina, "TB_StampaImm"}, {TB_Warn, "TB_Warn"}, {TB_Help, "TB_Help"}};
+    for (const auto &[azione, nome] : nomi) azione->setObjectName(QString::fromLatin1(nome));
 }
 
 }  // namespace zentavo::mappa

@@ -1,6 +1,7 @@
 // The menus and the main tool bar of the dialog, with their captions, hints
-// and short-cuts. Entries whose handlers belong to the site half of the
-// dialog, to the map picture or to the results are present and disabled.
+// and short-cuts. The pointer tools (instant calculation, site pick,
+// administrative pick) are present and disabled until the map answers the
+// pointer.
 #pragma once
 
 #include <QObject>

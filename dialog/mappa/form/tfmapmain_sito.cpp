@@ -14,6 +14,7 @@
 #include "form/campi_numerici.hpp"
 #include "form/caricamento_layer.hpp"
 #include "form/colonna_sito.hpp"
+#include "form/pannello_risultati.hpp"
 #include "form/tfmapmain.hpp"
 #include "sito/elenchi_amministrativi.hpp"
 #include "zentavo/motore/datum.hpp"
@@ -53,6 +54,23 @@ void TFMapMain::CollegaSito() {
     connect(c.cmb_Com, &QComboBox::activated, this, [this] { Protetto([this] { cmb_ComCloseUp(); }); });
     connect(c.SB_Chiudi, &QPushButton::clicked, this, [this] { ChiudiDialogo(); });
     connect(c.SB_Annulla, &QPushButton::clicked, this, [this] { SB_AnnullaClick(); });
+
+    const std::pair<QAction *, void (TFMapMain::*)()> comandi[] = {
+        {azioni->Action10, &TFMapMain::ToolButton10Click}, {azioni->Action11, &TFMapMain::ToolButton11Click},
+        {azioni->Action12, &TFMapMain::TB_SalvaImmClick},  {azioni->TB_SalvaCartina, &TFMapMain::TB_SalvaImmClick},
+        {azioni->Action13, &TFMapMain::TB_StampaImmClick}, {azioni->TB_StampaCartina, &TFMapMain::TB_StampaImmClick}};
+    for (const auto &[azione, metodo] : comandi) {
+        azione->setEnabled(true);
+        connect(azione, &QAction::triggered, this, [this, metodo = metodo] { Protetto([this, metodo] { (this->*metodo)(); }); });
+    }
+    const std::pair<QToolButton *, void (TFMapMain::*)()> pulsanti[] = {
+        {Panel3->ToolButton6, &TFMapMain::ToolButton6Click},
+        {Panel3->ToolButton10, &TFMapMain::ToolButton10Click},
+        {Panel3->ToolButton11, &TFMapMain::ToolButton11Click}};
+    for (const auto &[pulsante, metodo] : pulsanti) {
+        pulsante->setEnabled(true);
+        connect(pulsante, &QToolButton::clicked, this, [this, metodo = metodo] { Protetto([this, metodo] { (this->*metodo)(); }); });
+    }
 }
 
 void TFMapMain::MostraErrore(const QString &testo) {

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
+#include "zentavo/archivio/database_comuni.hpp"
 #include "zentavo/motore/scrittura_griglia.hpp"
+#include "zentavo/testo/stringa_corta.hpp"
 
 namespace zentavo::mappa::prova {
 
@@ -76,8 +79,25 @@ void ScriveGriglia(const fs::path &cartella) {
 
 }  // namespace
 
+TCoordComune Comune(const char *nome, float lon, float lat, float alt, int32_t forma, const char *provincia,
+                    const char *regione, int32_t formaProvincia, int32_t formaRegione) {
+    TCoordComune c{};
+    testo::ImpostaStringaCorta(c.Nome, nome);
+    testo::ImpostaStringaCorta(c.Prov, provincia);
+    testo::ImpostaStringaCorta(c.Reg, regione);
+    c.Lon = lon;
+    c.Lat = lat;
+    c.Alt = alt;
+    c.Id_sf_COM = forma;
+    c.Id_sf_PROV = formaProvincia;
+    c.Id_sf_REG = formaRegione;
+    return c;
+}
+
 void CreaInstallazione(const fs::path &cartella, bool conStrade) {
     ScriveGriglia(cartella);
+    ScriveDatabaseComuni(cartella, {Comune("Uno", 2, 2, 100, 0), Comune("Due", 6, 2, NAN, 1),
+                                    Comune("Tre", 2, 6, 300, 2)});
     const fs::path shape = cartella / "Shape";
     ScriveShapefile(shape / "regioni2010/reg2010_s.shp", kFormaPoligono, {"COD_REG", "NOME"},
                     {{FormaDa(kFormaPoligono, {Quadrato(0, 0, 10, 10)}), {"01", "Alfa"}},

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "controllo/shapefile.hpp"
+#include "zentavo/coorcom.h"
 
 namespace zentavo::mappa::prova {
 
@@ -47,10 +48,16 @@ inline constexpr float kAgZero = 0.0f;      // point 1: in no class
 inline constexpr float kAgClasse5 = 1.4f;   // point 2
 inline constexpr float kAgComune = 1.0f;    // every other point: class 4
 
+// A municipality record; the fixture's province and region by default.
+TCoordComune Comune(const char *nome, float lon, float lat, float alt, int32_t forma,
+                    const char *provincia = "Provincia Alfa", const char *regione = "Alfa",
+                    int32_t formaProvincia = 0, int32_t formaRegione = 0);
+
 // An install folder: GeoDati.dat (block 6 as above, block 0 uniform 2.0),
 // regions (2 squares, names in field 1), provinces (name in field 2),
 // municipalities (name in field 6), a grid of three points, lakes, rivers,
-// and roads as "ITA_roads.shp" when `conStrade`.
+// and roads as "ITA_roads.shp" when `conStrade`; the municipality database
+// names the three municipalities ("Due" without altitude).
 void CreaInstallazione(const std::filesystem::path &cartella, bool conStrade);
 
 }  // namespace zentavo::mappa::prova

@@ -1,0 +1,126 @@
+// The map dialog export. Everything a plain C host cannot do for itself
+// happens here: the Qt application for the call when the host has none, the
+// C locale kept as the host had it, errors caught at the boundary and told to
+// the person, the record completed or written back.
+#include "zentavo/visualizza_dialog.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <clocale>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "form/tfmapmain.hpp"
+#include "zentavo/motore/errore.hpp"
+#include "zentavo/motore/griglia.hpp"
+#include "zentavo/motore/ultimo_errore.hpp"
+#include "zentavo/zentavo_dll.h"
+
+using namespace zentavo;
+using zentavo::mappa::ArgomentiDialogo;
+using zentavo::mappa::TFMapMain;
+
+namespace {
+
+bool gDialogoAperto = false;
+
+bool SchermoDisponibile() {
+    for (const char *variabile : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char *valore = std::getenv(variabile); valore && *valore) return true;
+    return false;
+}
+
+// The application of a host without Qt, for one call. Qt's constructor sets
+// the C library's locale from the environment; the host's is put back at
+// once, so that its own printf and strtod keep working as before the call.
+class ApplicazionePerLaChiamata {
+public:
+    ApplicazionePerLaChiamata() {
+        const std::string localePrecedente = std::setlocale(LC_ALL, nullptr);
+        applicazione_.emplace(argc_, argv_);
+        std::setlocale(LC_ALL, localePrecedente.c_str());
+        precedente_ = qInstallMessageHandler(&Silenzio);
+    }
+    ~ApplicazionePerLaChiamata() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        applicazione_.reset();
+        qInstallMessageHandler(precedente_);
+    }
+
+private:
+    // Qt's diagnostics are no part of a C host's output.
+    static void Silenzio(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+    int argc_ = 1;
+    char nome_[12] = "Zentavo_dll";
+    char *argv_[2] = {nome_, nullptr};
+    std::optional<QApplication> applicazione_;
+    QtMessageHandler precedente_ = nullptr;
+};
+
+class DialogoInCorso {
+public:
+    DialogoInCorso() {
+        if (gDialogoAperto)
+            throw ErroreZentavo(ZENTAVO_ERR_DIALOGO_APERTO, "La mappa di Zentavo è già aperta");
+        gDialogoAperto = true;
+    }
+    ~DialogoInCorso() { gDialogoAperto = false; }
+};
+
+QString TestoCondiviso(ZentavoStringa testo) {
+    const int32_t lunghezza = ZentavoStringaLunghezza(testo);
+    if (!testo || lunghezza <= 0) return {};
+    return QString::fromUtf16(reinterpret_cast<const char16_t *>(testo), lunghezza);
+}
+
+void MostraErrore(const std::exception &errore) {
+    QMessageBox::critical(nullptr, QStringLiteral("Zentavo"), QString::fromUtf8(errore.what()));
+}
+
+void Esegue(const ArgomentiDialogo &argomenti, TGIS_DatiOut &dati) {
+    const DialogoInCorso unoAllaVolta;
+    std::optional<ApplicazionePerLaChiamata> propria;
+    if (!QCoreApplication::instance()) {
+        if (!SchermoDisponibile())
+            throw ErroreZentavo(ZENTAVO_ERR_SCHERMO, "Nessuno schermo disponibile per la mappa di Zentavo");
+        propria.emplace();
+    } else if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        throw ErroreZentavo(ZENTAVO_ERR_SCHERMO,
+                            "Il programma chiamante non ha un'applicazione grafica per la mappa di Zentavo");
+    }
+
+    std::unique_ptr<TFMapMain> dialogo;
+    try {
+        ImpostaCartellaDll();
+        dialogo = std::make_unique<TFMapMain>();
+        dialogo->PreparaDialogo(argomenti, dati);
+    } catch (const std::exception &errore) {
+        // Nothing was shown yet: the record stays as the caller passed it.
+        dialogo.reset();
+        MostraErrore(errore);
+        throw;
+    }
+    if (dialogo->EseguiModale())
+        dialogo->ScriveRecordConfermato(dati);
+    else
+        TFMapMain::CompletaED50(dati);
+    const QStringList errori = dialogo->ErroriChiusura();
+    dialogo.reset();
+    if (!errori.isEmpty()) throw ErroreZentavo(ZENTAVO_ERR_FILE, errori.join(QLatin1Char('\n')).toStdString());
+}
+
+}  // namespace
+
+ZENTAVO_API void ZENTAVO_CALL VisualizzaDialog(ZentavoApplicazione *applicazione, int32_t tipoCostruzione,
+                                               uint8_t classeUso, int32_t vitaNominale, uint8_t /*esistente*/,
+                                               ZentavoStringa nomeFileImmagine, TGIS_DatiOut *dati) {
+    EseguiEsportazione([&] {
+        RichiedePuntatore(dati, "dati");
+        const ArgomentiDialogo argomenti{applicazione, tipoCostruzione, classeUso, vitaNominale,
+                                         TestoCondiviso(nomeFileImmagine)};
+        Esegue(argomenti, *dati);
+    });
+}

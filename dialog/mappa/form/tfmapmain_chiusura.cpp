@@ -1,0 +1,149 @@
+// TFMapMain: confirming the dialog ("CHIUDI" or "OK") and the map pictures.
+// The closing shrinks the map to two thirds, writes the mesh outline, draws
+// and frames it, and writes the caller's picture; a file that cannot be
+// written is told to the person and the record still goes back.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+
+#include "form/azioni_mappa.hpp"
+#include "form/campi_numerici.hpp"
+#include "form/caricamento_layer.hpp"
+#include "form/colonna_sito.hpp"
+#include "form/contorni.hpp"
+#include "form/immagine_mappa.hpp"
+#include "form/pannello_geografico.hpp"
+#include "form/pannello_risultati.hpp"
+#include "form/rapporto_risultati.hpp"
+#include "form/tfmapmain.hpp"
+#include "griglia/classi_griglia.hpp"
+#include "opzioni/codifica_1252.hpp"
+#include "zentavo/motore/datum.hpp"
+#include "zentavo/motore/errore.hpp"
+#include "zentavo/motore/griglia.hpp"
+#include "zentavo/motore/interpolazione.hpp"
+#include "zentavo/zentavo_dll.h"
+
+namespace zentavo::mappa {
+
+namespace {
+
+constexpr ColoreWin kNero = 0;
+
+// Two thirds of a size, rounded to the nearest integer, halves to even.
+int DueTerzi(int lato) { return static_cast<int>(std::nearbyint(lato / 3.0 * 2)); }
+
+void LasciaDisegnare() { QApplication::processEvents(); }
+
+}  // namespace
+
+void TFMapMain::ChiudiDialogo() {
+    ColonnaSito &c = *colonnaSito;
+    // A site that is not a pair of numbers cannot go back to the caller:
+    // the person corrects it and confirms again.
+    if (!LeggeNumeroTesto(c.Edit1->text()) || !LeggeNumeroTesto(c.Edit2->text())) {
+        MostraErrore(QStringLiteral("Le coordinate WGS84 del sito non sono numeri validi: correggerle prima di "
+                                    "confermare."));
+        return;
+    }
+    if (TB_Google->isChecked()) {
+        TB_Map->setChecked(true);
+        LasciaDisegnare();
+    }
+    erroriChiusura_.clear();
+    const QSize mappa = Map->size();
+    Map->setFixedSize(DueTerzi(mappa.width()), DueTerzi(mappa.height()));
+    LasciaDisegnare();
+    const auto registra = [this](auto &&passo) {
+        try {
+            passo();
+        } catch (const std::exception &e) {
+            erroriChiusura_ << QString::fromUtf8(e.what());
+            MostraErrore(QString::fromUtf8(e.what()));
+        }
+    };
+    registra([this] { ScriveContorni(); });
+    LasciaDisegnare();
+    registra([this] { SalvaImmagineSito(); });
+    confermato_ = true;
+    close();
+}
+
+void TFMapMain::ScriveContorni() {
+    ColonnaSito &c = *colonnaSito;
+    uint8_t indice = indiceTempoRitorno;
+    IndiceTempoRitorno(Panel7->NxComboBoxItem1->currentIndex() + 1, indice);
+
+    // The picture shows the grid points by their identifiers, unless the
+    // user shows the grid (or its values) in a way of their own.
+    if (!Map->LayerVisible(kLayerGriglia) && !Map->LayerLabelsVisible(kLayerGriglia) && sf_Grid) {
+        Map->SospendiRidisegno();
+        Map->ClearLabels(kLayerGriglia);
+        Map->LayerFont(kLayerGriglia, Da1252(TestoStringaCorta(opz.NameCar)), 10);
+        const BloccoGeoDati &blocco = MotoreGIS.GrigliaGeoDati[indice];
+        const int numPunti = std::min(sf_Grid->NumShapes(), kPuntiGriglia);
+        for (int k = 0; k < numPunti; ++k) {
+            Map->SetShapePointColor(kLayerGriglia, k, kNero);
+            const Estensione &punto = sf_Grid->Shape(k).Extents();
+            if (punto.Valida())
+                Map->AddLabel(kLayerGriglia, QStringLiteral("ID: %1").arg(blocco.Id[k]), kNero, punto.xMin,
+                              punto.yMin - 0.001, kGiustificaCentro);
+        }
+        Map->SetLayerVisible(kLayerGriglia, true);
+        Map->SetLayerLabelsVisible(kLayerGriglia, true);
+        Map->SetShapeLayerPointSize(kLayerGriglia, 10);
+        Map->RiprendiRidisegno();
+    }
+
+    CaricaGeoDati();
+    const CoordGeo ed50 = ConvCoordWGS84toED50(static_cast<float>(LeggeNumeroCampo(c.Edit1)),
+                                               static_cast<float>(LeggeNumeroCampo(c.Edit2)));
+    DatiZS_SL.LonSitoED50 = ed50.lon;
+    DatiZS_SL.LatSitoED50 = ed50.lat;
+    CalcolaDatiSito(ed50.lon, ed50.lat);
+    OrdinaMaglie(false, MotoreGIS.MaglieTR);
+    const TGIS_MagliaTR &record0 = MotoreGIS.MaglieTR[0];
+    std::array<VerticeContorno, 4> vertici{};
+    for (int k = 0; k < kSlotMaglia; ++k) {
+        DatiZS_SL.LonPunti[k] = record0.Lon[k];
+        DatiZS_SL.LatPunti[k] = record0.Lat[k];
+        vertici[k] = {record0.Lon[k], record0.Lat[k]};
+    }
+
+    // Drawn and framed before the files are written, so that the picture
+    // shows the outline even when a file cannot be written.
+    Map->NewDrawing(kDisegnoMappa);
+    const int lati[4][2] = {{0, 1}, {1, 3}, {3, 2}, {2, 0}};
+    for (const auto &lato : lati)
+        Map->DrawLine(vertici[lato[0]].lon, vertici[lato[0]].lat, vertici[lato[1]].lon, vertici[lato[1]].lat, 1,
+                      kNero);
+    Estensione contorno;
+    for (const VerticeContorno &v : vertici) contorno.Includi(v.lon, v.lat);
+    Map->SetExtents(contorno);
+    Map->ZoomOut(0.2);
+
+    sf_BoundPoint.reset();
+    sf_BoundPoint = ScriveContorniFile(MotoreGIS.CartellaDll, vertici);
+    Map->AddLayer(sf_BoundPoint, false);
+    ++idLayer;
+}
+
+QImage TFMapMain::CatturaMappa() const { return Map->Immagine(Map->size()); }
+
+void TFMapMain::SalvaImmagineSito() {
+    const QImage immagine = CatturaMappa();
+    if (!nomeFileImmPuntiSito.isEmpty()) ScriveBmp(immagine, nomeFileImmPuntiSito);
+}
+
+void TFMapMain::TB_SalvaImmClick() { SalvaCartina(this, CatturaMappa(), *scelte_); }
+
+void TFMapMain::TB_StampaImmClick() { StampaCartina(this, CatturaMappa(), *scelte_); }
+
+void TFMapMain::ToolButton10Click() { SalvaRisultati(this, RigheRisultati(), *scelte_); }
+
+void TFMapMain::ToolButton11Click() { StampaRapporto(this, RigheRisultati(), Panel3->LR_Dati->font(), *scelte_); }
+
+}  // namespace zentavo::mappa

@@ -1,0 +1,8 @@
+# Makes the demonstration install folder and puts a copy of the library in
+# it, so that the library finds its data beside itself.
+file(REMOVE_RECURSE "${CARTELLA}")
+execute_process(COMMAND "${ZENTAVO}" importa --dimostrativi --cartella "${CARTELLA}" RESULT_VARIABLE esito)
+if(NOT esito EQUAL 0)
+  message(FATAL_ERROR "zentavo importa non riuscito (${esito})")
+endif()
+file(COPY "${LIBRERIA}" DESTINATION "${CARTELLA}")
