@@ -6,10 +6,9 @@
 #include <fstream>
 #include <set>
 
+#include "file_prova.hpp"
 #include "fixture_mappa.hpp"
 #include "form/contorni.hpp"
-#include "zentavo/motore/errore.hpp"
-#include "zentavo/zentavo_dll.h"
 
 namespace zentavo::mappa::prova {
 namespace {
@@ -123,29 +122,23 @@ TEST(Contorni, UnaSecondaConfermaSostituisceLaPrima) {
     EXPECT_EQ(Nomi(cartella.Percorso()), inCima);
 }
 
-void AttendeErroreFile(const std::string &cartella) {
-    try {
-        ScriveContorniFile(cartella, kMagliaNordEst);
-        ADD_FAILURE() << "nessun errore per " << cartella;
-    } catch (const ErroreZentavo &errore) {
-        EXPECT_EQ(errore.codice(), ZENTAVO_ERR_FILE);
-        EXPECT_NE(std::string(errore.what()).find(cartella), std::string::npos) << errore.what();
-    }
+void ErroreScrivendoIn(const std::string &cartella) {
+    AttendeErroreFile([&] { ScriveContorniFile(cartella, kMagliaNordEst); }, cartella);
 }
 
 TEST(Contorni, CartellaCheNonSiPuoScrivereDaErroreFile) {
     CartellaTemporanea cartella;
-    AttendeErroreFile((cartella.Percorso() / "manca" / "").string());
+    ErroreScrivendoIn((cartella.Percorso() / "manca" / "").string());
 
     // "Shape" taken by a file: the main outline cannot be written.
     CartellaTemporanea conFile;
     std::ofstream(conFile.Percorso() / "Shape") << "x";
-    AttendeErroreFile(conFile.Stringa());
+    ErroreScrivendoIn(conFile.Stringa());
 
     // The copy's old name taken by a folder that cannot be deleted.
     CartellaTemporanea conCartella;
     fs::create_directories(conCartella.Percorso() / "Contorni.shp" / "dentro");
-    AttendeErroreFile(conCartella.Stringa());
+    ErroreScrivendoIn(conCartella.Stringa());
 }
 
 TEST(Contorni, CartellaDiSolaLetturaDaErroreFile) {
@@ -154,7 +147,7 @@ TEST(Contorni, CartellaDiSolaLetturaDaErroreFile) {
     fs::create_directory(cartella.Percorso() / "Shape");
     ASSERT_EQ(chmod((cartella.Percorso() / "Shape").c_str(), 0555), 0);
     ASSERT_EQ(chmod(cartella.Percorso().c_str(), 0555), 0);
-    AttendeErroreFile(cartella.Stringa());
+    ErroreScrivendoIn(cartella.Stringa());
     chmod(cartella.Percorso().c_str(), 0755);
     chmod((cartella.Percorso() / "Shape").c_str(), 0755);
 }
