@@ -10,7 +10,7 @@ namespace zentavo::mappa {
 
 void ScriveFileAtomico(const QString &percorso, const std::function<bool(QIODevice &file, QString &motivo)> &scrivi) {
     QSaveFile file(percorso);
-    // The writes only fill Qt's buffer; a disk that refuses part of it fails
+    // The writes only fill Qt's buffer; a disk that refuses some of it fails
     // in flush(), which commit() would not report before renaming a short
     // file into place.
     QString motivo;

@@ -1,4 +1,4 @@
-// Writing a file the user chose so that a failure part-way leaves the file
+// Writing a file the user chose so that a failure midway leaves the file
 // that was there before intact.
 #pragma once
 
