@@ -5,6 +5,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "form/rapporto_risultati.hpp"
+
 namespace zentavo::mappa {
 
 namespace {
@@ -27,6 +29,7 @@ PannelloRisultati::PannelloRisultati(QWidget *genitore) : QFrame(genitore) {
     LR_Dati = new QTextEdit(this);
     LR_Dati->setReadOnly(true);
     LR_Dati->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    LR_Dati->setTabStopDistance(kTabulazioneRisultati);
     LR_Dati->setStyleSheet(QStringLiteral(
         "background-color: rgb(49, 106, 197); color: white; font-family: 'Courier New'; font-weight: bold; "
         "font-size: 11px"));

@@ -1,11 +1,29 @@
 #include "form/scelte_utente.hpp"
 
 #include <QColorDialog>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <algorithm>
 
 #include "form/dialogo_carattere.hpp"
 
 namespace zentavo::mappa {
+
+namespace {
+
+QString SuffissoPer(const RichiestaFile &richiesta, int filtro) {
+    if (richiesta.suffissi.isEmpty()) return {};
+    return richiesta.suffissi.value(filtro, richiesta.suffissi.constLast());
+}
+
+RichiestaFile RichiestaPdf() {
+    return {QStringLiteral("Nuovo.pdf"), {QStringLiteral("PDF (*.pdf)")}, {QStringLiteral("pdf")}, true};
+}
+
+}  // namespace
 
 std::optional<ColoreWin> ScelteUtente::ScegliColore(QWidget *genitore, ColoreWin iniziale) {
     const QColor scelto = QColorDialog::getColor(QColoreDaWin(iniziale), genitore);
@@ -18,6 +36,38 @@ std::optional<SceltaCarattere> ScelteUtente::ScegliCarattere(QWidget *genitore, 
     DialogoCarattere dialogo(genitore, iniziale, conColore);
     if (dialogo.exec() != QDialog::Accepted) return std::nullopt;
     return dialogo.Scelta();
+}
+
+std::optional<SceltaFile> ScelteUtente::ScegliFileDaSalvare(QWidget *genitore, const RichiestaFile &richiesta) {
+    QFileDialog dialogo(genitore);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setFileMode(QFileDialog::AnyFile);
+    dialogo.setOption(QFileDialog::DontConfirmOverwrite, !richiesta.confermaSovrascrittura);
+    dialogo.setNameFilters(richiesta.filtri);
+    dialogo.setDefaultSuffix(SuffissoPer(richiesta, 0));
+    dialogo.selectFile(richiesta.nomeProposto);
+    // Each filter starts again from the proposed name, and a bare name takes
+    // that filter's suffix: a name typed for one format never keeps another
+    // format's extension.
+    QObject::connect(&dialogo, &QFileDialog::filterSelected, &dialogo, [&](const QString &filtro) {
+        dialogo.setDefaultSuffix(SuffissoPer(richiesta, richiesta.filtri.indexOf(filtro)));
+        dialogo.selectFile(richiesta.nomeProposto);
+    });
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return std::nullopt;
+    return SceltaFile{dialogo.selectedFiles().constFirst(),
+                      std::max(0, static_cast<int>(richiesta.filtri.indexOf(dialogo.selectedNameFilter())))};
+}
+
+bool ScelteUtente::ScegliStampante(QWidget *genitore, QPrinter &stampante) {
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        const auto file = ScegliFileDaSalvare(genitore, RichiestaPdf());
+        if (!file) return false;
+        stampante.setOutputFormat(QPrinter::PdfFormat);
+        stampante.setOutputFileName(file->percorso);
+        return true;
+    }
+    QPrintDialog dialogo(&stampante, genitore);
+    return dialogo.exec() == QDialog::Accepted;
 }
 
 void ScelteUtente::Messaggio(QWidget *genitore, const QString &testo) {

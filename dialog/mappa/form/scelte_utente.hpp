@@ -1,12 +1,15 @@
-// The modal choices the map dialog asks of the user (a colour, a font, an
-// acknowledgement). Behind one interface so that tests can answer them.
+// The modal choices the map dialog asks of the user (a colour, a font, a file
+// to save, a printer, an acknowledgement). Behind one interface so that tests
+// can answer them.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "controllo/colore_win.hpp"
 
+class QPrinter;
 class QWidget;
 
 namespace zentavo::mappa {
@@ -17,6 +20,21 @@ struct SceltaCarattere {
     ColoreWin colore = 0;
 };
 
+// What a "save as" question offers.
+struct RichiestaFile {
+    QString nomeProposto;
+    QStringList filtri;
+    // The suffix given to a name typed without one, for each filter; the
+    // last one serves the filters beyond the list.
+    QStringList suffissi;
+    bool confermaSovrascrittura = true;
+};
+
+struct SceltaFile {
+    QString percorso;
+    int filtro = 0;  // index in RichiestaFile::filtri
+};
+
 class ScelteUtente {
 public:
     virtual ~ScelteUtente() = default;
@@ -25,6 +43,13 @@ public:
     // `conColore` adds the label colour to the choice.
     virtual std::optional<SceltaCarattere> ScegliCarattere(QWidget *genitore, const SceltaCarattere &iniziale,
                                                            bool conColore);
+    // Empty when the user cancels. Choosing another filter brings the
+    // proposed name back, with that filter's suffix as the default.
+    virtual std::optional<SceltaFile> ScegliFileDaSalvare(QWidget *genitore, const RichiestaFile &richiesta);
+    // Sets `stampante` up for the printer the user picks; false when the user
+    // cancels. With no printer installed the job goes to a PDF file the user
+    // names.
+    virtual bool ScegliStampante(QWidget *genitore, QPrinter &stampante);
     virtual void Messaggio(QWidget *genitore, const QString &testo);
 };
 

@@ -1,0 +1,29 @@
+#include "file_prova.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "zentavo/motore/errore.hpp"
+#include "zentavo/zentavo_dll.h"
+
+namespace zentavo::mappa::prova {
+
+QByteArray ContenutoFile(const std::filesystem::path &percorso) {
+    QFile file(PercorsoQt(percorso));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString PercorsoQt(const std::filesystem::path &percorso) { return QString::fromStdString(percorso.string()); }
+
+void AttendeErroreFile(const std::function<void()> &azione, const std::string &nome) {
+    try {
+        azione();
+        ADD_FAILURE() << "nessun errore per " << nome;
+    } catch (const ErroreZentavo &errore) {
+        EXPECT_EQ(errore.codice(), ZENTAVO_ERR_FILE);
+        EXPECT_NE(std::string(errore.what()).find(nome), std::string::npos) << errore.what();
+    }
+}
+
+}  // namespace zentavo::mappa::prova
