@@ -89,7 +89,7 @@ QStringList RigheRisultati(QWidget *dialogo) {
 
 QStringList RigheComando(const std::string &cartella, const QStringList &argomenti) {
     QProcess comando;
-    comando.start(QString::fromStdString(cartella + "zentavo"),
+    comando.start(QStringLiteral(CARTELLA_INSTALLAZIONE "zentavo"),
                   QStringList{QStringLiteral("parametri")} + argomenti +
                       QStringList{QStringLiteral("--cartella"), QString::fromStdString(cartella)});
     EXPECT_TRUE(comando.waitForFinished(30000));

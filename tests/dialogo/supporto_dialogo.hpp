@@ -3,6 +3,8 @@
 // boxes answered, shared strings built, the command's report read.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QComboBox>
 #include <QMessageBox>
 #include <QString>
@@ -74,7 +76,8 @@ void Sceglie(QComboBox *elenco, const QString &voce);
 // The report's lines in the results panel.
 QStringList RigheRisultati(QWidget *dialogo);
 
-// The lines `zentavo parametri ARGS --cartella CARTELLA` prints.
+// The lines the built command `zentavo parametri ARGS --cartella CARTELLA`
+// prints.
 QStringList RigheComando(const std::string &cartella, const QStringList &argomenti);
 
 std::vector<uint8_t> ContenutoFile(const std::filesystem::path &percorso);

@@ -11,11 +11,12 @@ namespace zentavo::mappa {
 
 namespace {
 
-QToolButton *PulsanteInattivo(const QString &suggerimento, QWidget *genitore) {
+QToolButton *Pulsante(const char *nome, const QString &suggerimento, const QString &simbolo, QWidget *genitore) {
     auto *pulsante = new QToolButton(genitore);
+    pulsante->setObjectName(QString::fromLatin1(nome));
     pulsante->setToolTip(suggerimento);
-    pulsante->setText(suggerimento.left(1));
-    pulsante->setEnabled(false);
+    pulsante->setAccessibleName(suggerimento);
+    pulsante->setText(simbolo);
     return pulsante;
 }
 
@@ -27,17 +28,26 @@ PannelloRisultati::PannelloRisultati(QWidget *genitore) : QFrame(genitore) {
     auto *riga = new QHBoxLayout(this);
     riga->setContentsMargins(0, 0, 0, 0);
     LR_Dati = new QTextEdit(this);
+    LR_Dati->setObjectName(QStringLiteral("LR_Dati"));
+    LR_Dati->setAccessibleName(QStringLiteral("Risultati"));
     LR_Dati->setReadOnly(true);
+    // One report line is one line on screen, so a saved report has the lines
+    // the person read, whatever the width of the window.
+    LR_Dati->setLineWrapMode(QTextEdit::NoWrap);
+    QFont carattere(QStringLiteral("Courier New"));
+    carattere.setStyleHint(QFont::TypeWriter);  // a fixed pitch also where that font is missing
+    carattere.setPixelSize(11);
+    carattere.setBold(true);
+    LR_Dati->setFont(carattere);
     LR_Dati->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     LR_Dati->setTabStopDistance(kTabulazioneRisultati);
     LR_Dati->setStyleSheet(QStringLiteral(
-        "background-color: rgb(49, 106, 197); color: white; font-family: 'Courier New'; font-weight: bold; "
-        "font-size: 11px"));
+        "QTextEdit { background-color: rgb(49, 106, 197); color: white; }"));
     riga->addWidget(LR_Dati, 1);
     auto *barra = new QVBoxLayout;
-    ToolButton6 = PulsanteInattivo(QStringLiteral("Nascondi"), this);
-    ToolButton10 = PulsanteInattivo(QStringLiteral("Salva risultati"), this);
-    ToolButton11 = PulsanteInattivo(QStringLiteral("Stampa risultati"), this);
+    ToolButton6 = Pulsante("ToolButton6", QStringLiteral("Nascondi risultati"), QStringLiteral("×"), this);
+    ToolButton10 = Pulsante("ToolButton10", QStringLiteral("Salva risultati"), QStringLiteral("S"), this);
+    ToolButton11 = Pulsante("ToolButton11", QStringLiteral("Stampa risultati"), QStringLiteral("⎙"), this);
     barra->addWidget(ToolButton6);
     barra->addWidget(ToolButton10);
     barra->addWidget(ToolButton11);

@@ -1,6 +1,5 @@
-// The results panel under the map (Panel3). The report and its buttons belong
-// to the site half of the dialog, not built yet: the panel keeps its place,
-// colours and font, and its buttons are disabled.
+// The results panel under the map (Panel3): the report in white fixed-pitch
+// bold on blue, and its buttons to hide, save and print it.
 #pragma once
 
 #include <QFrame>

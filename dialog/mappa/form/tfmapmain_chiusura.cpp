@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextEdit>
 #include <cmath>
 
 #include "form/azioni_mappa.hpp"

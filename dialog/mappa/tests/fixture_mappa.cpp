@@ -7,6 +7,7 @@
 
 #include "zentavo/archivio/database_comuni.hpp"
 #include "zentavo/motore/scrittura_griglia.hpp"
+#include "zentavo/testo/codifiche.hpp"
 #include "zentavo/testo/stringa_corta.hpp"
 
 namespace zentavo::mappa::prova {
@@ -82,9 +83,9 @@ void ScriveGriglia(const fs::path &cartella) {
 TCoordComune Comune(const char *nome, float lon, float lat, float alt, int32_t forma, const char *provincia,
                     const char *regione, int32_t formaProvincia, int32_t formaRegione) {
     TCoordComune c{};
-    testo::ImpostaStringaCorta(c.Nome, nome);
-    testo::ImpostaStringaCorta(c.Prov, provincia);
-    testo::ImpostaStringaCorta(c.Reg, regione);
+    testo::ImpostaStringaCorta(c.Nome, testo::Windows1252DaUtf8(nome));
+    testo::ImpostaStringaCorta(c.Prov, testo::Windows1252DaUtf8(provincia));
+    testo::ImpostaStringaCorta(c.Reg, testo::Windows1252DaUtf8(regione));
     c.Lon = lon;
     c.Lat = lat;
     c.Alt = alt;
@@ -96,8 +97,9 @@ TCoordComune Comune(const char *nome, float lon, float lat, float alt, int32_t f
 
 void CreaInstallazione(const fs::path &cartella, bool conStrade) {
     ScriveGriglia(cartella);
-    ScriveDatabaseComuni(cartella, {Comune("Uno", 2, 2, 100, 0), Comune("Due", 6, 2, NAN, 1),
-                                    Comune("Tre", 2, 6, 300, 2)});
+    const std::vector<TCoordComune> comuni = {Comune("Uno", 2, 2, 100, 0), Comune("Due", 6, 2, NAN, 1),
+                                              Comune("Tre", 2, 6, 300, 2)};
+    ScriveDatabaseComuni(cartella, comuni);
     const fs::path shape = cartella / "Shape";
     ScriveShapefile(shape / "regioni2010/reg2010_s.shp", kFormaPoligono, {"COD_REG", "NOME"},
                     {{FormaDa(kFormaPoligono, {Quadrato(0, 0, 10, 10)}), {"01", "Alfa"}},

@@ -48,7 +48,8 @@ inline constexpr float kAgZero = 0.0f;      // point 1: in no class
 inline constexpr float kAgClasse5 = 1.4f;   // point 2
 inline constexpr float kAgComune = 1.0f;    // every other point: class 4
 
-// A municipality record; the fixture's province and region by default.
+// A municipality record (names in UTF-8); the fixture's province and region
+// by default.
 TCoordComune Comune(const char *nome, float lon, float lat, float alt, int32_t forma,
                     const char *provincia = "Provincia Alfa", const char *regione = "Alfa",
                     int32_t formaProvincia = 0, int32_t formaRegione = 0);
