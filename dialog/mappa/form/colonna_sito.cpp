@@ -51,6 +51,10 @@ W *Nominato(W *widget, const char *nome) {
 
 QComboBox *Elenco(QWidget *genitore, const char *nome, const QStringList &voci) {
     auto *elenco = Nominato(new QComboBox(genitore), nome);
+    // Long names ("Valle d'Aosta/Vallée d'Aoste") must not widen the column
+    // past the captions' room; the drop-down shows them whole.
+    elenco->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    elenco->setMinimumContentsLength(12);
     elenco->addItems(voci);
     return elenco;
 }
@@ -70,7 +74,7 @@ QPushButton *Pulsante(QWidget *genitore, const char *nome, const QString &testo)
 ColonnaSito::ColonnaSito(QWidget *genitore) : QFrame(genitore) {
     setObjectName(QStringLiteral("ColonnaSito"));
     setFrameShape(QFrame::StyledPanel);
-    setFixedWidth(330);
+    setFixedWidth(380);
     auto *colonna = new QVBoxLayout(this);
 
     StaticText1 = Nominato(new QLabel(AvvisoElenchi(std::nullopt), this), "StaticText1");
@@ -193,7 +197,8 @@ ColonnaSito::ColonnaSito(QWidget *genitore) : QFrame(genitore) {
 
 QLabel *ColonnaSito::Didascalia(const QString &testo) {
     auto *didascalia = new QLabel(testo, NextInspector1);
-    didascalia->setFixedWidth(kLarghezzaDidascalie);
+    // At least the inspector's caption column; wider where a caption needs it.
+    didascalia->setMinimumWidth(kLarghezzaDidascalie);
     return didascalia;
 }
 

@@ -47,7 +47,7 @@ PannelloRisultati::PannelloRisultati(QWidget *genitore) : QFrame(genitore) {
     auto *barra = new QVBoxLayout;
     ToolButton6 = Pulsante("ToolButton6", QStringLiteral("Nascondi risultati"), QStringLiteral("×"), this);
     ToolButton10 = Pulsante("ToolButton10", QStringLiteral("Salva risultati"), QStringLiteral("S"), this);
-    ToolButton11 = Pulsante("ToolButton11", QStringLiteral("Stampa risultati"), QStringLiteral("⎙"), this);
+    ToolButton11 = Pulsante("ToolButton11", QStringLiteral("Stampa risultati"), QStringLiteral("P"), this);
     barra->addWidget(ToolButton6);
     barra->addWidget(ToolButton10);
     barra->addWidget(ToolButton11);

@@ -17,7 +17,7 @@ namespace zentavo::mappa {
 
 // Tab stops of the results text in pixels at 96 dpi. The box on screen and the
 // printed report share them, so the columns line up alike.
-inline constexpr double kTabulazioneRisultati = 80.0;
+inline constexpr double kTabulazioneRisultati = 48.0;  // half an inch, as rich-text boxes have
 
 // "Nuovo", text files.
 RichiestaFile RichiestaSalvaRisultati();

@@ -1,8 +1,12 @@
-// zentavo-mappa <install folder> [--istantanea picture.png]: opens the map
-// dialog's form on an install folder (GeoDati.dat, Opzioni.dat, Shape/...).
-// Until the library's dialog entry exists this is how the map is looked at.
-// With --istantanea the form is saved as a picture once shown, and closed.
+// zentavo-mappa <install folder> [--comune NOME] [--istantanea picture.png]:
+// opens the map dialog's form on an install folder (GeoDati.dat, CoorCom
+// files, Shape/...) outside any host. With --comune the municipality is
+// chosen through the region, province and municipality lists, as a person
+// does; with --istantanea the form is saved as a picture once shown, and
+// closed. Host programs and Zentavo_App open the same form through the
+// library's VisualizzaDialog.
 #include <QApplication>
+#include <QComboBox>
 #include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
@@ -10,14 +14,50 @@
 #include <exception>
 #include <filesystem>
 
+#include "form/colonna_sito.hpp"
 #include "form/tfmapmain.hpp"
+#include "sito/elenchi_amministrativi.hpp"
 #include "zentavo/motore/griglia.hpp"
+
+namespace {
+
+using zentavo::mappa::TFMapMain;
+
+// Chooses the first municipality of that name through the three lists.
+bool ScegliComune(TFMapMain &finestra, const QString &nome) {
+    for (const TCoordComune &c : finestra.CoorCom) {
+        if (zentavo::mappa::NomeDi(c).compare(nome, Qt::CaseInsensitive) != 0) continue;
+        zentavo::mappa::ColonnaSito &colonna = *finestra.colonnaSito;
+        colonna.Radiogroup1->setCurrentIndex(1);
+        finestra.Radiogroup1CloseUp();
+        colonna.cmb_Reg->setCurrentIndex(colonna.cmb_Reg->findText(zentavo::mappa::RegioneDi(c), Qt::MatchFixedString));
+        finestra.cmb_RegSelect();
+        colonna.cmb_Prov->setCurrentIndex(colonna.cmb_Prov->findText(zentavo::mappa::ProvinciaDi(c), Qt::MatchFixedString));
+        finestra.cmb_ProvSelect();
+        colonna.cmb_Com->setCurrentIndex(colonna.cmb_Com->findText(zentavo::mappa::NomeDi(c), Qt::MatchFixedString));
+        finestra.cmb_ComCloseUp();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 int main(int argc, char **argv) {
     QApplication applicazione(argc, argv);
-    const bool conIstantanea = argc == 4 && std::strcmp(argv[2], "--istantanea") == 0;
-    if (argc != 2 && !conIstantanea) {
-        std::fprintf(stderr, "uso: zentavo-mappa <cartella di installazione> [--istantanea immagine.png]\n");
+    QString comune, immagine;
+    bool argomentiValidi = argc >= 2 && argc % 2 == 0;
+    for (int i = 2; argomentiValidi && i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--comune") == 0)
+            comune = QString::fromLocal8Bit(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--istantanea") == 0)
+            immagine = QString::fromLocal8Bit(argv[i + 1]);
+        else
+            argomentiValidi = false;
+    }
+    if (!argomentiValidi) {
+        std::fprintf(stderr, "uso: zentavo-mappa <cartella di installazione> [--comune NOME] "
+                             "[--istantanea immagine.png]\n");
         return 2;
     }
     std::error_code ec;
@@ -28,19 +68,28 @@ int main(int argc, char **argv) {
     }
     zentavo::MotoreGIS.CartellaDll = (cartella / "").string();
     try {
-        zentavo::mappa::TFMapMain finestra;
+        TFMapMain finestra;
         finestra.show();  // the form maximises itself
-        if (conIstantanea) {
-            const QString immagine = QString::fromLocal8Bit(argv[3]);
-            QTimer::singleShot(500, &finestra, [&finestra, immagine] {
-                if (!finestra.grab().save(immagine)) std::fprintf(stderr, "zentavo-mappa: immagine non salvata\n");
+        int esito = 0;
+        QTimer::singleShot(300, &finestra, [&] {
+            if (!comune.isEmpty() && !ScegliComune(finestra, comune)) {
+                std::fprintf(stderr, "zentavo-mappa: comune %s non trovato\n", qPrintable(comune));
+                esito = 1;
+            }
+            if (immagine.isEmpty()) return;
+            QTimer::singleShot(500, &finestra, [&] {
+                if (!finestra.grab().save(immagine)) {
+                    std::fprintf(stderr, "zentavo-mappa: immagine non salvata\n");
+                    esito = 1;
+                }
                 finestra.close();
             });
-        }
-        return applicazione.exec();
+        });
+        const int uscita = applicazione.exec();
+        return esito != 0 ? esito : uscita;
     } catch (const std::exception &errore) {
         std::fprintf(stderr, "zentavo-mappa: %s\n", errore.what());
-        if (!conIstantanea) QMessageBox::critical(nullptr, QStringLiteral("Zentavo"), QString::fromUtf8(errore.what()));
+        if (immagine.isEmpty()) QMessageBox::critical(nullptr, QStringLiteral("Zentavo"), QString::fromUtf8(errore.what()));
         return 1;
     }
 }
