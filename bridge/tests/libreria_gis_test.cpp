@@ -118,7 +118,7 @@ TEST_F(Legame, ScaricaSvuotaLaTabella)
     ScaricaLibreriaGIS();  // a second call is harmless
 }
 
-TEST_F(Legame, LaLibreriaRealeHaICalcoliMaNonAncoraIlDialogo)
+TEST_F(Legame, LaLibreriaRealeHaICalcoliEIlDialogo)
 {
     RegistroProva registro(RegistroNorvel({{"pathZentavo", CARTELLA_LIBRERIA_REALE}}));
     CaricaLibreriaGIS();
@@ -126,8 +126,9 @@ TEST_F(Legame, LaLibreriaRealeHaICalcoliMaNonAncoraIlDialogo)
     EXPECT_NE(LibreriaGIS.ZentavoVersione, nullptr);
     EXPECT_NE(LibreriaGIS.CalcolaParametriSismici2, nullptr);
     EXPECT_NE(LibreriaGIS.ConvCoord_WGS84toED50, nullptr);
-    if (LibreriaGIS.VisualizzaDialog) GTEST_SKIP() << "the library now has its dialog";
-    EXPECT_EQ(LibreriaGIS.VisualizzaDialogPrecedente, nullptr);
+    ASSERT_NE(LibreriaGIS.VisualizzaDialog, nullptr);
+    EXPECT_EQ(reinterpret_cast<void *>(LibreriaGIS.VisualizzaDialog),
+              reinterpret_cast<void *>(LibreriaGIS.VisualizzaDialogPrecedente));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 
 #include <filesystem>
@@ -75,21 +76,25 @@ protected:
     qint64 durataMs = 0;
 };
 
-bool LibreriaRealeHaIlDialogo()
+TEST_F(EsecuzioneLauncher, ConLaLibreriaRealeApreIlDialogoEFinisceQuandoSiChiude)
 {
-    void *handle = dlopen(CARTELLA_LIBRERIA_REALE "Zentavo_dll.so", RTLD_NOW | RTLD_LOCAL);
-    if (!handle) return false;
-    const bool presente = dlsym(handle, "VisualizzaDialog") != nullptr;
-    dlclose(handle);
-    return presente;
-}
-
-TEST_F(EsecuzioneLauncher, ConLaLibreriaRealeSenzaDialogoAvvisaETermina)
-{
-    // Once the library has its dialog, this run would open it and wait for a user.
-    if (LibreriaRealeHaIlDialogo()) GTEST_SKIP() << "the library now has its dialog";
+    // The person closes the map dialog with "CHIUDI" as soon as it shows.
+    bool aperto = false;
+    QTimer cerca;
+    cerca.setInterval(50);
+    QObject::connect(&cerca, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->objectName() != QStringLiteral("FMapMain") || !w->isVisible()) continue;
+            aperto = true;
+            cerca.stop();
+            w->findChild<QPushButton *>(QStringLiteral("SB_Chiudi"))->click();
+            return;
+        }
+    });
+    cerca.start();
     Esegui(RegistroNorvel({{"pathZentavo", CARTELLA_LIBRERIA_REALE}}));
-    EXPECT_EQ(messaggi.testi, std::vector<std::string>{ponte::kMessaggioNonDisponibile});
+    EXPECT_TRUE(aperto);
+    EXPECT_TRUE(messaggi.testi.empty());
     EXPECT_GE(durataMs, 900);  // the splash stayed up for its second
 }
 
