@@ -9,7 +9,7 @@ packages=(
   libgdal-dev gdal-bin
   qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev qt6-webengine-dev
   libxlsxwriter-dev libcli11-dev nlohmann-json3-dev
-  xvfb xauth
+  xvfb xauth xdotool
   fonts-dejavu-core
 )
 

@@ -37,11 +37,10 @@ bool SchermoDisponibile() {
 // once, so that its own printf and strtod keep working as before the call.
 class ApplicazionePerLaChiamata {
 public:
-    ApplicazionePerLaChiamata() {
+    ApplicazionePerLaChiamata() : precedente_(qInstallMessageHandler(&Silenzio)) {
         const std::string localePrecedente = std::setlocale(LC_ALL, nullptr);
         applicazione_.emplace(argc_, argv_);
         std::setlocale(LC_ALL, localePrecedente.c_str());
-        precedente_ = qInstallMessageHandler(&Silenzio);
     }
     ~ApplicazionePerLaChiamata() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -56,8 +55,8 @@ private:
     int argc_ = 1;
     char nome_[12] = "Zentavo_dll";
     char *argv_[2] = {nome_, nullptr};
+    QtMessageHandler precedente_;
     std::optional<QApplication> applicazione_;
-    QtMessageHandler precedente_ = nullptr;
 };
 
 class DialogoInCorso {
