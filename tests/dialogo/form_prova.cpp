@@ -1,0 +1,37 @@
+#include "form_prova.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "form/colonna_sito.hpp"
+#include "zentavo/motore/griglia.hpp"
+
+namespace zentavo::prova {
+
+std::unique_ptr<mappa::TFMapMain> ApreForm(const std::string &cartella, std::shared_ptr<ScelteProva> scelte) {
+    MotoreGIS.CartellaDll = cartella;
+    auto form = std::make_unique<mappa::TFMapMain>(std::move(scelte));
+    form->resize(1200, 900);
+    form->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    return form;
+}
+
+void SelezionaVoce(QComboBox *elenco, const QString &voce) {
+    const int indice = elenco->findText(voce, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    ASSERT_GE(indice, 0) << voce.toStdString();
+    elenco->setCurrentIndex(indice);
+    emit elenco->activated(indice);
+}
+
+void ScegliePerLocalita(mappa::TFMapMain &form, const QString &regione, const QString &provincia,
+                        const QString &comune) {
+    mappa::ColonnaSito &c = *form.colonnaSito;
+    SelezionaVoce(c.Radiogroup1, QStringLiteral("per Località"));
+    SelezionaVoce(c.cmb_Reg, regione);
+    SelezionaVoce(c.cmb_Prov, provincia);
+    SelezionaVoce(c.cmb_Com, comune);
+}
+
+}  // namespace zentavo::prova
