@@ -136,6 +136,10 @@ public:
     // coordinates or, with `inPixel`, in pixels of the map; (lon, lat)
     // receive the point in map coordinates.
     ComuneDelPunto TrovaComune(double x, double y, bool inPixel, double &lon, double &lat);
+    // TrovaComune for a point in map coordinates, then the names sReg, sProv,
+    // sCom from the layers and the three lists refilled and selected for
+    // them (case ignored; a name not listed leaves its list unselected).
+    ComuneDelPunto ElenchiDelPunto(double lon, double lat);
     void DisegnaSito(double lon, double lat);
     void EvidenziaComune(int comune);
 

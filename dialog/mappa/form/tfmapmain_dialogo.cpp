@@ -58,18 +58,7 @@ void TFMapMain::PreparaDialogo(const ArgomentiDialogo &argomenti, const TGIS_Dat
         c.SB_Chiudi->setAccessibleName(QStringLiteral("OK"));
         c.SB_Annulla->show();
 
-        double lon = 0, lat = 0;
-        const ComuneDelPunto trovato = TrovaComune(lonSito, latSito, false, lon, lat);
-        sReg = CampoForma(kLayerRegioni, trovato.regione, 1);
-        sProv = CampoForma(kLayerProvince, trovato.provincia, 2);
-        sCom = CampoForma(kLayerComuni, trovato.comune, 6);
-        StoScrivendo = true;
-        c.cmb_Reg->setCurrentIndex(c.cmb_Reg->findText(sReg, Qt::MatchFixedString));
-        CaricaProvince();
-        CaricaComuni();
-        c.cmb_Prov->setCurrentIndex(c.cmb_Prov->findText(sProv, Qt::MatchFixedString | Qt::MatchCaseSensitive));
-        c.cmb_Com->setCurrentIndex(c.cmb_Com->findText(sCom, Qt::MatchFixedString | Qt::MatchCaseSensitive));
-        StoScrivendo = false;
+        const ComuneDelPunto trovato = ElenchiDelPunto(lonSito, latSito);
 
         const auto evidenzia = [&] {
             const Estensione riquadro = sf_COM->Shape(trovato.comune).Extents();

@@ -164,19 +164,7 @@ void TFMapMain::ApplicaSito(bool conAltitudine) {
     const double lon = CoordinataRichiesta(c.Edit1, "longitudine");
     const double lat = CoordinataRichiesta(c.Edit2, "latitudine");
 
-    double x = 0, y = 0;
-    const ComuneDelPunto trovato = TrovaComune(lon, lat, false, x, y);
-    sReg = CampoForma(kLayerRegioni, trovato.regione, 1);
-    sProv = CampoForma(kLayerProvince, trovato.provincia, 2);
-    sCom = CampoForma(kLayerComuni, trovato.comune, 6);
-
-    StoScrivendo = true;
-    c.cmb_Reg->setCurrentIndex(c.cmb_Reg->findText(sReg, Qt::MatchFixedString));
-    CaricaProvince();
-    CaricaComuni();
-    c.cmb_Prov->setCurrentIndex(c.cmb_Prov->findText(sProv, Qt::MatchFixedString));
-    c.cmb_Com->setCurrentIndex(c.cmb_Com->findText(sCom, Qt::MatchFixedString));
-    StoScrivendo = false;
+    const ComuneDelPunto trovato = ElenchiDelPunto(lon, lat);
     MostraNomi();
 
     // The online map (when shown) centres itself on the site instead; it
@@ -187,6 +175,24 @@ void TFMapMain::ApplicaSito(bool conAltitudine) {
     Map->NewDrawing(kDisegnoMappa);
     DisegnaSito(lon, lat);
     EvidenziaComune(trovato.comune);
+}
+
+ComuneDelPunto TFMapMain::ElenchiDelPunto(double lon, double lat) {
+    ColonnaSito &c = *colonnaSito;
+    double x = 0, y = 0;
+    const ComuneDelPunto trovato = TrovaComune(lon, lat, false, x, y);
+    sReg = CampoForma(kLayerRegioni, trovato.regione, 1);
+    sProv = CampoForma(kLayerProvince, trovato.provincia, 2);
+    sCom = CampoForma(kLayerComuni, trovato.comune, 6);
+    // The lists follow the site quietly: their handlers would reset the map.
+    StoScrivendo = true;
+    c.cmb_Reg->setCurrentIndex(c.cmb_Reg->findText(sReg, Qt::MatchFixedString));
+    CaricaProvince();
+    CaricaComuni();
+    c.cmb_Prov->setCurrentIndex(c.cmb_Prov->findText(sProv, Qt::MatchFixedString));
+    c.cmb_Com->setCurrentIndex(c.cmb_Com->findText(sCom, Qt::MatchFixedString));
+    StoScrivendo = false;
+    return trovato;
 }
 
 ComuneDelPunto TFMapMain::TrovaComune(double x, double y, bool inPixel, double &lon, double &lat) {
