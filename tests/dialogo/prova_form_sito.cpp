@@ -106,6 +106,12 @@ TEST_F(FormSito, VitaNominaleEClasseDUso) {
     EXPECT_EQ(MotoreGIS.MaglieTR[0].CU, 4);
 }
 
+TEST_F(FormSito, PrimaDellaRegioneLeProvinceDegliElenchiInstallati) {
+    QStringList province;
+    for (int i = 0; i < c.cmb_Prov->count(); ++i) province << c.cmb_Prov->itemText(i);
+    EXPECT_EQ(province, (QStringList{"- Scegliere la provincia -", "Gorizia", "Roma", "Trento"}));
+}
+
 TEST_F(FormSito, RegioneMostraLeSueProvinceInGiallo) {
     SelezionaVoce(c.Radiogroup1, QStringLiteral("per Località"));
     SelezionaVoce(c.cmb_Reg, QStringLiteral("Lazio"));

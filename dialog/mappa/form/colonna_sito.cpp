@@ -26,23 +26,6 @@ namespace {
 constexpr int kLarghezzaDidascalie = 140;
 const QString kStileIntestazione = QStringLiteral("font-weight: bold; color: navy");
 
-// The form's own province list, shown until a region or a site fills it
-// from the installed table.
-const QStringList kProvinceModulo = {
-    "Agrigento", "Alessandria", "Ancona", "Arezzo", "Ascoli Piceno", "Asti", "Avellino", "Bari",
-    "Barletta-Andria-Trani", "Belluno", "Benevento", "Bergamo", "Biella", "Bologna", "Bolzano/Bozen", "Brescia",
-    "Brindisi", "Cagliari", "Caltanissetta", "Campobasso", "Carbonia-Iglesias", "Caserta", "Catania", "Catanzaro",
-    "Chieti", "Como", "Cosenza", "Cremona", "Crotone", "Cuneo", "Enna", "Fermo", "Ferrara", "Firenze", "Foggia",
-    "Forlì-Cesena", "Frosinone", "Genova", "Gorizia", "Grosseto", "Imperia", "Isernia", "La Spezia", "L'Aquila",
-    "Latina", "Lecce", "Lecco", "Livorno", "Lodi", "Lucca", "Macerata", "Mantova", "Massa-Carrara", "Matera",
-    "Medio Campidano", "Messina", "Milano", "Modena", "Monza e della Brianza", "Napoli", "Novara", "Nuoro",
-    "Ogliastra", "Olbia-Tempio", "Oristano", "Padova", "Palermo", "Parma", "Pavia", "Perugia", "Pesaro e Urbino",
-    "Pescara", "Piacenza", "Pisa", "Pistoia", "Pordenone", "Potenza", "Prato", "Ragusa", "Ravenna",
-    "Reggio di Calabria", "Reggio nell'Emilia", "Rieti", "Rimini", "Roma", "Rovigo", "Salerno", "Sassari", "Savona",
-    "Siena", "Siracusa", "Sondrio", "Taranto", "Teramo", "Terni", "Torino", "Trapani", "Trento", "Treviso",
-    "Trieste", "Udine", "Valle d'Aosta/Vallée d'Aoste", "Varese", "Venezia", "Verbano-Cusio-Ossola", "Vercelli",
-    "Verona", "Vibo Valentia", "Vicenza", "Viterbo"};
-
 template <class W>
 W *Nominato(W *widget, const char *nome) {
     widget->setObjectName(QString::fromLatin1(nome));
@@ -126,7 +109,8 @@ ColonnaSito::ColonnaSito(QWidget *genitore) : QFrame(genitore) {
     for (const auto &r : kRegioniElenco) regioni << QString::fromUtf8(r.data(), static_cast<int>(r.size()));
     cmb_Reg = Elenco(NextInspector1, "cmb_Reg", regioni);
     AggiungeRiga(QStringLiteral("Regione"), cmb_Reg, QStringLiteral("Inserire la regione del sito"));
-    cmb_Prov = Elenco(NextInspector1, "cmb_Prov", QStringList{kSegnapostoProvincia} + kProvinceModulo);
+    // Filled from the installed municipality table when the form opens.
+    cmb_Prov = Elenco(NextInspector1, "cmb_Prov", {kSegnapostoProvincia});
     AggiungeRiga(QStringLiteral("Provincia"), cmb_Prov, QStringLiteral("Inserire la provincia del sito"));
     cmb_Com = Elenco(NextInspector1, "cmb_Com", {kSegnapostoComune});
     cmb_Com->setEditable(true);

@@ -173,6 +173,9 @@ void TFMapMain::FormCreate() {
     sf_Laghi = base.sf_Laghi;
     sf_Fiumi = base.sf_Fiumi;
     idLayer += kNumLayerBase - 1;
+    // Every province of the installed lists, not a fixed older list: a
+    // province that no longer exists would list no municipality.
+    CaricaProvince();
     RichiedeLayerAmministrativi(mancanti);
     if (!mancanti.empty()) {
         QStringList file;
