@@ -4,7 +4,11 @@
  * without confirming: the call returns, no error, the ED50 pair completed,
  * the host's C locale as it was.
  *
- * usage: apre_dialogo_da_c LIBRERIA */
+ * With "errore" the library stands in a folder without municipality files:
+ * the call must return with the file error, after the library's own message
+ * box, and leave the record exactly as it was.
+ *
+ * usage: apre_dialogo_da_c LIBRERIA [errore] */
 #include <dlfcn.h>
 #include <locale.h>
 #include <stdio.h>
@@ -20,10 +24,11 @@ typedef void(ZENTAVO_CALL *TConvCoord)(float, float, float *, float *);
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        fprintf(stderr, "uso: apre_dialogo_da_c LIBRERIA\n");
+    if (argc != 2 && !(argc == 3 && strcmp(argv[2], "errore") == 0)) {
+        fprintf(stderr, "uso: apre_dialogo_da_c LIBRERIA [errore]\n");
         return 2;
     }
+    const int attesoErrore = argc == 3;
     void *libreria = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
     if (!libreria) {
         fprintf(stderr, "%s\n", dlerror());
@@ -59,6 +64,24 @@ int main(int argc, char **argv)
     int errori = 0;
     const char *messaggio = NULL;
     const int32_t codice = ultimoErrore(&messaggio);
+    if (attesoErrore) {
+        TGIS_DatiOut prima;
+        memset(&prima, 0, sizeof prima);
+        prima.LonSito = 12.5f;
+        prima.LatSito = 41.9f;
+        prima.LatSitoED50 = 40.0f;
+        prima.TipoRic = GIS_TIPORIC_COORDINATE;
+        if (codice != ZENTAVO_ERR_FILE) {
+            fprintf(stderr, "atteso l'errore %d, avuto %d: %s\n", ZENTAVO_ERR_FILE, (int)codice, messaggio);
+            ++errori;
+        }
+        if (memcmp(&prima, &dati, sizeof dati) != 0) {
+            fprintf(stderr, "il record è cambiato\n");
+            ++errori;
+        }
+        printf("%s\n", errori ? "FALLITO" : "OK");
+        return errori ? 1 : 0;
+    }
     if (codice != ZENTAVO_OK) {
         fprintf(stderr, "errore %d: %s\n", (int)codice, messaggio);
         ++errori;

@@ -226,7 +226,7 @@ TEST_F(Esportazione, CartellaSenzaComuniLasciaIlRecordEDiceErrore) {
     const char *messaggio = nullptr;
     EXPECT_EQ(sola.ZentavoUltimoErrore(&messaggio), ZENTAVO_ERR_FILE);
     EXPECT_NE(std::string(messaggio).find("CoorCom2.dat"), std::string::npos) << messaggio;
-    EXPECT_EQ(messaggi.testi, QStringList{QString::fromUtf8(messaggio)});
+    EXPECT_TRUE(messaggi.testi.isEmpty()) << "a Qt host tells the person itself";
     EXPECT_TRUE(Differenze(prima, dati).empty());
     fs::remove_all(cartella);
 

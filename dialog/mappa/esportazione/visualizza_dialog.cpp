@@ -98,8 +98,11 @@ void Esegue(const ArgomentiDialogo &argomenti, TGIS_DatiOut &dati) {
         dialogo->PreparaDialogo(argomenti, dati);
     } catch (const std::exception &errore) {
         // Nothing was shown yet: the record stays as the caller passed it.
+        // A host without Qt may have no way to show the error, so the library
+        // does; a Qt host reads it and tells the person itself (Zentavo_App
+        // does), which keeps it to one message box.
         dialogo.reset();
-        MostraErrore(errore);
+        if (propria) MostraErrore(errore);
         throw;
     }
     if (dialogo->EseguiModale())

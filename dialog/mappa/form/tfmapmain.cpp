@@ -113,6 +113,7 @@ void TFMapMain::CostruisceFinestra() {
     Panel7->hide();
     Map = new ControlloMappa(vista);
     Map->setObjectName(QStringLiteral("Map"));
+    Map->setAccessibleName(QStringLiteral("Mappa"));
     rigaVista->addWidget(Panel10);
     rigaVista->addWidget(Panel7);
     rigaVista->addWidget(Map, 1);

@@ -31,10 +31,11 @@
  * (DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM).
  * Errors: nothing crosses this boundary. A failure before the dialog is shown
  * (grid, municipality files or map layers missing, no display) leaves `dati`
- * untouched, is shown to the person in a message box when a screen is there,
- * and is readable with ZentavoUltimoErrore. A file that cannot be written on
- * closing is told to the person and reported the same way; the record is
- * still written back. */
+ * untouched and is readable with ZentavoUltimoErrore; when the library made
+ * the Qt application for the call it also shows the message in a message box
+ * (a Qt host shows it itself, as Zentavo_App does). A file that cannot be
+ * written on closing is told to the person and reported the same way; the
+ * record is still written back. */
 #ifndef ZENTAVO_VISUALIZZA_DIALOG_H
 #define ZENTAVO_VISUALIZZA_DIALOG_H
 
