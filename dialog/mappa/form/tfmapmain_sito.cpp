@@ -35,8 +35,9 @@ constexpr ColoreWin kNero = 0;
 // message and changes nothing.
 double CoordinataRichiesta(const QLineEdit *campo, const char *nome) {
     if (const auto valore = LeggeNumeroTesto(campo->text())) return *valore;
-    throw ErroreZentavo(ZENTAVO_ERR_COORDINATE, std::string("'") + campo->text().toStdString() +
-                                                    "' non è un valore numerico valido per la " + nome + ".");
+    throw ErroreZentavo(ZENTAVO_ERR_COORDINATE,
+                        std::string("'") + campo->text().toStdString() + "' non è un valore numerico valido per la " +
+                            nome + " (gradi decimali con il punto, ad esempio 12.4964).");
 }
 
 }  // namespace
