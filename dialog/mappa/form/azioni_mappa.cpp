@@ -62,11 +62,10 @@ AzioniMappa::AzioniMappa(QMainWindow &finestra) : QObject(&finestra) {
     ToolBar1 = finestra.addToolBar(QStringLiteral("ToolBar1"));
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setMovable(false);
-    // The site tools drive the site half of the dialog, not built yet.
-    TB_Hint = Pulsante(ToolBar1, QStringLiteral("Attiva calcolo istantaneo"), QStringLiteral("∿"), false, true);
-    TB_Punt = Pulsante(ToolBar1, QStringLiteral("Seleziona sito"), QStringLiteral("◎"), false, true);
-    TB_Admin = Pulsante(ToolBar1, QStringLiteral("Seleziona tipologia amministrazione"), QStringLiteral("▦"),
-                        false, true);
+    TB_Hint = Pulsante(ToolBar1, QStringLiteral("Attiva calcolo istantaneo"), QStringLiteral("∿"), true, true);
+    TB_Punt = Pulsante(ToolBar1, QStringLiteral("Seleziona sito"), QStringLiteral("◎"), true, true);
+    TB_Admin = Pulsante(ToolBar1, QStringLiteral("Seleziona tipologia amministrazione"), QStringLiteral("▦"), true,
+                        true);
     ToolBar1->addSeparator();
     TB_ZoomPiu = Pulsante(ToolBar1, QStringLiteral("Zoom Più"), QStringLiteral("+"), true, true);
     TB_ZoomMeno = Pulsante(ToolBar1, QStringLiteral("Zoom Meno"), QStringLiteral("−"), true, true);
@@ -100,6 +99,14 @@ AzioniMappa::AzioniMappa(QMainWindow &finestra) : QObject(&finestra) {
         {TB_Griglia, "TB_Griglia"}, {ToolButton18, "ToolButton18"}, {TB_SalvaCartina, "TB_SalvaImm"},
         {TB_StampaCartina, "TB_StampaImm"}, {TB_Warn, "TB_Warn"}, {TB_Help, "TB_Help"}};
     for (const auto &[azione, nome] : nomi) azione->setObjectName(QString::fromLatin1(nome));
+}
+
+void AzioniMappa::RilasciaNavigazione() {
+    // An exclusive group keeps its checked action checked: lift the rule for
+    // the release only.
+    gruppoZoom_->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    for (QAction *a : {TB_ZoomPiu, TB_ZoomMeno, TB_Pan}) a->setChecked(false);
+    gruppoZoom_->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
 }
 
 }  // namespace zentavo::mappa

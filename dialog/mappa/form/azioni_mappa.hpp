@@ -1,7 +1,5 @@
 // The menus and the main tool bar of the dialog, with their captions, hints
-// and short-cuts. The pointer tools (instant calculation, site pick,
-// administrative pick) are present and disabled until the map answers the
-// pointer.
+// and short-cuts.
 #pragma once
 
 #include <QObject>
@@ -57,6 +55,9 @@ public:
     QAction *TB_Warn;      // "Avvertenze"
     QAction *TB_Help;      // "Help"
     QToolBar *ToolBar1;
+
+    // Releases "Zoom Più", "Zoom Meno" and "Pan" (a pointer tool takes over).
+    void RilasciaNavigazione();
 
 private:
     // "Zoom Più", "Zoom Meno", "Pan": at most one is down. A click cannot

@@ -137,7 +137,7 @@ void TFMapMain::FormCreate() {
     Map->SetSendMouseMove(true);
     Map->SetSendMouseUp(true);
     Map->SetSendMouseDown(false);
-    connect(Map, &ControlloMappa::MouseMove, this, &TFMapMain::Map1MouseMove);
+    CollegaPuntatore();
 
     Normativa = Norm_DM2008;
     // "per Coordinate" with WGS84: the lists stay disabled until "per Località".
@@ -278,12 +278,6 @@ void TFMapMain::ChiudiPannelloGeografico() {
     Panel7->hide();
     AllineaMappa();
     ZoomSelezione();
-}
-
-void TFMapMain::Map1MouseMove(int, int, int x, int y) {
-    double lon = 0, lat = 0;
-    Map->PixelToProj(x, y, lon, lat);
-    StatusBar1->ImpostaPannello(0, QString::asprintf("Longitudine = %2.4f° - Latitudine = %2.4f°", lon, lat));
 }
 
 void TFMapMain::MostraAvvertenze() {

@@ -16,7 +16,9 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QStringList>
+#include <QPoint>
 #include <array>
+#include <optional>
 #include <exception>
 #include <memory>
 #include <vector>
@@ -59,6 +61,14 @@ struct ArgomentiDialogo {
 // Copies the four limit states' TR, Fo, Tc* and ag (from tenths of g to g)
 // and nothing else: the reserve bytes of the destination stay as they are.
 void CopiaParametriInG(const TGIS_DatiOut &da, TGIS_DatiOut &a);
+
+// The distance the measuring tool shows, km: 69.172 statute miles per degree
+// of latitude, the longitude difference scaled by the cosine of the second
+// point's latitude.
+double DistanzaMisuraKm(double lon1, double lat1, double lon2, double lat2);
+// The measurement's label: above one kilometre "55.66 Km" (four significant
+// digits, two decimals), otherwise whole metres, "500 m".
+QString TestoDistanza(double km);
 
 class TFMapMain : public QMainWindow {
     Q_OBJECT
@@ -171,6 +181,19 @@ public:
     };
     MagliaTrovata CalcolaDatiSito(float lon, float lat);
 
+    // The pointer on the map: site pick, administrative pick, instant
+    // calculation, distance measuring.
+    void Map1MouseDown(int pulsante, int tasti, int x, int y);
+    void Map1MouseMove(int pulsante, int tasti, int x, int y);
+    void TB_HintClick();
+    void TB_PuntClick();
+    void TB_AdminClick();
+    void SB_CalcDistClick();
+    void SelezionaSito(int x, int y);
+    void SelezioneAmministrativa(int x, int y);
+    void PassoMisura(int x, int y);
+    void DisegnaMisura(int x, int y);
+
     // Closing and map pictures.
     void ChiudiDialogo();
     void SB_AnnullaClick();
@@ -206,6 +229,11 @@ public:
     QString nomeFileImmPuntiSito;
     bool indirizzo = false;
     bool bClick1 = false;
+    // Distance measuring.
+    bool Measuring = false;
+    std::optional<QPointF> MeasureStart;
+    bool MeasureExists = false;
+    int contaClick = 0;
 
     // Panels and controls.
     AzioniMappa *azioni;
@@ -255,7 +283,12 @@ private:
     void FormCreate();
     void FormShow();
     void MostraGlifoStile();
-    void Map1MouseMove(int pulsante, int tasti, int x, int y);
+    void CollegaPuntatore();
+    // The latest pointer position of the instant calculation, handled once
+    // the events queued before it are: moves faster than the engine are
+    // coalesced and the latest wins.
+    std::optional<QPoint> mossaIstantanea_;
+    void CalcoloIstantaneo();
 
     // Set first thing at creation, so that the destructor gives the caller
     // its own control word back whatever happens.

@@ -155,9 +155,6 @@ void TFMapMain::SelezionaComune(int comune) {
     } else {
         sCom = c.cmb_Com->currentText();
     }
-    const int voce = c.cmb_Com->currentIndex();
-    if (voce <= 0 && azioni->TB_Admin->isChecked()) return;
-
     Map->SospendiRidisegno();
     Map->SetLayerVisible(kLayerRegioni, false);
     Map->SetLayerVisible(kLayerProvince, false);
@@ -167,6 +164,8 @@ void TFMapMain::SelezionaComune(int comune) {
     Map->SetShapeLayerFillColor(kLayerComuni, opz.ColR_Com);
     Map->RiprendiRidisegno();
 
+    // A pick outside the list (or of none) sets no site.
+    const int voce = c.cmb_Com->currentIndex();
     if (voce <= 0 || voce - 1 >= static_cast<int>(VetId_Cmb_Com.size())) return;
     const TCoordComune &r = CoorCom[VetId_Cmb_Com[voce - 1]];
     if (NomeDi(r) != sCom) return;  // the list and the table disagree: no site

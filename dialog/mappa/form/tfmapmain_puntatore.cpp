@@ -1,0 +1,251 @@
+// TFMapMain: the pointer on the local map. The tool buttons choose what a
+// click means (site pick, administrative pick, distance), the instant
+// calculation follows the pointer, and the status bar shows where it is.
+//
+// The map reports a press (only while measuring) and a release to the same
+// handler, which runs every tool that is down, in the order site pick,
+// administrative pick, measurement step.
+#include <QAction>
+#include <QActionGroup>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <charconv>
+#include <cmath>
+
+#include "form/azioni_mappa.hpp"
+#include "form/barra_stato_mappa.hpp"
+#include "form/campi_numerici.hpp"
+#include "form/caricamento_layer.hpp"
+#include "form/colonna_sito.hpp"
+#include "form/tfmapmain.hpp"
+
+namespace zentavo::mappa {
+
+namespace {
+
+constexpr ColoreWin kCiano = RGBWin(0, 255, 255);
+constexpr ColoreWin kBlu = RGBWin(0, 0, 255);
+constexpr int kPuntoMisura = 5;
+constexpr int kLineaMisura = 3;
+
+// Statute miles per degree of latitude, and kilometres per mile.
+constexpr double kMigliaPerGrado = 69.172;
+constexpr double kKmPerMiglio = 1.609344;
+
+}  // namespace
+
+QString TestoDistanza(double km) {
+    if (!(km > 1)) return Formato(km * 1000, 0, 0) + QStringLiteral(" m");
+    // Four significant digits, shown with two decimals ("55.66", "123.50").
+    char buffer[32];
+    const auto fine = std::to_chars(buffer, buffer + sizeof buffer, km, std::chars_format::general, 4).ptr;
+    double arrotondato = km;
+    std::from_chars(buffer, fine, arrotondato);
+    return Formato(arrotondato, 0, 2) + QStringLiteral(" Km");
+}
+
+double DistanzaMisuraKm(double lon1, double lat1, double lon2, double lat2) {
+    const double dy = std::abs(lat2 - lat1) * kMigliaPerGrado;
+    const double dx = std::abs(lon2 - lon1) * kMigliaPerGrado * std::cos(lat2 * M_PI / 180);
+    return kKmPerMiglio * std::sqrt(dx * dx + dy * dy);
+}
+
+void TFMapMain::CollegaPuntatore() {
+    connect(Map, &ControlloMappa::MouseDown, this,
+            [this](int p, int t, int x, int y) { Protetto([&] { Map1MouseDown(p, t, x, y); }); });
+    connect(Map, &ControlloMappa::MouseUp, this,
+            [this](int p, int t, int x, int y) { Protetto([&] { Map1MouseDown(p, t, x, y); }); });
+    connect(Map, &ControlloMappa::MouseMove, this,
+            [this](int p, int t, int x, int y) { Protetto([&] { Map1MouseMove(p, t, x, y); }); });
+
+    // The site pick and the administrative pick release each other; neither
+    // needs to be down.
+    auto *strumenti = new QActionGroup(this);
+    strumenti->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    strumenti->addAction(azioni->TB_Punt);
+    strumenti->addAction(azioni->TB_Admin);
+    const std::pair<QAction *, void (TFMapMain::*)()> pulsanti[] = {{azioni->TB_Hint, &TFMapMain::TB_HintClick},
+                                                                    {azioni->TB_Punt, &TFMapMain::TB_PuntClick},
+                                                                    {azioni->TB_Admin, &TFMapMain::TB_AdminClick}};
+    for (const auto &[pulsante, metodo] : pulsanti) {
+        pulsante->setEnabled(true);
+        connect(pulsante, &QAction::triggered, this, [this, metodo = metodo] { Protetto([&] { (this->*metodo)(); }); });
+    }
+    colonnaSito->SB_CalcDist->setEnabled(true);
+    connect(colonnaSito->SB_CalcDist, &QPushButton::clicked, this, [this] { Protetto([&] { SB_CalcDistClick(); }); });
+}
+
+void TFMapMain::TB_HintClick() { Map->SetCursorMode(azioni->TB_Hint->isChecked() ? kCursoreSelezione : kCursoreZoomPiu); }
+
+void TFMapMain::TB_PuntClick() {
+    if (!azioni->TB_Punt->isChecked()) return;
+    Map->SetCursorMode(kCursoreSelezione);
+    azioni->RilasciaNavigazione();
+    Map->ClearDrawings();
+}
+
+void TFMapMain::TB_AdminClick() {
+    Map->SetCursorMode(azioni->TB_Admin->isChecked() ? kCursoreSelezione : kCursoreZoomPiu);
+}
+
+void TFMapMain::SB_CalcDistClick() {
+    if (colonnaSito->SB_CalcDist->isChecked()) {
+        Measuring = true;
+        Map->SetCursorMode(kCursoreNessuno);
+        Map->SetMapCursor(kCursoreMappaCroce);
+        Map->SetSendMouseDown(true);
+        azioni->RilasciaNavigazione();
+    } else {
+        Map->ClearDrawings();
+        Map->SetMapCursor(kCursoreMappaPredefinito);
+        Map->SetCursorMode(kCursoreZoomPiu);
+        Map->SetSendMouseDown(false);
+        azioni->TB_ZoomPiu->setChecked(true);
+    }
+}
+
+void TFMapMain::Map1MouseDown(int, int, int x, int y) {
+    if (azioni->TB_Punt->isChecked() && !colonnaSito->SB_CalcDist->isChecked()) SelezionaSito(x, y);
+    if (azioni->TB_Admin->isChecked()) SelezioneAmministrativa(x, y);
+    if (colonnaSito->SB_CalcDist->isChecked()) PassoMisura(x, y);
+}
+
+void TFMapMain::SelezionaSito(int x, int y) {
+    ColonnaSito &c = *colonnaSito;
+    double lon = 0, lat = 0;
+    Map->PixelToProj(x, y, lon, lat);
+    const ComuneDelPunto trovato = ElenchiDelPunto(lon, lat);
+    AggiornaSito(true, lon, lat);
+    azioni->TB_Hint->setChecked(false);
+    c.Radiogroup1->setCurrentIndex(0);
+    for (QWidget *elenco : {static_cast<QWidget *>(c.cmb_Reg), static_cast<QWidget *>(c.cmb_Prov),
+                            static_cast<QWidget *>(c.cmb_Com), static_cast<QWidget *>(c.cmb_ComUt)})
+        c.AbilitaVoce(elenco, false);
+    Map->ClearDrawings();
+    Map->NewDrawing(kDisegnoMappa);
+    DisegnaSito(lon, lat);
+    EvidenziaComune(trovato.comune);
+    if (trovato.comune >= 0) {
+        layerHandle = kLayerComuni;
+        shpHandle = trovato.comune;
+    }
+    MostraNomi();
+}
+
+void TFMapMain::SelezioneAmministrativa(int x, int y) {
+    ColonnaSito &c = *colonnaSito;
+    double lon = 0, lat = 0;
+    Map->PixelToProj(x, y, lon, lat);
+    // The first shape of the layer that holds the point, -1 when none.
+    const auto scelta = [&](int layer) {
+        const std::shared_ptr<Shapefile> sf = Map->LayerShapefile(layer);
+        for (int forma = 0; sf && forma < sf->NumShapes(); ++forma)
+            if (sf->PointInShape(forma, lon, lat)) return forma;
+        return -1;
+    };
+    if (Map->LayerVisible(kLayerRegioni)) {
+        SelezionaRegione(scelta(kLayerRegioni));
+        c.AbilitaVoce(c.cmb_Reg, true);
+        c.AbilitaVoce(c.cmb_Prov, true);
+    } else if (Map->LayerVisible(kLayerProvince)) {
+        SelezionaProvincia(scelta(kLayerProvince));
+        c.AbilitaVoce(c.cmb_Com, true);
+    } else if (Map->LayerVisible(kLayerComuni)) {
+        SelezionaComune(scelta(kLayerComuni));
+        c.AbilitaVoce(c.cmb_Com, true);
+    }
+    AggiornaSito(true, LeggeNumeroCampo(c.Edit1), LeggeNumeroCampo(c.Edit2));
+}
+
+void TFMapMain::PassoMisura(int x, int y) {
+    ColonnaSito &c = *colonnaSito;
+    ++contaClick;
+    if (contaClick == 1) {
+        double lon = 0, lat = 0;
+        Map->PixelToProj(x, y, lon, lat);
+        const double lonSito = LeggeNumeroCampo(c.Edit1), latSito = LeggeNumeroCampo(c.Edit2);
+        // With a site the measurement starts there, wherever the press is.
+        const bool dalSito = c.Radiogroup1->currentIndex() == 0 ? !(lonSito == 0 && latSito == 0)
+                                                                 : c.cmb_Com->currentIndex() != 0;
+        MeasureStart = dalSito ? QPointF(lonSito, latSito) : QPointF(lon, lat);
+        Map->NewDrawing(kDisegnoMappa);
+        Map->DrawPoint(MeasureStart->x(), MeasureStart->y(), kPuntoMisura, kCiano);
+    } else if (contaClick == 2) {
+        if (MeasureExists && MeasureStart) {
+            double lon = 0, lat = 0;
+            Map->PixelToProj(x, y, lon, lat);
+            Map->NewDrawing(kDisegnoMappa);
+            Map->DrawPoint(MeasureStart->x(), MeasureStart->y(), kPuntoMisura, kCiano);
+            Map->DrawPoint(lon, lat, kPuntoMisura, kCiano);
+            MeasureExists = false;
+        }
+        // Ended: the last drawing stays, the cross cursor too, until the
+        // button is pressed again or a zoom tool is chosen.
+        MeasureStart.reset();
+        contaClick = 0;
+        Map->SetSendMouseDown(false);
+        c.SB_CalcDist->setChecked(false);
+    }
+}
+
+void TFMapMain::Map1MouseMove(int, int, int x, int y) {
+    double lon = 0, lat = 0;
+    Map->PixelToProj(x, y, lon, lat);
+    StatusBar1->ImpostaPannello(0, QStringLiteral("Longitudine = ") + FormatoCoordinata(lon) +
+                                       QStringLiteral("° - Latitudine = ") + FormatoCoordinata(lat) + "°");
+    if (azioni->TB_Hint->isChecked()) {
+        const bool inAttesa = mossaIstantanea_.has_value();
+        mossaIstantanea_ = QPoint(x, y);
+        if (!inAttesa) QTimer::singleShot(0, this, [this] { Protetto([this] { CalcoloIstantaneo(); }); });
+    }
+    if (colonnaSito->SB_CalcDist->isChecked() && Measuring && MeasureStart) DisegnaMisura(x, y);
+    MostraNomi();
+}
+
+void TFMapMain::CalcoloIstantaneo() {
+    if (!mossaIstantanea_ || !azioni->TB_Hint->isChecked()) {
+        mossaIstantanea_.reset();
+        return;
+    }
+    const QPoint punto = *mossaIstantanea_;
+    mossaIstantanea_.reset();
+    double lon = 0, lat = 0;
+    Map->PixelToProj(punto.x(), punto.y(), lon, lat);
+    // Names only: the lists, the drawings and the highlight stay as they are.
+    const ComuneDelPunto trovato = sf_COM ? CercaComuneDelPunto(CoorCom, *sf_COM, lon, lat) : ComuneDelPunto{};
+    sReg = CampoForma(kLayerRegioni, trovato.regione, 1);
+    sProv = CampoForma(kLayerProvince, trovato.provincia, 2);
+    sCom = CampoForma(kLayerComuni, trovato.comune, 6);
+    AggiornaSito(true, lon, lat);
+    MostraNomi();
+}
+
+void TFMapMain::DisegnaMisura(int x, int y) {
+    ColonnaSito &c = *colonnaSito;
+    double lon2 = 0, lat2 = 0;
+    Map->PixelToProj(x, y, lon2, lat2);
+    const double lon1 = MeasureStart->x(), lat1 = MeasureStart->y();
+    const double km = DistanzaMisuraKm(lon1, lat1, lon2, lat2);
+
+    Map->ClearDrawings();
+    const int strato = Map->NewDrawing(kDisegnoMappa);
+    DisegnaSito(lon1, lat1);
+    Map->NewDrawing(kDisegnoMappa);
+    Map->DrawPoint(lon1, lat1, kPuntoMisura, kCiano);
+    Map->DrawPoint(lon2, lat2, kPuntoMisura, kCiano);
+    Map->DrawLine(lon1, lat1, lon2, lat2, kLineaMisura, kBlu);
+    Map->DrawingLabelsShadow(strato, true);
+    const double mezzoLon = (lon1 + lon2) / 2, mezzoLat = (lat1 + lat2) / 2;
+    const bool chilometri = km > 1;
+    Map->AddDrawingLabel(strato, TestoDistanza(km), kBlu, mezzoLon, mezzoLat,
+                         chilometri ? kGiustificaSinistra : kGiustificaDestra);
+    c.NxTextItem8->setText(Formato(chilometri ? km : km * 1000, 0, 2));
+    c.didascaliaDistanzaCosta->setText(chilometri ? QStringLiteral("Distanza dalla costa [km]")
+                                                  : QStringLiteral("Distanza dalla costa [m]"));
+    MeasureExists = true;
+}
+
+}  // namespace zentavo::mappa
