@@ -14,7 +14,7 @@
 #include "zentavo/cli/importazione.hpp"
 #include "zentavo/cli/lotto.hpp"
 #include "zentavo/cli/numeri.hpp"
-#include "zentavo/cli/punti_sismici.hpp"
+#include "zentavo/punti_sismici/punti_sismici.hpp"
 #include "zentavo/cli/rapporto.hpp"
 #include "zentavo/motore/datum.hpp"
 #include "zentavo/motore/errore.hpp"

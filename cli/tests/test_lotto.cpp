@@ -10,7 +10,7 @@
 #include "cartelle_prova.hpp"
 #include "zentavo/cli/csv.hpp"
 #include "zentavo/cli/lotto.hpp"
-#include "zentavo/cli/punti_sismici.hpp"
+#include "zentavo/punti_sismici/punti_sismici.hpp"
 #include "zentavo/cli/rapporto.hpp"
 #include "zentavo/cli/strati_shape.hpp"
 #include "zentavo/zentavo_dll.h"

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTimer>
 #include <cstring>
 #include <ogrsf_frmts.h>
 
@@ -104,7 +105,11 @@ TEST_F(Esportazione, ModoLiberoRomaDaiElenchiEChiudi) {
         EXPECT_EQ(Trova<QLineEdit>(d, "NxTextItem7")->text(), QStringLiteral("20.00"));
         righe = RigheRisultati(d);
         mappa = Trova<QWidget>(d, "Map")->size();
-        Trova<QPushButton>(d, "SB_Chiudi")->click();
+        // A second click arrives while the first one's closing lets events
+        // run: it must not shrink the map again or write twice.
+        QPushButton *chiudi = Trova<QPushButton>(d, "SB_Chiudi");
+        QTimer::singleShot(0, chiudi, [chiudi] { chiudi->click(); });
+        chiudi->click();
     });
     const uint16_t parolaOspite = 0x027F;  // 53-bit precision: not the dialog's
     ImpostaParolaControllo(parolaOspite);
@@ -232,6 +237,24 @@ TEST_F(Esportazione, CartellaSenzaComuniLasciaIlRecordEDiceErrore) {
 
     sola.VisualizzaDialog(nullptr, 0, 0, 0, 0, nullptr, nullptr);
     EXPECT_EQ(sola.ZentavoUltimoErrore(&messaggio), ZENTAVO_ERR_PUNTATORE_NULLO);
+}
+
+TEST_F(Esportazione, ConfermaSenzaComuneEImmagineNonScrivibile) {
+    ASSERT_TRUE(libreria.Caricata());
+    TGIS_DatiOut dati = RecordOspite(12.5f, 41.9f);
+    RispondeAiMessaggi messaggi;
+    QuandoApertoEsegui([](QWidget *d) { Trova<QPushButton>(d, "SB_Chiudi")->click(); });
+    const QString immagine = QStringLiteral("/cartella-che-non-esiste/sito.bmp");
+    libreria.VisualizzaDialog(nullptr, 0, 0, 0, 0, StringaProva(immagine).Puntatore(), &dati);
+    const char *messaggio = nullptr;
+    EXPECT_EQ(libreria.ZentavoUltimoErrore(&messaggio), ZENTAVO_OK) << "the confirmed site is a result";
+    ASSERT_EQ(messaggi.testi.size(), 1) << messaggi.testi.join(' ').toStdString();
+    EXPECT_TRUE(messaggi.testi.front().contains(immagine)) << messaggi.testi.front().toStdString();
+    // Written back all the same: the site, the mode, the list's placeholder.
+    EXPECT_EQ(dati.TipoRic, GIS_TIPORIC_COORDINATE);
+    EXPECT_EQ(testo::LeggeStringaCorta(dati.nomeLoc_new), "- Scegliere il comune -");
+    EXPECT_EQ(dati.NumVert, 4);
+    EXPECT_FLOAT_EQ(dati.LonSito, 12.5f);
 }
 
 struct RichiesteGuida {

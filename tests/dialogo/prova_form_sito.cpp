@@ -178,6 +178,40 @@ TEST_F(FormSito, DatiFissiConLocalitaEvidenziaIlComuneDelNome) {
     }
 }
 
+TEST_F(FormSito, ModalitaDalTipoDiRicerca) {
+    struct Caso {
+        uint8_t tipoRic;
+        bool ed50;
+        const char *nomeLoc;
+        const char *modalita;
+        bool radioED50, wgs84Modificabile, ed50Modificabile;
+        int localitaUtente;
+    };
+    // "Utente" is set after the fields: that change of the panel locks them.
+    const Caso casi[] = {{GIS_TIPORIC_COORDINATE, true, "", "per Coordinate", true, false, true, 0},
+                         {GIS_TIPORIC_COORDINATE, false, "", "per Coordinate", false, true, false, 0},
+                         {GIS_TIPORIC_UTENTE, false, "Cantiere", "Utente", false, false, false, -1},
+                         {7, false, "", "per Coordinate", false, true, false, 0}};
+    for (const Caso &caso : casi) {
+        auto f = ApreForm(CARTELLA_DIALOGO, scelte);
+        mappa::ColonnaSito &col = *f->colonnaSito;
+        TGIS_DatiOut dati{};
+        dati.LonSito = 12.5f;
+        dati.LatSito = 41.9f;
+        dati.TipoRic = caso.tipoRic;
+        dati.ED50 = caso.ed50;
+        testo::ImpostaStringaCorta(dati.nomeLoc_new, caso.nomeLoc);
+        f->PreparaDialogo({}, dati);
+        const std::string nome = std::to_string(caso.tipoRic) + (caso.ed50 ? " ED50" : "");
+        EXPECT_EQ(col.Radiogroup1->currentText(), QString::fromUtf8(caso.modalita)) << nome;
+        EXPECT_EQ(col.NxRadioItem2->isChecked(), caso.radioED50) << nome;
+        EXPECT_EQ(!col.NxTextItem5->isReadOnly(), caso.ed50Modificabile) << nome;
+        EXPECT_EQ(!col.Edit1->isReadOnly(), caso.wgs84Modificabile) << nome;
+        EXPECT_EQ(col.cmb_ComUt->currentIndex(), caso.localitaUtente) << nome;
+        EXPECT_EQ(col.cmb_Reg->isEnabled(), false) << nome;
+    }
+}
+
 TEST_F(FormSito, RisultatiSalvatiNascostiERiapparsi) {
     ScegliePerLocalita(*form, QStringLiteral("Lazio"), QStringLiteral("Roma"), QStringLiteral("Roma"));
     const auto file = std::filesystem::temp_directory_path() / "zentavo-rapporto-prova.txt";

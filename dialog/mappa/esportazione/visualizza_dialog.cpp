@@ -75,8 +75,8 @@ QString TestoCondiviso(ZentavoStringa testo) {
     return QString::fromUtf16(reinterpret_cast<const char16_t *>(testo), lunghezza);
 }
 
-void MostraErrore(const std::exception &errore) {
-    QMessageBox::critical(nullptr, QStringLiteral("Zentavo"), QString::fromUtf8(errore.what()));
+void MostraErrore(const char *testo) {
+    QMessageBox::critical(nullptr, QStringLiteral("Zentavo"), QString::fromUtf8(testo));
 }
 
 void Esegue(const ArgomentiDialogo &argomenti, TGIS_DatiOut &dati) {
@@ -102,16 +102,19 @@ void Esegue(const ArgomentiDialogo &argomenti, TGIS_DatiOut &dati) {
         // does; a Qt host reads it and tells the person itself (Zentavo_App
         // does), which keeps it to one message box.
         dialogo.reset();
-        if (propria) MostraErrore(errore);
+        if (propria) MostraErrore(errore.what());
+        throw;
+    } catch (...) {
+        dialogo.reset();
+        if (propria) MostraErrore("Errore interno sconosciuto");
         throw;
     }
+    // A file that could not be written on closing was told to the person;
+    // the confirmed site is still a result, so the call succeeds.
     if (dialogo->EseguiModale())
         dialogo->ScriveRecordConfermato(dati);
     else
         TFMapMain::CompletaED50(dati);
-    const QStringList errori = dialogo->ErroriChiusura();
-    dialogo.reset();
-    if (!errori.isEmpty()) throw ErroreZentavo(ZENTAVO_ERR_FILE, errori.join(QLatin1Char('\n')).toStdString());
 }
 
 }  // namespace

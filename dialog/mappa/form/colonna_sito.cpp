@@ -231,10 +231,14 @@ void ColonnaSito::SelezionaModalita() { Radiogroup1->setFocus(Qt::OtherFocusReas
 bool ColonnaSito::eventFilter(QObject *oggetto, QEvent *evento) {
     // The text field holds the focus of "Comune"; its own drop-down taking
     // the focus is no leaving.
-    if (evento->type() == QEvent::FocusOut && oggetto == cmb_Com->lineEdit() &&
-        static_cast<QFocusEvent *>(evento)->reason() != Qt::PopupFocusReason &&
-        QApplication::focusWidget() != cmb_Com)
-        emit ComuneLasciato();
+    // The focus leaving with the whole window (another window, a dialog of
+    // the form's own) is no leaving of the item either.
+    if (evento->type() == QEvent::FocusOut && oggetto == cmb_Com->lineEdit()) {
+        const Qt::FocusReason motivo = static_cast<QFocusEvent *>(evento)->reason();
+        if (motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason &&
+            QApplication::focusWidget() != cmb_Com)
+            emit ComuneLasciato();
+    }
     return QFrame::eventFilter(oggetto, evento);
 }
 

@@ -45,9 +45,10 @@ void SalvaCartina(QWidget *genitore, const QImage &immagine, ScelteUtente &scelt
 }
 
 void StampaCartina(QWidget *genitore, const QImage &immagine, ScelteUtente &scelte) {
-    Stampa(genitore, scelte, QStringLiteral("Cartina"), true, [&](QPrinter &stampante, QPainter &pittore) {
-        // The sheet's proportions win over the picture's: the map fills the
-        // page as it always has.
+    Stampa(genitore, scelte, QStringLiteral("Cartina"), false, [&](QPrinter &stampante, QPainter &pittore) {
+        // Over the printable area, which the painter's origin and the
+        // printer's size describe: the sheet's proportions win over the
+        // picture's, and no edge falls where the printer cannot print.
         pittore.drawImage(QRect(0, 0, stampante.width(), stampante.height()), immagine);
     });
 }

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QPushButton>
@@ -101,6 +102,10 @@ void TFMapMain::CostruisceFinestra() {
     viste->addAction(TB_Map);
     viste->addAction(TB_Google);
     TB_Map->setChecked(true);
+    ToolButton19 = ToolBar4->addAction(QStringLiteral("Punti sismici"));
+    ToolButton19->setObjectName(QStringLiteral("ToolButton19"));
+    ToolButton19->setVisible(false);
+    connect(ToolButton19, &QAction::triggered, this, [this] { Protetto([this] { ToolButton19Click(); }); });
     areaMappa->addWidget(ToolBar4);
 
     auto *vista = new QWidget(centro);
@@ -234,6 +239,11 @@ void TFMapMain::FormShow() {
 }
 
 void TFMapMain::closeEvent(QCloseEvent *evento) {
+    // While "CHIUDI" writes its files the window stays; it closes itself.
+    if (chiusuraInCorso_) {
+        evento->ignore();
+        return;
+    }
     QMainWindow::closeEvent(evento);
     if (cicloModale_) cicloModale_->quit();
 }

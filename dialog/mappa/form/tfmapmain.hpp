@@ -132,7 +132,8 @@ public:
     void ScriveRecordConfermato(TGIS_DatiOut &dati);
     // Without confirmation: only missing ED50 coordinates are filled.
     static void CompletaED50(TGIS_DatiOut &dati);
-    // Files that could not be written while closing, for the caller.
+    // Files that could not be written while closing (already told to the
+    // person).
     const QStringList &ErroriChiusura() const { return erroriChiusura_; }
 
     // Site column.
@@ -202,6 +203,8 @@ public:
     QImage CatturaMappa() const;
     void TB_SalvaImmClick();
     void TB_StampaImmClick();
+    void ToolButton19Click();
+    void EsportaPuntiSismici();
 
     // State fields shared by the dialog's parts.
     ControlloMappa *Map;
@@ -242,6 +245,9 @@ public:
     // group, so exactly one view is chosen; TB_Map is down at the start.
     QAction *TB_Map;
     QAction *TB_Google;
+    // Writes "PuntiSismici.xls"; kept hidden, like the form always had it
+    // (the command `zentavo punti-sismici` writes the same workbook).
+    QAction *ToolButton19;
     // The logo at the top right, hint "Visita il nostro sito". Its click
     // would open the maker's web site, an address this form is not given,
     // so it does nothing.
@@ -296,6 +302,7 @@ private:
     std::shared_ptr<ScelteUtente> scelte_;
     bool mostrata_ = false;
     bool confermato_ = false;
+    bool chiusuraInCorso_ = false;
     QStringList erroriChiusura_;
     QEventLoop *cicloModale_ = nullptr;
 };

@@ -1,4 +1,5 @@
-// TFMapMain: confirming the dialog ("CHIUDI" or "OK") and the map pictures.
+// TFMapMain: confirming the dialog ("CHIUDI" or "OK"), the map pictures and
+// the seismic points workbook.
 // The closing shrinks the map to two thirds, writes the mesh outline, draws
 // and frames it, and writes the caller's picture; a file that cannot be
 // written is told to the person and the record still goes back.
@@ -9,6 +10,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <cmath>
+#include <functional>
+#include <memory>
 
 #include "form/azioni_mappa.hpp"
 #include "form/campi_numerici.hpp"
@@ -26,6 +29,8 @@
 #include "zentavo/motore/errore.hpp"
 #include "zentavo/motore/griglia.hpp"
 #include "zentavo/motore/interpolazione.hpp"
+#include "zentavo/motore/ricerca_maglia.hpp"
+#include "zentavo/punti_sismici/punti_sismici.hpp"
 #include "zentavo/zentavo_dll.h"
 
 namespace zentavo::mappa {
@@ -43,6 +48,9 @@ void LasciaDisegnare() { QApplication::processEvents(); }
 
 void TFMapMain::ChiudiDialogo() {
     ColonnaSito &c = *colonnaSito;
+    // The steps below let pending events run (so the map repaints): a second
+    // click on "CHIUDI", "ANNULLA" or the close box must not run into them.
+    if (chiusuraInCorso_) return;
     // A site that is not a pair of numbers cannot go back to the caller:
     // the person corrects it and confirms again.
     if (!LeggeNumeroTesto(c.Edit1->text()) || !LeggeNumeroTesto(c.Edit2->text())) {
@@ -50,6 +58,10 @@ void TFMapMain::ChiudiDialogo() {
                                     "confermare."));
         return;
     }
+    chiusuraInCorso_ = true;
+    for (QWidget *pulsante : {static_cast<QWidget *>(c.SB_Chiudi), static_cast<QWidget *>(c.SB_Annulla),
+                              static_cast<QWidget *>(c.SB_Applica)})
+        pulsante->setEnabled(false);
     if (TB_Google->isChecked()) {
         TB_Map->setChecked(true);
         LasciaDisegnare();
@@ -58,18 +70,26 @@ void TFMapMain::ChiudiDialogo() {
     const QSize mappa = Map->size();
     Map->setFixedSize(DueTerzi(mappa.width()), DueTerzi(mappa.height()));
     LasciaDisegnare();
+    // A file that cannot be written is told to the person; the site and its
+    // parameters still go back to the caller.
     const auto registra = [this](auto &&passo) {
+        QString errore;
         try {
             passo();
         } catch (const std::exception &e) {
-            erroriChiusura_ << QString::fromUtf8(e.what());
-            MostraErrore(QString::fromUtf8(e.what()));
+            errore = QString::fromUtf8(e.what());
+        } catch (...) {
+            errore = QStringLiteral("Errore imprevisto durante la chiusura");
         }
+        if (errore.isEmpty()) return;
+        erroriChiusura_ << errore;
+        MostraErrore(errore);
     };
     registra([this] { ScriveContorni(); });
     LasciaDisegnare();
     registra([this] { SalvaImmagineSito(); });
     confermato_ = true;
+    chiusuraInCorso_ = false;
     close();
 }
 
@@ -99,12 +119,14 @@ void TFMapMain::ScriveContorni() {
         Map->RiprendiRidisegno();
     }
 
+    // The outline is the mesh the search finds around the site; a small
+    // island's fixed values play no part in it (the write-back applies them).
     CaricaGeoDati();
     const CoordGeo ed50 = ConvCoordWGS84toED50(static_cast<float>(LeggeNumeroCampo(c.Edit1)),
                                                static_cast<float>(LeggeNumeroCampo(c.Edit2)));
     DatiZS_SL.LonSitoED50 = ed50.lon;
     DatiZS_SL.LatSitoED50 = ed50.lat;
-    CalcolaDatiSito(ed50.lon, ed50.lat);
+    CercaMaglia(MotoreGIS, ed50.lon, ed50.lat);
     OrdinaMaglie(false, MotoreGIS.MaglieTR);
     const TGIS_MagliaTR &record0 = MotoreGIS.MaglieTR[0];
     std::array<VerticeContorno, 4> vertici{};
@@ -142,6 +164,21 @@ void TFMapMain::SalvaImmagineSito() {
 void TFMapMain::TB_SalvaImmClick() { SalvaCartina(this, CatturaMappa(), *scelte_); }
 
 void TFMapMain::TB_StampaImmClick() { StampaCartina(this, CatturaMappa(), *scelte_); }
+
+void TFMapMain::ToolButton19Click() {
+    Panel3->LR_Dati->clear();
+    const int modo = Map->CursorMode();
+    Map->SetCursorMode(kCursoreSelezione);
+    // The mode comes back however the writing ends.
+    const std::unique_ptr<void, std::function<void(void *)>> ripristino(this, [this, modo](void *) {
+        Map->SetCursorMode(modo);
+    });
+    EsportaPuntiSismici();
+}
+
+void TFMapMain::EsportaPuntiSismici() {
+    ScrivePuntiSismici(MotoreGIS.GrigliaGeoDati, MotoreGIS.CartellaDll + kNomePuntiSismici);
+}
 
 void TFMapMain::ToolButton10Click() { SalvaRisultati(this, RigheRisultati(), *scelte_); }
 

@@ -177,7 +177,8 @@ void TFMapMain::ScriveRecordConfermato(TGIS_DatiOut &dati) {
     dati.TipoRic = static_cast<uint8_t>(c.Radiogroup1->currentIndex() + 1);
     // With no entry selected (a site whose municipality the list lacks) the
     // name is the placeholder, as when no municipality was chosen.
-    const QString comune = c.cmb_Com->currentIndex() >= 0 ? c.cmb_Com->currentText() : kSegnapostoComune;
+    const int voce = c.cmb_Com->currentIndex();
+    const QString comune = voce >= 0 ? c.cmb_Com->itemText(voce) : kSegnapostoComune;
     testo::ImpostaStringaCorta(dati.nomeLoc_new, A1252(comune));
 
     const MagliaTrovata maglia = CalcolaDatiSito(DatiZS_SL.LonSitoED50, DatiZS_SL.LatSitoED50);

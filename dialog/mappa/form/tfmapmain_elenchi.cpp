@@ -204,7 +204,7 @@ void TFMapMain::cmb_ComCloseUp() {
     Map->ClearDrawings();
     Map->NewDrawing(kDisegnoMappa);
     DisegnaSito(lon, lat);
-    if (c.Radiogroup1->currentIndex() == 1) c.Edit3->setText(c.cmb_Com->currentText());
+    if (c.Radiogroup1->currentIndex() == 1) c.Edit3->setText(c.cmb_Com->itemText(c.cmb_Com->currentIndex()));
     if (HaCoordinata(c.Edit1) && HaCoordinata(c.Edit2)) c.SB_CalcAlt->setEnabled(true);
 }
 

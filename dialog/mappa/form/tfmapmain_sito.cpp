@@ -53,8 +53,8 @@ void TFMapMain::CollegaSito() {
     connect(c.cmb_Reg, &QComboBox::activated, this, [this] { Protetto([this] { cmb_RegSelect(); }); });
     connect(c.cmb_Prov, &QComboBox::activated, this, [this] { Protetto([this] { cmb_ProvSelect(); }); });
     connect(c.cmb_Com, &QComboBox::activated, this, [this] { Protetto([this] { cmb_ComCloseUp(); }); });
-    connect(c.SB_Chiudi, &QPushButton::clicked, this, [this] { ChiudiDialogo(); });
-    connect(c.SB_Annulla, &QPushButton::clicked, this, [this] { SB_AnnullaClick(); });
+    connect(c.SB_Chiudi, &QPushButton::clicked, this, [this] { Protetto([this] { ChiudiDialogo(); }); });
+    connect(c.SB_Annulla, &QPushButton::clicked, this, [this] { Protetto([this] { SB_AnnullaClick(); }); });
 
     const std::pair<QAction *, void (TFMapMain::*)()> comandi[] = {
         {azioni->Action10, &TFMapMain::ToolButton10Click}, {azioni->Action11, &TFMapMain::ToolButton11Click},

@@ -182,12 +182,16 @@ TEST(StampaCartina, UnaPaginaSuPdf) {
     EXPECT_TRUE(byte.startsWith("%PDF"));
     EXPECT_EQ(byte.count("/Type /Page\n"), 1);
     EXPECT_TRUE(byte.contains("/Subtype /Image"));
-    // A4 whole, margins included, although the picture is 4:3.
+    // The printable area of the A4 sheet, whole, although the picture is 4:3.
+    QPrinter riferimento(QPrinter::HighResolution);
+    riferimento.setOutputFormat(QPrinter::PdfFormat);
+    const QRect stampabile = riferimento.pageLayout().paintRectPoints();
     const QRectF area = AreaImmagine(byte);
-    EXPECT_NEAR(area.left(), 0, 0.5);
-    EXPECT_NEAR(area.top(), 0, 0.5);
-    EXPECT_NEAR(area.width(), 595, 0.5);
-    EXPECT_NEAR(area.height(), 842, 0.5);
+    EXPECT_NEAR(area.width(), stampabile.width(), 1);
+    EXPECT_NEAR(area.height(), stampabile.height(), 1);
+    EXPECT_NEAR(area.left(), stampabile.left(), 1);
+    EXPECT_GE(area.top(), -0.5);
+    EXPECT_LE(area.bottom(), 842.5);
 }
 
 TEST(StampaCartina, AnnullareNonStampaEUnPdfImpossibileDiventaUnMessaggio) {

@@ -33,9 +33,9 @@
  * (grid, municipality files or map layers missing, no display) leaves `dati`
  * untouched and is readable with ZentavoUltimoErrore; when the library made
  * the Qt application for the call it also shows the message in a message box
- * (a Qt host shows it itself, as Zentavo_App does). A file that cannot be
- * written on closing is told to the person and reported the same way; the
- * record is still written back. */
+ * (a Qt host shows it itself, as Zentavo_App does). A picture or outline
+ * file that cannot be written on closing is told to the person in the dialog;
+ * the confirmed record is still written back and the call succeeds. */
 #ifndef ZENTAVO_VISUALIZZA_DIALOG_H
 #define ZENTAVO_VISUALIZZA_DIALOG_H
 

@@ -10,7 +10,7 @@
 
 #include "zentavo/motore/griglia.hpp"
 
-namespace zentavo::cli {
+namespace zentavo {
 
 inline constexpr const char *kNomePuntiSismici = "PuntiSismici.xls";
 
@@ -18,4 +18,4 @@ inline constexpr const char *kNomePuntiSismici = "PuntiSismici.xls";
 // failure leaves a previous workbook intact. Throws ErroreZentavo.
 void ScrivePuntiSismici(const TGrigliaGeoDati &griglia, const std::filesystem::path &percorso);
 
-}  // namespace zentavo::cli
+}  // namespace zentavo

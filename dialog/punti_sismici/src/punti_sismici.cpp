@@ -3,7 +3,7 @@
 // column 10 (K), row 0 holding the header again. The rows are produced row
 // by row across both blocks, which lets the writer stream them to disk
 // (constant-memory mode) instead of holding 870,000 cells.
-#include "zentavo/cli/punti_sismici.hpp"
+#include "zentavo/punti_sismici/punti_sismici.hpp"
 
 #include <xlsxwriter.h>
 
@@ -17,7 +17,7 @@
 #include "zentavo/motore/errore.hpp"
 #include "zentavo/zentavo_dll.h"
 
-namespace zentavo::cli {
+namespace zentavo {
 namespace {
 
 constexpr int kRighePerPunto = kNumTR;
@@ -136,4 +136,4 @@ void ScrivePuntiSismici(const TGrigliaGeoDati &griglia, const std::filesystem::p
     }
 }
 
-}  // namespace zentavo::cli
+}  // namespace zentavo
