@@ -8,16 +8,17 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "byte_file.hpp"
 #include "zentavo/coorcom.h"
 #include "zentavo/zentavo_dll.h"
 
 extern "C" int32_t DimensioneRecordComuneDaC(void);
 
 namespace fs = std::filesystem;
+using namespace zentavo::prova;
 
 namespace {
 
@@ -79,25 +80,6 @@ TCoordComune Comune(const std::string &nome, float lon, float lat, float alt, in
     c.Id_sf_PROV = id + 100;
     c.Id_sf_REG = id + 200;
     return c;
-}
-
-std::vector<uint8_t> LeggeByte(const fs::path &p)
-{
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
-
-void ScriveByte(const fs::path &p, const std::vector<uint8_t> &b)
-{
-    std::ofstream f(p, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char *>(b.data()), static_cast<std::streamsize>(b.size()));
-}
-
-int32_t Int32A(const std::vector<uint8_t> &b, std::size_t offset)
-{
-    int32_t v;
-    std::memcpy(&v, b.data() + offset, 4);
-    return v;
 }
 
 class DatabaseComuni : public ::testing::Test {

@@ -8,18 +8,19 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "byte_file.hpp"
 #include "zentavo/archivio/localita_utente.hpp"
 #include "zentavo/motore/errore.hpp"
 #include "zentavo/zentavo_dll.h"
 
 namespace fs = std::filesystem;
 using namespace zentavo;
+using namespace zentavo::prova;
 
 namespace {
 
@@ -37,33 +38,9 @@ StringaCorta256 Corta(const std::string &testo)
 
 std::string Testo(const StringaCorta256 &s) { return std::string(reinterpret_cast<const char *>(s.data() + 1), s[0]); }
 
-std::vector<uint8_t> LeggeByte(const fs::path &p)
-{
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
-
-void ScriveByte(const fs::path &p, const std::vector<uint8_t> &b)
-{
-    std::ofstream f(p, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char *>(b.data()), static_cast<std::streamsize>(b.size()));
-}
-
-int32_t Int32A(const std::vector<uint8_t> &b, std::size_t offset)
-{
-    int32_t v;
-    std::memcpy(&v, b.data() + offset, 4);
-    return v;
-}
-
 void ImpostaInt32(std::vector<uint8_t> &b, std::size_t offset, int32_t v) { std::memcpy(b.data() + offset, &v, 4); }
 
-float FloatA(const std::vector<uint8_t> &b, std::size_t offset)
-{
-    float v;
-    std::memcpy(&v, b.data() + offset, 4);
-    return v;
-}
+float FloatA(const std::vector<uint8_t> &b, std::size_t offset) { return ValoreA<float>(b, offset); }
 
 // What the dialog stores for a coordinate text.
 float Float(double v) { return static_cast<float>(v); }
