@@ -40,15 +40,17 @@ struct TCoordLocUt {
 // arrays empty). Throws ErroreZentavo(ZENTAVO_ERR_FORMATO), with an Italian
 // message naming the file, when the counts do not fit the file's size (K, L
 // or M negative or beyond the end, bytes left after the latitudes, NumLoc
-// negative or above any of K, L, M); ZENTAVO_ERR_FILE when it cannot be read
-// (a folder in its place, no permission). Nothing is allocated beyond the
-// file's size.
+// negative or above any of K, L, M) or the file is over 64 MiB (about 250,000
+// locations); ZENTAVO_ERR_FILE when it cannot be read (a folder in its place,
+// no permission). Nothing is allocated beyond the file's size.
 TCoordLocUt LeggeLocalitaUtente(const std::filesystem::path &cartella);
 
 // Writes the whole table (NomeLoc, NumLoc, K = Nome.size(), the names, L =
 // Lon.size(), Lon, M = Lat.size(), Lat) through a temporary file renamed over
 // the old one: on failure the previous file is intact. Throws
-// ErroreZentavo(ZENTAVO_ERR_FILE).
+// ErroreZentavo(ZENTAVO_ERR_FILE); ZENTAVO_ERR_FORMATO, before writing
+// anything, for a table the reader would refuse (NumLoc negative or above an
+// array's size, a file over 64 MiB).
 void ScriveLocalitaUtente(const std::filesystem::path &cartella, const TCoordLocUt &tabella);
 
 // The three edits of the list, on a copy, in memory only: the dialog saves
@@ -58,9 +60,9 @@ void ScriveLocalitaUtente(const std::filesystem::path &cartella, const TCoordLoc
 //
 // Throws ErroreZentavo(ZENTAVO_ERR_FORMATO) with an Italian message, and the
 // caller's table stays as it was, when `indice` (1 = first location) is
-// outside 1..NumLoc, the name is empty or blank, or a coordinate text is not
-// a finite number written with a decimal point or lies outside ±180 (lon) /
-// ±90 (lat) degrees.
+// outside 1..NumLoc, the name is empty or blank, a coordinate text is not a
+// finite number written with a decimal point or lies outside ±180 (lon) /
+// ±90 (lat) degrees, or NumLoc is negative or the file would outgrow 64 MiB.
 
 // Appends a location: NumLoc + 1.
 TCoordLocUt AggiungeLocalita(TCoordLocUt tabella, const std::string &nome, const std::string &lon,
