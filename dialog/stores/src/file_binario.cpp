@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -30,6 +31,12 @@ std::string TestoPercorso(const std::filesystem::path &percorso)
 
 std::vector<uint8_t> LeggeFileIntero(const std::filesystem::path &percorso, std::uintmax_t massimo)
 {
+    // A folder opens as a stream on some systems and then claims an absurd
+    // size; it is named for what it is instead.
+    std::error_code codice;
+    if (std::filesystem::is_directory(percorso, codice))
+        throw ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile leggere il file \"" + TestoPercorso(percorso) +
+                                                  "\": al suo posto c'è una cartella");
     // ifstream does not promise to set errno; cleared first so a failure
     // never reports the cause of some earlier, unrelated call.
     errno = 0;
@@ -49,9 +56,18 @@ std::vector<uint8_t> LeggeFileIntero(const std::filesystem::path &percorso, std:
 
 std::filesystem::path ScriveTemporaneo(const std::filesystem::path &percorso, const std::vector<uint8_t> &dati)
 {
-    std::filesystem::path temporaneo = percorso;
-    temporaneo += ".tmp";
-    const int fd = ::open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A name of its own for every write (process number and a counter,
+    // created exclusively): two programs saving the same file at once, or a
+    // temporary left by a crash, never write into each other's file.
+    static std::atomic<unsigned> contatore{0};
+    std::filesystem::path temporaneo;
+    int fd = -1;
+    for (int tentativo = 0; fd < 0 && tentativo < 100; ++tentativo) {
+        temporaneo = percorso;
+        temporaneo += "." + std::to_string(::getpid()) + "." + std::to_string(contatore++) + ".tmp";
+        fd = ::open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) break;
+    }
     if (fd < 0) ErroreFile("creare", temporaneo, errno);
     std::size_t scritti = 0;
     while (scritti < dati.size()) {

@@ -1,20 +1,24 @@
 // The municipality database through its C header only: file layouts, the
 // table handle and its allocator, and files that are short or lie.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "byte_file.hpp"
 #include "zentavo/coorcom.h"
 #include "zentavo/zentavo_dll.h"
 
 extern "C" int32_t DimensioneRecordComuneDaC(void);
 
 namespace fs = std::filesystem;
+using namespace zentavo::prova;
 
 namespace {
 
@@ -76,25 +80,6 @@ TCoordComune Comune(const std::string &nome, float lon, float lat, float alt, in
     c.Id_sf_PROV = id + 100;
     c.Id_sf_REG = id + 200;
     return c;
-}
-
-std::vector<uint8_t> LeggeByte(const fs::path &p)
-{
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
-
-void ScriveByte(const fs::path &p, const std::vector<uint8_t> &b)
-{
-    std::ofstream f(p, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char *>(b.data()), static_cast<std::streamsize>(b.size()));
-}
-
-int32_t Int32A(const std::vector<uint8_t> &b, std::size_t offset)
-{
-    int32_t v;
-    std::memcpy(&v, b.data() + offset, 4);
-    return v;
 }
 
 class DatabaseComuni : public ::testing::Test {
@@ -357,18 +342,47 @@ TEST_F(DatabaseComuni, FolderForms)
     EXPECT_EQ(CodiceErrore(), ZENTAVO_ERR_PUNTATORE_NULLO);
 }
 
+// Files this process writes may grow to `byte` at most while it lives; the
+// signal that would end the process is ignored, so a write fails with EFBIG.
+class LimiteDimensioneFile {
+public:
+    explicit LimiteDimensioneFile(rlim_t byte) : segnale_(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        ::getrlimit(RLIMIT_FSIZE, &prima_);
+        rlimit limite = prima_;
+        limite.rlim_cur = byte;
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+    }
+    ~LimiteDimensioneFile()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &prima_);
+        std::signal(SIGXFSZ, segnale_);
+    }
+
+private:
+    rlimit prima_{};
+    void (*segnale_)(int);
+};
+
 TEST_F(DatabaseComuni, AFailedSaveLeavesThePreviousFilesIntact)
 {
     SalvaTre();
     const auto indice = LeggeByte(cartella_ / "CoorCom2.dat");
     const auto dati = LeggeByte(cartella_ / "CoorCom.dat");
-    fs::create_directory(cartella_ / "CoorCom2.dat.tmp");  // the temporary cannot be created
     TCoordComuni vuota = nullptr;
-    GIS_SalvaDatabaseCoorCom(cartella(), &vuota);
+    {
+        // An empty table: the data temporary (0 bytes) is written, the index
+        // temporary (8 bytes) fails, and the first must go with it.
+        const LimiteDimensioneFile limite(1);
+        GIS_SalvaDatabaseCoorCom(cartella(), &vuota);
+    }
     EXPECT_EQ(CodiceErrore(), ZENTAVO_ERR_FILE);
     EXPECT_EQ(LeggeByte(cartella_ / "CoorCom2.dat"), indice);
     EXPECT_EQ(LeggeByte(cartella_ / "CoorCom.dat"), dati);
-    EXPECT_FALSE(fs::exists(cartella_ / "CoorCom.dat.tmp"));
+    std::vector<fs::path> rimasti;
+    for (const auto &voce : fs::directory_iterator(cartella_)) rimasti.push_back(voce.path().filename());
+    std::sort(rimasti.begin(), rimasti.end());
+    EXPECT_EQ(rimasti, (std::vector<fs::path>{"CoorCom.dat", "CoorCom2.dat"}));
 }
 
 }  // namespace

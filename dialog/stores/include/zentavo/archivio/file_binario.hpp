@@ -14,9 +14,9 @@ namespace zentavo {
 // bytes (nothing is allocated for it then).
 std::vector<uint8_t> LeggeFileIntero(const std::filesystem::path &percorso, std::uintmax_t massimo);
 
-// Writes `dati` to a temporary file beside `percorso`, flushed to disk.
-// Returns the temporary's path; throws ErroreZentavo(ZENTAVO_ERR_FILE) after
-// removing it on failure.
+// Writes `dati` to a new temporary file beside `percorso` (a name no other
+// write uses), flushed to disk. Returns the temporary's path; throws
+// ErroreZentavo(ZENTAVO_ERR_FILE) after removing it on failure.
 std::filesystem::path ScriveTemporaneo(const std::filesystem::path &percorso, const std::vector<uint8_t> &dati);
 
 // Renames the temporary over `percorso` (atomic on one file system); on
