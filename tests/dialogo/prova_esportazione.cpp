@@ -23,7 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kCartella = CARTELLA_DIALOGO;
 // Bit 6 of the x87 control word is reserved and reads as 1.
 constexpr uint16_t kBitRiservato = 0x0040;
 
@@ -64,14 +63,17 @@ std::vector<std::pair<size_t, size_t>> Differenze(const TGIS_DatiOut &prima, con
     return diverse;
 }
 
+// Each test has its own copy of the folder: confirming writes files there.
 class Esportazione : public ::testing::Test {
 protected:
-    LibreriaDialogo libreria{kCartella};
+    CartellaPropria propria{::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    const std::string cartellaProva = propria.Percorso();
+    LibreriaDialogo libreria{cartellaProva};
 };
 
 TEST_F(Esportazione, ModoLiberoRomaDaiElenchiEChiudi) {
     ASSERT_TRUE(libreria.Caricata());
-    const fs::path immagine = fs::path(kCartella) / "immagine_sito.bmp";
+    const fs::path immagine = fs::path(cartellaProva) / "immagine_sito.bmp";
     fs::remove(immagine);
     TGIS_DatiOut dati{};
     std::memset(dati.persi, 0xA5, sizeof dati.persi);
@@ -121,7 +123,7 @@ TEST_F(Esportazione, ModoLiberoRomaDaiElenchiEChiudi) {
     EXPECT_EQ(libreria.ZentavoUltimoErrore(&messaggio), ZENTAVO_OK) << messaggio;
 
     // The panel shows what the command prints for the same municipality.
-    EXPECT_EQ(righe, RigheComando(kCartella, {"--comune", "Roma", "--provincia", "Roma"}));
+    EXPECT_EQ(righe, RigheComando(cartellaProva, {"--comune", "Roma", "--provincia", "Roma"}));
 
     // The record: the site, its name and mode, and the same values the
     // calculation export gives for the site's ED50 point.
@@ -160,7 +162,7 @@ TEST_F(Esportazione, ModoLiberoRomaDaiElenchiEChiudi) {
     EXPECT_EQ(std::abs(altezza), qRound(mappa.height() / 3.0 * 2));
 
     // The mesh outline, in Shape/ and beside the library: vertices 2, 0, 3, 1.
-    for (const fs::path &file : {fs::path(kCartella) / "Shape/Contorni.shp", fs::path(kCartella) / "Contorni.shp"}) {
+    for (const fs::path &file : {fs::path(cartellaProva) / "Shape/Contorni.shp", fs::path(cartellaProva) / "Contorni.shp"}) {
         GDALDatasetUniquePtr ds(GDALDataset::Open(file.c_str(), GDAL_OF_VECTOR));
         ASSERT_TRUE(ds) << file;
         OGRLayer *layer = ds->GetLayer(0);
@@ -220,8 +222,8 @@ TEST_F(Esportazione, CartellaSenzaComuniLasciaIlRecordEDiceErrore) {
     const fs::path cartella = fs::temp_directory_path() / "zentavo-dialogo-senza-comuni";
     fs::remove_all(cartella);
     fs::create_directories(cartella);
-    fs::copy_file(fs::path(kCartella) / "Zentavo_dll.so", cartella / "Zentavo_dll.so");
-    fs::copy_file(fs::path(kCartella) / "GeoDati.dat", cartella / "GeoDati.dat");
+    fs::copy_file(fs::path(cartellaProva) / "Zentavo_dll.so", cartella / "Zentavo_dll.so");
+    fs::copy_file(fs::path(cartellaProva) / "GeoDati.dat", cartella / "GeoDati.dat");
     LibreriaDialogo sola((cartella / "").string());
     ASSERT_TRUE(sola.Caricata());
     TGIS_DatiOut dati = RecordOspite(12.5f, 41.9f);

@@ -8,6 +8,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <fstream>
+#include <unistd.h>
 
 namespace zentavo::prova {
 
@@ -102,6 +103,17 @@ QStringList RigheComando(const std::string &cartella, const QStringList &argomen
 std::vector<uint8_t> ContenutoFile(const std::filesystem::path &percorso) {
     std::ifstream file(percorso, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+CartellaPropria::CartellaPropria(const std::string &nome)
+    : percorso_(std::filesystem::temp_directory_path() / ("zentavo-dialogo-" + nome + "-" + std::to_string(getpid()))) {
+    std::filesystem::remove_all(percorso_);
+    std::filesystem::copy(CARTELLA_DIALOGO, percorso_, std::filesystem::copy_options::recursive);
+}
+
+CartellaPropria::~CartellaPropria() {
+    std::error_code ec;
+    std::filesystem::remove_all(percorso_, ec);
 }
 
 bool DatiReali(const std::string &cartella) {

@@ -82,6 +82,19 @@ QStringList RigheComando(const std::string &cartella, const QStringList &argomen
 
 std::vector<uint8_t> ContenutoFile(const std::filesystem::path &percorso);
 
+// A copy of the demonstration folder (library included) for one test, so
+// that tests writing the closing's files never race each other; removed at
+// the end of the test.
+class CartellaPropria {
+public:
+    explicit CartellaPropria(const std::string &nome);
+    ~CartellaPropria();
+    std::string Percorso() const { return (percorso_ / "").string(); }
+
+private:
+    std::filesystem::path percorso_;
+};
+
 // Whether the install folder holds the real municipality lists.
 bool DatiReali(const std::string &cartella);
 
