@@ -5,7 +5,9 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFormLayout>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,6 +84,7 @@ ColonnaSito::ColonnaSito(QWidget *genitore) : QFrame(genitore) {
     ToolButton7->setCheckable(true);
     ToolButton7->setEnabled(false);
     colonna->addWidget(ToolButton7);
+    CostruiscePannelloUtente(colonna);
 
     NextInspector1 = Nominato(new QWidget(this), "NextInspector1");
     griglia_ = new QGridLayout(NextInspector1);
@@ -177,6 +180,37 @@ ColonnaSito::ColonnaSito(QWidget *genitore) : QFrame(genitore) {
     colonna->addLayout(chiusura);
 
     SegnalaCambiamenti();
+}
+
+void ColonnaSito::CostruiscePannelloUtente(QVBoxLayout *colonna) {
+    Panel8 = Nominato(new QGroupBox(QStringLiteral("SITO UTENTE"), this), "Panel8");
+    Panel8->setStyleSheet(QStringLiteral("QGroupBox { font-weight: bold; color: navy }"));
+    auto *modulo = new QFormLayout(Panel8);
+    const auto campo = [this, modulo](const char *nome, const QString &didascalia) {
+        auto *testo = Testo(Panel8, nome);
+        testo->setAccessibleName(didascalia);
+        modulo->addRow(didascalia, testo);
+        return testo;
+    };
+    edComUt = campo("edComUt", QStringLiteral("Inserire Nome"));
+    EdLongUt = campo("EdLongUt", QStringLiteral("Inserire Longitudine [°]"));
+    EdLatUt = campo("EdLatUt", QStringLiteral("Inserire Latitudine [°]"));
+    const auto pulsante = [this](const char *nome, const QString &testo) {
+        auto *p = Nominato(new QToolButton(Panel8), nome);
+        p->setText(testo);
+        p->setToolTip(testo);
+        p->setAccessibleName(testo);
+        return p;
+    };
+    ToolButton13 = pulsante("ToolButton13", QStringLiteral("Aggiungi"));
+    ToolButton16 = pulsante("ToolButton16", QStringLiteral("Modifica"));
+    ToolButton16->setCheckable(true);
+    ToolButton17 = pulsante("ToolButton17", QStringLiteral("Elimina"));
+    auto *pulsanti = new QHBoxLayout;
+    for (QToolButton *p : {ToolButton13, ToolButton16, ToolButton17}) pulsanti->addWidget(p);
+    modulo->addRow(pulsanti);
+    Panel8->hide();
+    colonna->addWidget(Panel8);
 }
 
 QLabel *ColonnaSito::Didascalia(const QString &testo) {

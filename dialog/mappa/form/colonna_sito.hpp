@@ -13,11 +13,13 @@
 class QButtonGroup;
 class QComboBox;
 class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
+class QVBoxLayout;
 
 namespace zentavo::mappa {
 
@@ -33,6 +35,14 @@ public:
     QPushButton *SB_CalcDist;
     QPushButton *SB_CalcAlt;
     QToolButton *ToolButton7;  // "Gestione Località Utente"
+    // "SITO UTENTE": the user's saved locations, shown while ToolButton7 is down.
+    QGroupBox *Panel8;
+    QLineEdit *edComUt;        // "Inserire Nome"
+    QLineEdit *EdLongUt;       // "Inserire Longitudine [°]"
+    QLineEdit *EdLatUt;        // "Inserire Latitudine [°]"
+    QToolButton *ToolButton13; // add
+    QToolButton *ToolButton16; // modify: down copies the location into the fields, up saves it
+    QToolButton *ToolButton17; // delete
 
     // "INDIVIDUAZIONE SITO"
     QWidget *NextInspector1;
@@ -79,6 +89,7 @@ protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
 private:
+    void CostruiscePannelloUtente(QVBoxLayout *colonna);
     QLabel *Didascalia(const QString &testo);
     void AggiungeRiga(const QString &didascalia, QWidget *voce, const QString &suggerimento = {},
                       bool figlia = false);

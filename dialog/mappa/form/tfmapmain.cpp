@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QComboBox>
@@ -153,7 +154,8 @@ void TFMapMain::FormCreate() {
     CaricaGeoDati();
     CoorCom = LeggeDatabaseComuni(MotoreGIS.CartellaDll);
     CaricaComuni();
-    colonnaSito->cmb_ComUt->setCurrentIndex(0);
+    CaricaLocalitaUtente();
+    RiempieLocalitaUtente();
     colonnaSito->StaticText1->setText(AvvisoElenchi(LeggeEdizioneElenchi(MotoreGIS.CartellaDll)));
     // The block index comes from the list before the options set it, so the
     // first colouring is for 475 years.
@@ -227,6 +229,7 @@ void TFMapMain::FormShow() {
     Map->SetCursorMode(kCursoreNessuno);
     azioni->TB_ZoomPiu->setChecked(true);
     Map->SetCursorMode(kCursoreZoomPiu);
+    c.Panel8->hide();
     c.NxTextItem3->hide();
     c.Edit3->hide();
     Map->setFocus();

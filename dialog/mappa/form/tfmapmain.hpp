@@ -30,6 +30,7 @@
 #include "opzioni/opz_vis.hpp"
 #include "sito/trova_comune.hpp"
 #include "zentavo/applicazione_ospite.h"
+#include "zentavo/archivio/localita_utente.hpp"
 #include "zentavo/coorcom.h"
 #include "zentavo/gis_tipi.h"
 #include "zentavo/motore/parola_controllo_fpu.hpp"
@@ -195,6 +196,16 @@ public:
     void PassoMisura(int x, int y);
     void DisegnaMisura(int x, int y);
 
+    // The user's saved locations.
+    void CaricaLocalitaUtente();
+    void RiempieLocalitaUtente();
+    void AggiornaLocalitaUtente(int indice, TCoordLocUt nuova);
+    void cmb_ComUtCloseUp();
+    void ToolButton13Click();  // add
+    void ToolButton16Click();  // modify
+    void ToolButton17Click();  // delete
+    void ToolButton7Click();   // show or hide "SITO UTENTE"
+
     // Closing and map pictures.
     void ChiudiDialogo();
     void SB_AnnullaClick();
@@ -227,6 +238,7 @@ public:
     bool StoScrivendo = false;
     std::vector<int32_t> VetId_Cmb_Com;
     std::vector<TCoordComune> CoorCom;
+    TCoordLocUt CoorLocUt;
     uint8_t Normativa = 0;
     ZentavoApplicazione *MainApp = nullptr;
     QString nomeFileImmPuntiSito;

@@ -53,6 +53,12 @@ void TFMapMain::CollegaSito() {
     connect(c.cmb_Reg, &QComboBox::activated, this, [this] { Protetto([this] { cmb_RegSelect(); }); });
     connect(c.cmb_Prov, &QComboBox::activated, this, [this] { Protetto([this] { cmb_ProvSelect(); }); });
     connect(c.cmb_Com, &QComboBox::activated, this, [this] { Protetto([this] { cmb_ComCloseUp(); }); });
+    connect(c.cmb_ComUt, &QComboBox::activated, this, [this] { Protetto([this] { cmb_ComUtCloseUp(); }); });
+    const std::pair<QToolButton *, void (TFMapMain::*)()> localita[] = {
+        {c.ToolButton13, &TFMapMain::ToolButton13Click}, {c.ToolButton16, &TFMapMain::ToolButton16Click},
+        {c.ToolButton17, &TFMapMain::ToolButton17Click}, {c.ToolButton7, &TFMapMain::ToolButton7Click}};
+    for (const auto &[pulsante, metodo] : localita)
+        connect(pulsante, &QToolButton::clicked, this, [this, metodo = metodo] { Protetto([&] { (this->*metodo)(); }); });
     connect(c.SB_Chiudi, &QPushButton::clicked, this, [this] { Protetto([this] { ChiudiDialogo(); }); });
     connect(c.SB_Annulla, &QPushButton::clicked, this, [this] { Protetto([this] { SB_AnnullaClick(); }); });
 
@@ -95,13 +101,13 @@ void TFMapMain::Radiogroup1CloseUp() {
     c.AbilitaVoce(c.cmb_Prov, m == kPerLocalita && c.cmb_Reg->currentIndex() > 0);
     c.AbilitaVoce(c.cmb_Com, m == kPerLocalita);
     c.AbilitaVoce(c.cmb_ComUt, m == kUtente);
-    // The saved locations' panel and its button come with the user stores.
     c.ToolButton7->setEnabled(m == kUtente);
     if (m == kPerCoordinate) {
         Map->SetCursorMode(kCursoreZoomPiu);
         azioni->TB_Punt->setChecked(false);
     }
     c.ToolButton7->setChecked(m == kUtente);
+    ToolButton7Click();
     if (m == kPerLocalita || m == kUtente) {
         c.NxRadioItem1->setChecked(true);
         c.Edit1->setReadOnly(false);

@@ -1,0 +1,131 @@
+// TFMapMain: the user's saved locations ("Località Utente" and the panel
+// "SITO UTENTE"). Every add, modify and delete rewrites "CoorLocUtente.dat"
+// at once; an edit the store refuses, or a save that fails, changes neither
+// the list nor the file.
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "form/campi_numerici.hpp"
+#include "form/caricamento_layer.hpp"
+#include "form/colonna_sito.hpp"
+#include "form/tfmapmain.hpp"
+#include "opzioni/codifica_1252.hpp"
+#include "zentavo/motore/griglia.hpp"
+#include "zentavo/testo/stringa_corta.hpp"
+
+namespace zentavo::mappa {
+
+namespace {
+
+const QString kSegnapostoLocalita = QStringLiteral("- Scegliere la località -");
+
+QString NomeLocalita(const StringaCorta256 &nome) { return Da1252(testo::LeggeStringaCorta(nome)); }
+
+}  // namespace
+
+void TFMapMain::CaricaLocalitaUtente() {
+    try {
+        CoorLocUt = LeggeLocalitaUtente(MotoreGIS.CartellaDll);
+    } catch (const std::exception &errore) {
+        // A damaged file costs the list, never the dialog; the file stays as
+        // it is until the next save replaces it.
+        CoorLocUt = {};
+        MostraErrore(QString::fromUtf8(errore.what()) +
+                     QStringLiteral("\nLe località utente salvate non sono disponibili."));
+    }
+}
+
+void TFMapMain::RiempieLocalitaUtente() {
+    QComboBox *elenco = colonnaSito->cmb_ComUt;
+    elenco->clear();
+    elenco->addItem(kSegnapostoLocalita);
+    for (int32_t i = 0; i < CoorLocUt.NumLoc && i < static_cast<int32_t>(CoorLocUt.Nome.size()); ++i)
+        elenco->addItem(NomeLocalita(CoorLocUt.Nome[i]));
+    elenco->setCurrentIndex(0);
+}
+
+void TFMapMain::AggiornaLocalitaUtente(int indice, TCoordLocUt nuova) {
+    ColonnaSito &c = *colonnaSito;
+    ScriveLocalitaUtente(MotoreGIS.CartellaDll, nuova);  // throws: list and file as they were
+    CaricaLocalitaUtente();
+    RiempieLocalitaUtente();
+    if (indice >= 1 && indice <= CoorLocUt.NumLoc) {
+        c.cmb_ComUt->setCurrentIndex(
+            c.cmb_ComUt->findText(NomeLocalita(CoorLocUt.Nome[indice - 1]), Qt::MatchFixedString | Qt::MatchCaseSensitive));
+        if (c.cmb_ComUt->currentIndex() > 0) {
+            ScriveCoordinata(c.Edit1, CoorLocUt.Lon[indice - 1]);
+            ScriveCoordinata(c.Edit2, CoorLocUt.Lat[indice - 1]);
+        }
+    }
+    c.edComUt->clear();
+    c.EdLongUt->clear();
+    c.EdLatUt->clear();
+}
+
+void TFMapMain::ToolButton13Click() {
+    ColonnaSito &c = *colonnaSito;
+    const std::string nome = A1252(c.edComUt->text());
+    TCoordLocUt nuova = AggiungeLocalita(CoorLocUt, nome, c.EdLongUt->text().toStdString(),
+                                         c.EdLatUt->text().toStdString(), nome);
+    const int indice = nuova.NumLoc;
+    AggiornaLocalitaUtente(indice, std::move(nuova));
+    c.ToolButton16->setChecked(false);
+}
+
+void TFMapMain::ToolButton16Click() {
+    ColonnaSito &c = *colonnaSito;
+    if (c.ToolButton16->isChecked()) {
+        c.edComUt->setText(c.cmb_ComUt->currentText());
+        c.EdLongUt->setText(c.Edit1->text());
+        c.EdLatUt->setText(c.Edit2->text());
+        return;
+    }
+    const int indice = c.cmb_ComUt->currentIndex();
+    const std::string nome = A1252(c.edComUt->text());
+    AggiornaLocalitaUtente(indice, ModificaLocalita(CoorLocUt, indice, nome, c.EdLongUt->text().toStdString(),
+                                                    c.EdLatUt->text().toStdString(), nome));
+}
+
+void TFMapMain::ToolButton17Click() {
+    ColonnaSito &c = *colonnaSito;
+    const int indice = c.cmb_ComUt->currentIndex();
+    AggiornaLocalitaUtente(indice, EliminaLocalita(CoorLocUt, indice, A1252(c.edComUt->text())));
+    // The first saved location becomes the site.
+    if (c.cmb_ComUt->count() > 1) {
+        c.cmb_ComUt->setCurrentIndex(1);
+        cmb_ComUtCloseUp();
+    }
+    c.Panel8->setFocus();
+}
+
+void TFMapMain::ToolButton7Click() { colonnaSito->Panel8->setVisible(colonnaSito->ToolButton7->isChecked()); }
+
+void TFMapMain::cmb_ComUtCloseUp() {
+    ColonnaSito &c = *colonnaSito;
+    const int n = c.cmb_ComUt->currentIndex();
+    if (n <= 0 || n > CoorLocUt.NumLoc) return;
+    ScriveCoordinata(c.Edit1, CoorLocUt.Lon[n - 1]);
+    ScriveCoordinata(c.Edit2, CoorLocUt.Lat[n - 1]);
+    const double lon = LeggeNumeroCampo(c.Edit1), lat = LeggeNumeroCampo(c.Edit2);
+    // Located in map coordinates: a detour through the map's pixels would
+    // only round the point to the screen's resolution.
+    double x = 0, y = 0;
+    const ComuneDelPunto trovato = TrovaComune(lon, lat, false, x, y);
+    sReg = CampoForma(kLayerRegioni, trovato.regione, 1);
+    sProv = CampoForma(kLayerProvince, trovato.provincia, 2);
+    sCom = CampoForma(kLayerComuni, trovato.comune, 6);
+    c.cmb_Reg->setCurrentIndex(c.cmb_Reg->findText(sReg, Qt::MatchFixedString));
+    c.cmb_Prov->setCurrentIndex(c.cmb_Prov->findText(sProv, Qt::MatchFixedString));
+    c.cmb_Com->setCurrentIndex(c.cmb_Com->findText(sCom, Qt::MatchFixedString));
+    MostraNomi();
+    Map->ClearDrawings();
+    Map->NewDrawing(kDisegnoMappa);
+    DisegnaSito(CoorLocUt.Lon[n - 1], CoorLocUt.Lat[n - 1]);
+    EvidenziaComune(trovato.comune);
+    AggiornaSito(true, lon, lat);
+}
+
+}  // namespace zentavo::mappa
