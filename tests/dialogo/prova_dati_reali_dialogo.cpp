@@ -1,12 +1,15 @@
 // The map form on the real install folder (skipped without the real lists):
 // Roma through the lists reads as the command's report, a point in L'Aquila
-// finds L'Aquila, a point at sea near the coast a municipality of that
-// province, a point far at sea the warning.
+// finds L'Aquila (typed, and picked on the map), a point at sea near the
+// coast a municipality of that province, a point far at sea the warning.
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QAction>
 #include <QPushButton>
+#include <QTest>
 
+#include "form/azioni_mappa.hpp"
 #include "form/colonna_sito.hpp"
 #include "form_prova.hpp"
 #include "supporto_dialogo.hpp"
@@ -60,6 +63,20 @@ TEST_F(DatiRealiDialogo, ComuniTrovatiPerCoordinate) {
         EXPECT_EQ(form->sProv, QString::fromUtf8(c.provincia)) << c.nome;
     }
     EXPECT_EQ(form->RigheRisultati(), QStringList{"ATTENZIONE COORDINATE DEL SITO NON INSERITE OPPURE NON VALIDE!!!"});
+}
+
+TEST_F(DatiRealiDialogo, SelezionaSitoSuLAquila) {
+    form->azioni->TB_Punt->trigger();
+    form->Map->SetExtents({13.2, 42.2, 13.6, 42.5});
+    double x = 0, y = 0;
+    form->Map->ProjToPixel(13.3995, 42.3498, x, y);
+    QTest::mouseClick(form->Map, Qt::LeftButton, {}, QPoint(qRound(x), qRound(y)));
+    const mappa::ColonnaSito &c = *form->colonnaSito;
+    EXPECT_EQ(c.cmb_Reg->currentText(), QStringLiteral("Abruzzo"));
+    EXPECT_EQ(c.cmb_Prov->currentText(), QStringLiteral("L'Aquila"));
+    EXPECT_EQ(c.cmb_Com->currentText(), QStringLiteral("L'Aquila"));
+    EXPECT_TRUE(form->RigheRisultati().front().startsWith(QStringLiteral("Comune di L'Aquila - ")));
+    EXPECT_TRUE(scelte->messaggi.isEmpty());
 }
 
 }  // namespace
