@@ -1,19 +1,24 @@
 // Map figures on real data: loading the seven layers, a full-extent redraw
-// with every municipality shown, and a redraw with the 10,751 grid points
-// coloured and labelled. The install folder is ZENTAVO_INSTALL_DIR, or the
+// with every municipality shown, a redraw with the 10,751 grid points
+// coloured and labelled, and the instant calculation's pointer moves. The install folder is ZENTAVO_INSTALL_DIR, or the
 // folder in the environment variable ZENTAVO_CARTELLA; with
 // ZENTAVO_IMMAGINI=<folder> the rendered pictures are also saved there.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QAction>
 #include <QImage>
+#include <QMouseEvent>
+#include <memory>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "controllo/renderer_mappa.hpp"
 #include "form/caricamento_layer.hpp"
+#include "form/azioni_mappa.hpp"
 #include "form/colorazione_griglia.hpp"
+#include "form/tfmapmain.hpp"
 #include "opzioni/opz_vis.hpp"
 #include "zentavo/motore/griglia.hpp"
 
@@ -106,6 +111,37 @@ void BM_RidisegnoGrigliaEtichettata(benchmark::State &stato) {
     SalvaSeRichiesto(immagine, stato.range(0) == 1 ? "griglia-zoom.png" : "griglia.png");
 }
 BENCHMARK(BM_RidisegnoGrigliaEtichettata)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// How many pointer moves the instant calculation absorbs: the dialog's form,
+// "Attiva calcolo istantaneo" down, a move sent to the map and the pending
+// calculation run, at positions sweeping central Italy. Each move finds the
+// municipality under the pointer, searches the mesh, interpolates and
+// rewrites the fields and the report.
+void BM_CalcoloIstantaneo(benchmark::State &stato) {
+    if (!std::filesystem::exists(Cartella() + kFileComuni)) {
+        stato.SkipWithError(("dati assenti in " + Cartella()).c_str());
+        return;
+    }
+    MotoreGIS.CartellaDll = Cartella();
+    auto form = std::make_unique<TFMapMain>();
+    form->resize(1280, 900);
+    form->show();
+    QApplication::processEvents();
+    form->Map->SetExtents({11.5, 41.5, 14.5, 43.5});
+    form->azioni->TB_Hint->trigger();
+    int passo = 0;
+    for (auto _ : stato) {
+        // Across the view, one pixel column after another.
+        const QPointF punto(20 + passo % 1200, 100 + (passo * 7) % 700);
+        ++passo;
+        QMouseEvent mossa(QEvent::MouseMove, punto, form->Map->mapToGlobal(punto), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(form->Map, &mossa);
+        QApplication::processEvents();  // the coalesced calculation runs here
+    }
+    stato.counters["mosse/s"] = benchmark::Counter(static_cast<double>(stato.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_CalcoloIstantaneo)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 }  // namespace
 }  // namespace zentavo::mappa
