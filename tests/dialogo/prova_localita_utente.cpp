@@ -121,7 +121,35 @@ TEST_F(LocalitaUtenteDialogo, VociRifiutateEFileDanneggiato) {
     Apri();
     EXPECT_EQ(Voci(), QStringList{"- Scegliere la località -"});
     ASSERT_EQ(scelte->messaggi.size(), 1);
-    EXPECT_TRUE(scelte->messaggi.front().contains(QStringLiteral("CoorLocUtente.dat")));
+    EXPECT_TRUE(scelte->messaggi.front().contains(QStringLiteral("CoorLocUtente.dat.danneggiato")));
+    // The damaged file is kept aside; the next save starts a new one.
+    const fs::path aParte = fs::path(cartella.Percorso()) / "CoorLocUtente.dat.danneggiato";
+    EXPECT_EQ(ContenutoFile(aParte), rotto);
+    Aggiungi("Nuovo", "12.5", "41.9");
+    EXPECT_EQ(fs::file_size(File()), 800u);
+    EXPECT_EQ(ContenutoFile(aParte), rotto);
+}
+
+TEST_F(LocalitaUtenteDialogo, ModificaRifiutataRestaInCorsoEUltimaEliminata) {
+    mappa::ColonnaSito &c = Apri();
+    Aggiungi("A", "12.1", "41.1");
+    SelezionaVoce(c.cmb_ComUt, QStringLiteral("A"));
+    c.ToolButton16->click();
+    c.EdLongUt->setText(QStringLiteral("12,7"));
+    c.ToolButton16->click();
+    EXPECT_EQ(scelte->messaggi.size(), 1);
+    EXPECT_TRUE(c.ToolButton16->isChecked()) << "still modifying, the fields as typed";
+    EXPECT_EQ(c.EdLongUt->text(), QStringLiteral("12,7"));
+    c.EdLongUt->setText(QStringLiteral("12.7"));
+    c.ToolButton16->click();
+    EXPECT_FALSE(c.ToolButton16->isChecked());
+    EXPECT_FLOAT_EQ(form->CoorLocUt.Lon[0], 12.7f);
+
+    // Deleting the only location leaves the placeholder alone.
+    SelezionaVoce(c.cmb_ComUt, QStringLiteral("A"));
+    c.ToolButton17->click();
+    EXPECT_EQ(Voci(), QStringList{"- Scegliere la località -"});
+    EXPECT_EQ(form->CoorLocUt.NumLoc, 0);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "form/caricamento_layer.hpp"
 #include "form/colonna_sito.hpp"
 #include "form_prova.hpp"
+#include "supporto_dialogo.hpp"
 
 namespace zentavo::prova {
 namespace {
@@ -111,6 +112,8 @@ TEST_F(Puntatore, MisuraDallaPressioneAlRilascio) {
     EXPECT_NEAR(mappa::DistanzaMisuraKm(10, 60, 11, 60), 55.66, 0.005);
     EXPECT_EQ(mappa::TestoDistanza(55.6595), QStringLiteral("55.66 Km"));
     EXPECT_EQ(mappa::TestoDistanza(123.456), QStringLiteral("123.50 Km"));
+    EXPECT_EQ(mappa::TestoDistanza(1.2346), QStringLiteral("1.23 Km")) << "rounded once";
+    EXPECT_EQ(mappa::TestoDistanza(1234.56), QStringLiteral("1235.00 Km"));
     EXPECT_EQ(mappa::TestoDistanza(0.4996), QStringLiteral("500 m"));
 
     // No site: the measurement starts where the press is.
@@ -159,6 +162,43 @@ TEST_F(Puntatore, MisuraDallaPressioneAlRilascio) {
     QTest::mouseRelease(form->Map, Qt::LeftButton, {}, fine);
     const QPointF b = Mappa(fine);
     EXPECT_EQ(c.NxTextItem8->text(), mappa::Formato(mappa::DistanzaMisuraKm(12.41, 41.89, b.x(), b.y()) * 1000, 0, 2));
+}
+
+TEST_F(Puntatore, MisuraArmataERilasciataAMano) {
+    form->azioni->TB_Punt->trigger();
+    const QString comune = form->sCom;
+    c.SB_CalcDist->click();
+    EXPECT_FALSE(form->azioni->TB_ZoomPiu->isChecked());
+    // While measuring, the release of a drag does not pick a site.
+    const QPoint inizio = Pixel(12.45, 41.95), fine = Pixel(12.5, 41.9);
+    QTest::mousePress(form->Map, Qt::LeftButton, {}, inizio);
+    QTest::mouseMove(form->Map, fine);
+    QTest::mouseRelease(form->Map, Qt::LeftButton, {}, fine);
+    EXPECT_EQ(form->sCom, comune);
+
+    // Armed again, then released by hand: back to zooming.
+    c.SB_CalcDist->click();
+    ASSERT_TRUE(c.SB_CalcDist->isChecked());
+    c.SB_CalcDist->click();
+    EXPECT_EQ(form->Map->CursorMode(), mappa::kCursoreZoomPiu);
+    EXPECT_EQ(form->Map->MapCursor(), mappa::kCursoreMappaPredefinito);
+    EXPECT_TRUE(form->azioni->TB_ZoomPiu->isChecked());
+    EXPECT_FALSE(form->Map->SendMouseDown());
+}
+
+TEST(CartellaDiLavoro, IlPulsanteNascostoScriveIPuntiSismici) {
+    CartellaPropria cartella("punti-sismici");
+    auto scelte = std::make_shared<ScelteProva>();
+    auto form = ApreForm(cartella.Percorso(), scelte);
+    const int modo = form->Map->CursorMode();
+    EXPECT_FALSE(form->ToolButton19->isVisible());
+    form->ToolButton19->trigger();
+    EXPECT_TRUE(scelte->messaggi.isEmpty()) << scelte->messaggi.join(' ').toStdString();
+    const auto file = std::filesystem::path(cartella.Percorso()) / "PuntiSismici.xls";
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(ContenutoFile(file).at(0), 'P') << "a zip container (the 2007 workbook)";
+    EXPECT_TRUE(form->RigheRisultati() == QStringList{QString()}) << "the report is cleared";
+    EXPECT_EQ(form->Map->CursorMode(), modo);
 }
 
 }  // namespace

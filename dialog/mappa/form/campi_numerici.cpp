@@ -3,7 +3,9 @@
 #include <QLineEdit>
 #include <cmath>
 
+#include "zentavo/motore/errore.hpp"
 #include "zentavo/testo/numeri_testo.hpp"
+#include "zentavo/zentavo_dll.h"
 
 namespace zentavo::mappa {
 
@@ -17,6 +19,13 @@ std::optional<double> LeggeNumeroTesto(const QString &testo) {
     const auto valore = testo::LeggeNumero(testo.toStdString());
     if (!valore || !std::isfinite(*valore)) return std::nullopt;
     return valore;
+}
+
+double LeggeCoordinata(const QLineEdit *campo, const char *nome) {
+    if (const auto valore = LeggeNumeroTesto(campo->text())) return *valore;
+    throw ErroreZentavo(ZENTAVO_ERR_COORDINATE,
+                        std::string("'") + campo->text().toStdString() + "' non è un valore numerico valido per la " +
+                            nome + " (gradi decimali con il punto, ad esempio 12.4964).");
 }
 
 double LeggeNumeroCampo(const QLineEdit *campo) { return LeggeNumeroTesto(campo->text()).value_or(0.0); }

@@ -18,6 +18,10 @@ void ScriveCoordinata(QLineEdit *campo, double valore);
 
 // The whole text as a finite number; nothing otherwise.
 std::optional<double> LeggeNumeroTesto(const QString &testo);
+// A WGS84 coordinate field: its number, or ErroreZentavo with a message
+// naming the field (`nome`: "longitudine", "latitudine") and the expected
+// form. Such a text stops the action and changes nothing.
+double LeggeCoordinata(const QLineEdit *campo, const char *nome);
 // The field as a number, 0 when its text is not one (the dialog's rule for
 // every field but the WGS84 coordinates, which refuse such a text).
 double LeggeNumeroCampo(const QLineEdit *campo);

@@ -198,6 +198,9 @@ public:
 
     // The user's saved locations.
     void CaricaLocalitaUtente();
+    // Renames a damaged "CoorLocUtente.dat" aside; the message part saying
+    // where it went (or that saving is off for this dialog).
+    QString MetteDaParteLocalita();
     void RiempieLocalitaUtente();
     void AggiornaLocalitaUtente(int indice, TCoordLocUt nuova);
     void cmb_ComUtCloseUp();
@@ -315,6 +318,7 @@ private:
     bool mostrata_ = false;
     bool confermato_ = false;
     bool chiusuraInCorso_ = false;
+    bool localitaBloccate_ = false;
     QStringList erroriChiusura_;
     QEventLoop *cicloModale_ = nullptr;
 };

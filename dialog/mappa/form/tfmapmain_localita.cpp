@@ -7,14 +7,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <filesystem>
 
 #include "form/campi_numerici.hpp"
 #include "form/caricamento_layer.hpp"
 #include "form/colonna_sito.hpp"
 #include "form/tfmapmain.hpp"
 #include "opzioni/codifica_1252.hpp"
+#include "zentavo/motore/errore.hpp"
 #include "zentavo/motore/griglia.hpp"
 #include "zentavo/testo/stringa_corta.hpp"
+#include "zentavo/zentavo_dll.h"
 
 namespace zentavo::mappa {
 
@@ -30,12 +33,32 @@ void TFMapMain::CaricaLocalitaUtente() {
     try {
         CoorLocUt = LeggeLocalitaUtente(MotoreGIS.CartellaDll);
     } catch (const std::exception &errore) {
-        // A damaged file costs the list, never the dialog; the file stays as
-        // it is until the next save replaces it.
+        // A damaged file costs the list, never the dialog, and never the
+        // locations it may still hold: it is kept aside, so that the next
+        // save starts a new file instead of overwriting it.
         CoorLocUt = {};
-        MostraErrore(QString::fromUtf8(errore.what()) +
-                     QStringLiteral("\nLe località utente salvate non sono disponibili."));
+        MostraErrore(QString::fromUtf8(errore.what()) + QStringLiteral("\n") + MetteDaParteLocalita());
     }
+}
+
+QString TFMapMain::MetteDaParteLocalita() {
+    namespace fs = std::filesystem;
+    const fs::path file = fs::path(MotoreGIS.CartellaDll) / kNomeFileLocalitaUtente;
+    for (int n = 0; n < 100; ++n) {
+        fs::path aParte = file;
+        aParte += n == 0 ? std::string(".danneggiato") : ".danneggiato" + std::to_string(n);
+        std::error_code ec;
+        if (fs::exists(aParte, ec)) continue;
+        fs::rename(file, aParte, ec);
+        if (!ec)
+            return QStringLiteral("Il file è stato conservato come \"%1\"; le località utente ripartono da un "
+                                  "elenco vuoto.")
+                .arg(QString::fromStdString(aParte.filename().string()));
+        break;
+    }
+    localitaBloccate_ = true;
+    return QStringLiteral("Il file non può essere spostato: le località utente non verranno salvate per non "
+                          "sovrascriverlo.");
 }
 
 void TFMapMain::RiempieLocalitaUtente() {
@@ -49,6 +72,10 @@ void TFMapMain::RiempieLocalitaUtente() {
 
 void TFMapMain::AggiornaLocalitaUtente(int indice, TCoordLocUt nuova) {
     ColonnaSito &c = *colonnaSito;
+    if (localitaBloccate_)
+        throw ErroreZentavo(ZENTAVO_ERR_FILE, std::string("Il file \"") + kNomeFileLocalitaUtente +
+                                                  "\" non è leggibile e non viene sovrascritto: spostarlo o "
+                                                  "correggerlo, poi riaprire la mappa.");
     ScriveLocalitaUtente(MotoreGIS.CartellaDll, nuova);  // throws: list and file as they were
     CaricaLocalitaUtente();
     RiempieLocalitaUtente();
@@ -67,12 +94,12 @@ void TFMapMain::AggiornaLocalitaUtente(int indice, TCoordLocUt nuova) {
 
 void TFMapMain::ToolButton13Click() {
     ColonnaSito &c = *colonnaSito;
+    c.ToolButton16->setChecked(false);
     const std::string nome = A1252(c.edComUt->text());
     TCoordLocUt nuova = AggiungeLocalita(CoorLocUt, nome, c.EdLongUt->text().toStdString(),
                                          c.EdLatUt->text().toStdString(), nome);
     const int indice = nuova.NumLoc;
     AggiornaLocalitaUtente(indice, std::move(nuova));
-    c.ToolButton16->setChecked(false);
 }
 
 void TFMapMain::ToolButton16Click() {
@@ -85,8 +112,14 @@ void TFMapMain::ToolButton16Click() {
     }
     const int indice = c.cmb_ComUt->currentIndex();
     const std::string nome = A1252(c.edComUt->text());
-    AggiornaLocalitaUtente(indice, ModificaLocalita(CoorLocUt, indice, nome, c.EdLongUt->text().toStdString(),
-                                                    c.EdLatUt->text().toStdString(), nome));
+    try {
+        AggiornaLocalitaUtente(indice, ModificaLocalita(CoorLocUt, indice, nome, c.EdLongUt->text().toStdString(),
+                                                        c.EdLatUt->text().toStdString(), nome));
+    } catch (...) {
+        // Still modifying: the person corrects the fields and releases again.
+        c.ToolButton16->setChecked(true);
+        throw;
+    }
 }
 
 void TFMapMain::ToolButton17Click() {

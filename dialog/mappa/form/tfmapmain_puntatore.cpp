@@ -12,8 +12,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
-#include <charconv>
+#include <algorithm>
 #include <cmath>
+#include <exception>
+#include <numbers>
 
 #include "form/azioni_mappa.hpp"
 #include "form/barra_stato_mappa.hpp"
@@ -39,17 +41,18 @@ constexpr double kKmPerMiglio = 1.609344;
 
 QString TestoDistanza(double km) {
     if (!(km > 1)) return Formato(km * 1000, 0, 0) + QStringLiteral(" m");
-    // Four significant digits, shown with two decimals ("55.66", "123.50").
-    char buffer[32];
-    const auto fine = std::to_chars(buffer, buffer + sizeof buffer, km, std::chars_format::general, 4).ptr;
-    double arrotondato = km;
-    std::from_chars(buffer, fine, arrotondato);
-    return Formato(arrotondato, 0, 2) + QStringLiteral(" Km");
+    // Four significant digits, but never more than two decimals, rounded once
+    // ("1.23", "55.66", "123.5"), then shown with two decimals ("123.50").
+    const int cifreIntere = km < 10 ? 1 : km < 100 ? 2 : km < 1000 ? 3 : 4;
+    const int decimali = std::clamp(4 - cifreIntere, 0, 2);
+    QString testo = Formato(km, 0, decimali);
+    if (decimali == 0) testo += QLatin1Char('.');
+    return testo + QString(2 - decimali, QLatin1Char('0')) + QStringLiteral(" Km");
 }
 
 double DistanzaMisuraKm(double lon1, double lat1, double lon2, double lat2) {
     const double dy = std::abs(lat2 - lat1) * kMigliaPerGrado;
-    const double dx = std::abs(lon2 - lon1) * kMigliaPerGrado * std::cos(lat2 * M_PI / 180);
+    const double dx = std::abs(lon2 - lon1) * kMigliaPerGrado * std::cos(lat2 * std::numbers::pi / 180);
     return kKmPerMiglio * std::sqrt(dx * dx + dy * dy);
 }
 
@@ -97,6 +100,8 @@ void TFMapMain::SB_CalcDistClick() {
         Map->SetCursorMode(kCursoreNessuno);
         Map->SetMapCursor(kCursoreMappaCroce);
         Map->SetSendMouseDown(true);
+        // All three navigation tools let go, not only "Zoom Più": none of
+        // them acts while measuring, and none should look as if it did.
         azioni->RilasciaNavigazione();
     } else {
         Map->ClearDrawings();
@@ -108,9 +113,11 @@ void TFMapMain::SB_CalcDistClick() {
 }
 
 void TFMapMain::Map1MouseDown(int, int, int x, int y) {
-    if (azioni->TB_Punt->isChecked() && !colonnaSito->SB_CalcDist->isChecked()) SelezionaSito(x, y);
-    if (azioni->TB_Admin->isChecked()) SelezioneAmministrativa(x, y);
-    if (colonnaSito->SB_CalcDist->isChecked()) PassoMisura(x, y);
+    // Each tool on its own: a pick that fails must not skip the measurement
+    // step (which would leave a measurement half-counted).
+    if (azioni->TB_Punt->isChecked() && !colonnaSito->SB_CalcDist->isChecked()) Protetto([&] { SelezionaSito(x, y); });
+    if (azioni->TB_Admin->isChecked()) Protetto([&] { SelezioneAmministrativa(x, y); });
+    if (colonnaSito->SB_CalcDist->isChecked()) Protetto([&] { PassoMisura(x, y); });
 }
 
 void TFMapMain::SelezionaSito(int x, int y) {
@@ -157,7 +164,7 @@ void TFMapMain::SelezioneAmministrativa(int x, int y) {
         SelezionaComune(scelta(kLayerComuni));
         c.AbilitaVoce(c.cmb_Com, true);
     }
-    AggiornaSito(true, LeggeNumeroCampo(c.Edit1), LeggeNumeroCampo(c.Edit2));
+    AggiornaSito(true, LeggeCoordinata(c.Edit1, "longitudine"), LeggeCoordinata(c.Edit2, "latitudine"));
 }
 
 void TFMapMain::PassoMisura(int x, int y) {
@@ -199,7 +206,18 @@ void TFMapMain::Map1MouseMove(int, int, int x, int y) {
     if (azioni->TB_Hint->isChecked()) {
         const bool inAttesa = mossaIstantanea_.has_value();
         mossaIstantanea_ = QPoint(x, y);
-        if (!inAttesa) QTimer::singleShot(0, this, [this] { Protetto([this] { CalcoloIstantaneo(); }); });
+        if (!inAttesa)
+            QTimer::singleShot(0, this, [this] {
+                try {
+                    CalcoloIstantaneo();
+                } catch (...) {
+                    // One message, not one per move: the tool lets go first.
+                    const std::exception_ptr errore = std::current_exception();
+                    azioni->TB_Hint->setChecked(false);
+                    TB_HintClick();
+                    Protetto([errore] { std::rethrow_exception(errore); });
+                }
+            });
     }
     if (colonnaSito->SB_CalcDist->isChecked() && Measuring && MeasureStart) DisegnaMisura(x, y);
     MostraNomi();
@@ -243,8 +261,10 @@ void TFMapMain::DisegnaMisura(int x, int y) {
     Map->AddDrawingLabel(strato, TestoDistanza(km), kBlu, mezzoLon, mezzoLat,
                          chilometri ? kGiustificaSinistra : kGiustificaDestra);
     c.NxTextItem8->setText(Formato(chilometri ? km : km * 1000, 0, 2));
-    c.didascaliaDistanzaCosta->setText(chilometri ? QStringLiteral("Distanza dalla costa [km]")
-                                                  : QStringLiteral("Distanza dalla costa [m]"));
+    const QString didascalia =
+        chilometri ? QStringLiteral("Distanza dalla costa [km]") : QStringLiteral("Distanza dalla costa [m]");
+    c.didascaliaDistanzaCosta->setText(didascalia);
+    c.NxTextItem8->setAccessibleName(didascalia);
     MeasureExists = true;
 }
 

@@ -31,15 +31,6 @@ enum Modalita : int { kPerCoordinate = 0, kPerLocalita = 1, kUtente = 2 };
 constexpr ColoreWin kGiallo = RGBWin(255, 255, 0);
 constexpr ColoreWin kNero = 0;
 
-// The WGS84 fields must hold numbers: anything else stops the apply with a
-// message and changes nothing.
-double CoordinataRichiesta(const QLineEdit *campo, const char *nome) {
-    if (const auto valore = LeggeNumeroTesto(campo->text())) return *valore;
-    throw ErroreZentavo(ZENTAVO_ERR_COORDINATE,
-                        std::string("'") + campo->text().toStdString() + "' non è un valore numerico valido per la " +
-                            nome + " (gradi decimali con il punto, ad esempio 12.4964).");
-}
-
 }  // namespace
 
 void TFMapMain::CollegaSito() {
@@ -168,8 +159,8 @@ void TFMapMain::ApplicaSito(bool conAltitudine) {
     ColonnaSito &c = *colonnaSito;
     c.SB_Applica->setFocus();  // ends an edit in progress in the column
     c.SB_Chiudi->setEnabled(true);
-    const double lon = CoordinataRichiesta(c.Edit1, "longitudine");
-    const double lat = CoordinataRichiesta(c.Edit2, "latitudine");
+    const double lon = LeggeCoordinata(c.Edit1, "longitudine");
+    const double lat = LeggeCoordinata(c.Edit2, "latitudine");
 
     const ComuneDelPunto trovato = ElenchiDelPunto(lon, lat);
     MostraNomi();
