@@ -28,15 +28,23 @@ CoordED50 InED50(const Sito &sito)
     return {c.lon, c.lat};
 }
 
-Calcolatore::Calcolatore(const std::filesystem::path &cartella) : motore_(std::make_unique<TMotoreGIS>())
+Calcolatore::Calcolatore(const std::filesystem::path &cartella)
+    : motore_(std::make_unique<TMotoreGIS>()), fileGriglia_(TestoPercorso(cartella / kNomeFileGeoDati))
 {
-    LeggeGeoDati(TestoPercorso(cartella / kNomeFileGeoDati), motore_->GrigliaGeoDati);
+    LeggeGeoDati(fileGriglia_, motore_->GrigliaGeoDati);
 }
 
 TGIS_DatiOut Calcolatore::Calcola(CoordED50 sito, const DatiOpera &opera)
 {
     TGIS_DatiOut rec{};
-    CalcolaSito(*motore_, opera.normativa, sito.lon, sito.lat, opera.VN, opera.CU, rec);
+    try {
+        CalcolaSito(*motore_, opera.normativa, sito.lon, sito.lat, opera.VN, opera.CU, rec);
+    } catch (const ErroreZentavo &e) {
+        // The engine does not know which file its grid came from; the user
+        // needs it to find the damaged install.
+        if (e.codice() != ZENTAVO_ERR_RISULTATO) throw;
+        throw ErroreZentavo(e.codice(), std::string(e.what()) + " (griglia \"" + fileGriglia_ + "\")");
+    }
     return rec;
 }
 

@@ -181,7 +181,11 @@ int ComandoTempoRitorno(const ArgomentiTempoRitorno &a, std::ostream &uscita)
         throw ErroreZentavo(ZENTAVO_ERR_COORDINATE, kMessaggioSitoFuoriGriglia);
     const float P = round_to_f32(static_cast<Esteso>(a.pga) * 10);  // g → tenths of g, as the grid
     const auto TR = TRDaPGA(motore.MaglieTR, P, sito.lon, sito.lat);
-    if (!TR) throw ErroreZentavo(ZENTAVO_ERR_RISULTATO, "Tempo di ritorno non calcolabile per l'accelerazione indicata");
+    if (!TR)
+        throw ErroreZentavo(ZENTAVO_ERR_RISULTATO,
+                            "Tempo di ritorno non calcolabile per l'accelerazione indicata: il risultato o i valori "
+                            "di ag intorno al sito non sono numeri finiti (griglia \"" +
+                                calcolatore.FileGriglia() + "\")");
     uscita << "Tempo di ritorno = " << *TR << " anni\n";
     VerificaScrittura(uscita, "standard output");
     return 0;

@@ -16,6 +16,20 @@
 #include "zentavo/zentavo_dll.h"
 
 namespace zentavo::cli {
+namespace {
+
+// The engine interpolates ag, F0 and Tc* on logarithms: a zero or negative
+// value would reach the install folder only to be refused by every reader.
+float LeggePositivo(const std::string &testo, const std::string &cosa)
+{
+    const float valore = LeggeFloat(testo, cosa);
+    if (!(valore > 0))
+        throw ErroreZentavo(ZENTAVO_ERR_FORMATO,
+                            cosa + " non valido: \"" + testo + "\" (deve essere maggiore di zero)");
+    return valore;
+}
+
+}  // namespace
 
 std::vector<PuntoRiferimento> LeggeTabellaGriglia(const std::filesystem::path &csv)
 {
@@ -45,10 +59,13 @@ std::vector<PuntoRiferimento> LeggeTabellaGriglia(const std::filesystem::path &c
         p.id = LeggeIntero(campi[colId], dove + "ID");
         p.lon = LeggeFloat(campi[colLon], dove + "LON");
         p.lat = LeggeFloat(campi[colLat], dove + "LAT");
+        if (p.id <= 0)
+            throw ErroreZentavo(ZENTAVO_ERR_FORMATO, dove + "ID " + std::to_string(p.id) + " non positivo");
         for (int k = 0; k < kNumTR; ++k) {
-            p.ag[k] = LeggeFloat(campi[colonne[k].ag], dove + "ag");
-            p.Fo[k] = LeggeFloat(campi[colonne[k].Fo], dove + "F0");
-            p.Tc[k] = LeggeFloat(campi[colonne[k].Tc], dove + "Tc");
+            const std::string t = "_" + std::to_string(kTempiRitornoRif[k]);
+            p.ag[k] = LeggePositivo(campi[colonne[k].ag], dove + "ag" + t);
+            p.Fo[k] = LeggePositivo(campi[colonne[k].Fo], dove + "F0" + t);
+            p.Tc[k] = LeggePositivo(campi[colonne[k].Tc], dove + "Tc" + t);
         }
         if (!identificatori.insert(p.id).second)
             throw ErroreZentavo(ZENTAVO_ERR_FORMATO, dove + "ID " + std::to_string(p.id) + " ripetuto");

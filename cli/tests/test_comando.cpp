@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <sys/wait.h>
 
@@ -169,6 +170,31 @@ TEST(Comando, BatchKeepsRowsAlignedAndFailsWhenARowFails)
     EXPECT_EQ(righe[11].rfind("5,5,41.9,ERRORE: riga 6: Coordinate del sito non valide: fuori dalla griglia", 0), 0u)
         << "a site outside the grid is no result: " << righe[11];
     EXPECT_EQ(righe[12].rfind("6,8.99,39.99,SLO,", 0), 0u) << "a small island is: " << righe[12];
+}
+
+// A damaged grid used to be printed as "nan" with exit status 0.
+TEST(Comando, AnInstallWithADamagedGridIsRefusedByEveryCalculation)
+{
+    const prova::CartellaTemporanea lavoro("griglia_danneggiata");
+    const fs::path griglia = lavoro.percorso() / "GeoDati.dat";
+    fs::copy_file(prova::InstallazioneDimostrativa() / "GeoDati.dat", griglia);
+    {
+        std::fstream f(griglia, std::ios::in | std::ios::out | std::ios::binary);
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        f.seekp(6 * 344032 + 215020 + 4 * 4);  // ag of point 5 at 475 years
+        f.write(reinterpret_cast<const char *>(&nan), sizeof nan);
+    }
+    const std::string c = "--cartella '" + lavoro.percorso().string() + "'";
+    const std::string atteso = "Il file della griglia \"" + griglia.string() +
+                               "\" contiene valori non validi: punto 5 (ID 1004), blocco 7 (TR 475 anni): ag = NaN";
+    const Caso casi[] = {
+        {"report", "parametri " + c + " --lon 12.5 --lat 41.9", "", 1, "", atteso},
+        {"JSON", "parametri " + c + " --lon 12.5 --lat 41.9 --formato json", "", 1, "", atteso},
+        {"return period", "tempo-ritorno " + c + " --lon 12.5 --lat 41.9 --pga 0.1", "", 1, "", atteso},
+        {"batch", "lotto " + c, "lon,lat\n12.5,41.9\n", 1, "", atteso},
+        {"workbook", "punti-sismici " + c, "", 1, "", atteso},
+    };
+    for (const Caso &caso : casi) Verifica(caso);
 }
 
 TEST(Comando, ANamedBatchOutputAppearsOnlyWhenComplete)

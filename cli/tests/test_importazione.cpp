@@ -13,12 +13,14 @@
 #include "zentavo/archivio/database_comuni.hpp"
 #include "zentavo/cli/dati_dimostrativi.hpp"
 #include "zentavo/cli/importa_confini.hpp"
+#include "zentavo/cli/importa_griglia.hpp"
 #include "zentavo/cli/importazione.hpp"
 #include "zentavo/cli/strati_shape.hpp"
 #include "zentavo/motore/errore.hpp"
 #include "zentavo/motore/griglia.hpp"
 #include "zentavo/testo/codifiche.hpp"
 #include "zentavo/testo/stringa_corta.hpp"
+#include "zentavo/zentavo_dll.h"
 
 namespace zentavo::cli {
 namespace {
@@ -119,6 +121,61 @@ TEST(Importazione, AFailedImportLeavesThePreviousInstall)
 
     EXPECT_THROW(ImportaCartella({lavoro.percorso() / "vuota", install, "2023-06", false}, [](const std::string &) {}),
                  ErroreZentavo);
+}
+
+// A table with a zero or negative value used to be imported into a grid the
+// engine computed NaN from; the importer now names the row and the column.
+TEST(Importazione, AGridTableWithValuesTheEngineCannotUseIsRefused)
+{
+    const CartellaTemporanea lavoro("griglia_non_valida");
+    const fs::path dati = lavoro.percorso() / "dati";
+    GeneraDatiDimostrativi(dati);
+    std::vector<std::string> righe;
+    {
+        std::ifstream f(dati / kTabellaGriglia);
+        for (std::string r; std::getline(f, r);) righe.push_back(r);
+    }
+    struct Caso {
+        int colonna;  // 0 ID, 3 ag_30, 4 F0_30, 5 Tc_30 ... 29 Tc_2475
+        const char *valore;
+        const char *atteso;
+    };
+    const Caso casi[] = {
+        {0, "0", "riga 3: ID 0 non positivo"},
+        {0, "-7", "riga 3: ID -7 non positivo"},
+        {3, "0", "riga 3: ag_30 non valido: \"0\" (deve essere maggiore di zero)"},
+        {24, "-1.2", "riga 3: ag_975 non valido: \"-1.2\""},
+        {4, "-0", "riga 3: F0_30 non valido"},
+        {29, "0.0", "riga 3: Tc_2475 non valido"},
+        {5, "inf", "riga 3: Tc_30 non valido: \"inf\""},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(std::string(c.valore) + " in column " + std::to_string(c.colonna));
+        std::vector<std::string> campi;
+        std::stringstream riga(righe[2]);
+        for (std::string campo; std::getline(riga, campo, ',');) campi.push_back(campo);
+        campi[static_cast<std::size_t>(c.colonna)] = c.valore;
+        {
+            std::ofstream f(dati / kTabellaGriglia, std::ios::trunc);
+            for (std::size_t i = 0; i < righe.size(); ++i) {
+                if (i != 2) {
+                    f << righe[i] << '\n';
+                    continue;
+                }
+                for (std::size_t k = 0; k < campi.size(); ++k) f << (k ? "," : "") << campi[k];
+                f << '\n';
+            }
+        }
+        const fs::path install = lavoro.percorso() / "install";
+        try {
+            ImportaCartella({dati, install, "2023-06", false}, [](const std::string &) {});
+            ADD_FAILURE() << "expected an error";
+        } catch (const ErroreZentavo &e) {
+            EXPECT_EQ(e.codice(), ZENTAVO_ERR_FORMATO);
+            EXPECT_NE(std::string(e.what()).find(c.atteso), std::string::npos) << e.what();
+        }
+        EXPECT_FALSE(fs::exists(install / kNomeFileGeoDati));
+    }
 }
 
 TEST(Importazione, AReimportWithoutRoadsRemovesTheOldRoadsLayer)

@@ -1,7 +1,13 @@
 // Site computation: search, island test, return periods, interpolation,
 // scaling of ag from tenths of g to g, and the sorted vertices.
+//
+// Departure from the original design: the record is filled in a copy and
+// handed over only when every value the computation wrote is a finite number.
+// The grid check at loading keeps NaN and infinities out of the inputs; this
+// last check keeps them out of the caller's record whatever their source.
 #include "zentavo/motore/calcolo_sito.hpp"
 
+#include <cmath>
 #include <string>
 
 #include "zentavo/motore/errore.hpp"
@@ -14,9 +20,33 @@
 
 namespace zentavo {
 
-void CalcolaSito(TMotoreGIS &motore, uint8_t normativa, float lon, float lat, int32_t VN, int32_t CU,
-                 TGIS_DatiOut &rec)
+namespace {
+
+bool TuttiFiniti(const float *valori, int n)
 {
+    for (int i = 0; i < n; ++i)
+        if (!std::isfinite(valori[i])) return false;
+    return true;
+}
+
+}  // namespace
+
+bool RisultatoFinito(const TGIS_DatiOut &rec)
+{
+    for (const TGIS_ParZS *stato : {&rec.SLV, &rec.SLC, &rec.SLD, &rec.SLO})
+        if (!std::isfinite(stato->ag) || !std::isfinite(stato->Fo) || !std::isfinite(stato->Tc_s) ||
+            !std::isfinite(stato->Tr))
+            return false;
+    return TuttiFiniti(rec.LonPunti, kSlotMaglia) && TuttiFiniti(rec.LatPunti, kSlotMaglia) &&
+           std::isfinite(rec.LonSitoED50) && std::isfinite(rec.LatSitoED50) &&
+           TuttiFiniti(&rec.agPunti[0][0], kSlotMaglia * 4) && TuttiFiniti(&rec.FoPunti[0][0], kSlotMaglia * 4) &&
+           TuttiFiniti(&rec.Tc_sPunti[0][0], kSlotMaglia * 4);
+}
+
+void CalcolaSito(TMotoreGIS &motore, uint8_t normativa, float lon, float lat, int32_t VN, int32_t CU,
+                 TGIS_DatiOut &destinazione)
+{
+    TGIS_DatiOut rec = destinazione;
     CercaMaglia(motore, lon, lat);
     if (ContaVerticiDistinti(motore.MaglieTR[0]) <= 2) VerificaIsole(motore, lon, lat);
 
@@ -45,6 +75,12 @@ void CalcolaSito(TMotoreGIS &motore, uint8_t normativa, float lon, float lat, in
         rec.LatPunti[s] = record0.Lat[s];
     }
     rec.NumVert = record0.NumVert;
+
+    if (!RisultatoFinito(rec))
+        throw ErroreZentavo(ZENTAVO_ERR_RISULTATO,
+                            "Risultato non calcolabile: i parametri del sito non sono numeri finiti "
+                            "(valori della griglia non utilizzabili intorno al sito)");
+    destinazione = rec;
 }
 
 }  // namespace zentavo

@@ -1,20 +1,72 @@
 // Grid store and loader.
 //
-// Departure from the plain "read into the store" of the original design: the
-// file is read into a staging buffer and copied into the store only when all
-// 3,096,288 bytes arrived, so a short file leaves the previous grid intact
-// instead of a half-overwritten one.
+// Departures from the plain "read into the store" of the original design:
+// - the file is read into a staging buffer and copied into the store only
+//   when all 3,096,288 bytes arrived, so a short file leaves the previous grid
+//   intact instead of a half-overwritten one;
+// - the staged image is checked before the copy. A damaged file (zeros, NaN,
+//   a negative ag) used to give NaN or infinite parameters that looked like a
+//   successful result; one pass over the image per read costs far less than
+//   the read itself and spares every site computation its own test.
 #include "zentavo/motore/griglia.hpp"
 
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <memory>
 
 #include "zentavo/motore/errore.hpp"
 #include "zentavo/motore/percorso_modulo.hpp"
+#include "zentavo/motore/stati_limite.hpp"
 #include "zentavo/zentavo_dll.h"
 
 namespace zentavo {
+
+namespace {
+
+bool Finito(float x) { return std::isfinite(x); }
+// Written so that NaN fails too.
+bool FinitoPositivo(float x) { return std::isfinite(x) && x > 0; }
+
+std::string TestoValore(float x)
+{
+    if (std::isnan(x)) return "NaN";
+    if (std::isinf(x)) return x > 0 ? "+inf" : "-inf";
+    char testo[32];
+    std::snprintf(testo, sizeof testo, "%g", static_cast<double>(x));
+    return testo;
+}
+
+}  // namespace
+
+void VerificaGeoDati(const TGrigliaGeoDati &griglia, const std::string &descrizione)
+{
+    for (int k = 0; k < kNumTR; ++k) {
+        const BloccoGeoDati &b = griglia[k];
+        for (int i = 0; i < kPuntiGriglia; ++i) {
+            std::string difetto;
+            if (b.Id[i] <= 0)
+                difetto = "identificatore " + std::to_string(b.Id[i]) + " non positivo";
+            else if (!Finito(b.XY[i][0]) || !Finito(b.XY[i][1]))
+                difetto = "coordinate piane non finite";
+            else if (!Finito(b.Lon[i]) || !Finito(b.Lat[i]))
+                difetto = "coordinate ED50 non finite";
+            else if (!FinitoPositivo(b.ag[i]))
+                difetto = "ag = " + TestoValore(b.ag[i]) + ", non un numero finito maggiore di zero";
+            else if (!FinitoPositivo(b.Fo[i]))
+                difetto = "Fo = " + TestoValore(b.Fo[i]) + ", non un numero finito maggiore di zero";
+            else if (!FinitoPositivo(b.Tc[i]))
+                difetto = "Tc* = " + TestoValore(b.Tc[i]) + ", non un numero finito maggiore di zero";
+            if (difetto.empty()) continue;
+            throw ErroreZentavo(ZENTAVO_ERR_GRIGLIA_CORROTTA,
+                                descrizione + " contiene valori non validi: punto " +
+                                    std::to_string(i + 1) + " (ID " + std::to_string(b.Id[i]) + "), blocco " +
+                                    std::to_string(k + 1) + " (TR " + std::to_string(kTempiRitornoRif[k]) +
+                                    " anni): " + difetto);
+        }
+    }
+}
 
 // Constructed before any other static object of the library, whose
 // initialisation then sets CartellaDll: a later construction would reset it.
@@ -37,6 +89,7 @@ void LeggeGeoDati(const std::string &percorso, TGrigliaGeoDati &griglia)
                             "Il file della griglia \"" + percorso + "\" è incompleto: " +
                                 std::to_string(letti) + " byte invece di " +
                                 std::to_string(kDimensioneGeoDati));
+    VerificaGeoDati(*lettura, "Il file della griglia \"" + percorso + "\"");
     std::memcpy(&griglia, lettura.get(), kDimensioneGeoDati);
 }
 

@@ -35,6 +35,7 @@ std::unique_ptr<TGrigliaGeoDati> CostruisceGriglia(const std::vector<PuntoRiferi
 
 void ScriveGeoDati(const std::string &percorso, const TGrigliaGeoDati &griglia)
 {
+    VerificaGeoDati(griglia, "La griglia da scrivere in \"" + percorso + "\"");
     const std::string temporaneo = percorso + ".tmp";
     {
         std::ofstream file(temporaneo, std::ios::binary | std::ios::trunc);

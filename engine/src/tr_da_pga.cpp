@@ -6,7 +6,9 @@
 // Departure from the literal method (a mended fault): the weighting takes the
 // slots whose record-0 identifier is positive, in slot order, instead of the
 // first NumVert slots, which could include a repeated vertex and miss a real
-// one. With no repeated vertex the two are the same.
+// one. With no repeated vertex the two are the same. A site ag that is not a
+// finite number above 0 (no distinct vertex, or grid values that are not
+// valid) gives no result instead of the 2475 years a NaN comparison led to.
 #include "zentavo/motore/tr_da_pga.hpp"
 
 #include <cmath>
@@ -53,14 +55,17 @@ std::optional<int32_t> TRDaPGA(const TMaglieTR &records, float P, float lon, flo
     };
 
     if (ConfrontaConTolleranza(P, 0.0f) <= 0) return 0;
-    float agPrecedente = agSito(0);
-    if (ConfrontaConTolleranza(P, agPrecedente) <= 0) return kTRMin;
-    for (int k = 1; k < kNumTR; ++k) {
-        const float ag = agSito(k);
-        if (ConfrontaConTolleranza(P, ag) <= 0)
-            return TRInversoLog(kTempiRitornoRif[k], kTempiRitornoRif[k - 1], P, ag, agPrecedente);
-        agPrecedente = ag;
+    // All nine first: a NaN compares as "above" every P, so a site whose ag is
+    // not a number would otherwise answer 2475 years as if it were valid.
+    float agTR[kNumTR];
+    for (int k = 0; k < kNumTR; ++k) {
+        agTR[k] = agSito(k);
+        if (!(std::isfinite(agTR[k]) && agTR[k] > 0)) return std::nullopt;
     }
+    if (ConfrontaConTolleranza(P, agTR[0]) <= 0) return kTRMin;
+    for (int k = 1; k < kNumTR; ++k)
+        if (ConfrontaConTolleranza(P, agTR[k]) <= 0)
+            return TRInversoLog(kTempiRitornoRif[k], kTempiRitornoRif[k - 1], P, agTR[k], agTR[k - 1]);
     return kTRMax;
 }
 

@@ -262,6 +262,81 @@ TEST_F(Esportazioni, IsolaFuoriDallaGriglia)
     EXPECT_FLOAT_EQ(rec.SLV.ag, prova::ValoriCrescenti().ag[6] / 10);
 }
 
+// A damaged grid file used to give NaN or infinite parameters with code 0,
+// and an acceleration path that answered 2475 years. Each case damages one
+// value of a vertex around the site (12.21, 41.71), point 145 of the file.
+TEST_F(Esportazioni, GrigliaConValoriNonValidiRifiutataSenzaToccareIlRecord)
+{
+    enum Campo { Ag, Fo, Tc, Id, Lon, X };
+    struct Caso {
+        const char *nome;
+        int blocco;  // 0..8
+        Campo campo;
+        float valore;
+        const char *atteso;  // in the message
+    };
+    const Caso casi[] = {
+        {"ag NaN", 6, Ag, NAN, "blocco 7 (TR 475 anni): ag = NaN"},
+        {"ag +inf", 7, Ag, INFINITY, "blocco 8 (TR 975 anni): ag = +inf"},
+        {"ag zero", 0, Ag, 0.0f, "blocco 1 (TR 30 anni): ag = 0"},
+        {"ag negative", 8, Ag, -1.5f, "blocco 9 (TR 2475 anni): ag = -1.5"},
+        {"ag -0", 3, Ag, -0.0f, "ag = -0"},
+        {"Fo NaN", 3, Fo, NAN, "Fo = NaN"},
+        {"Fo zero", 6, Fo, 0.0f, "Fo = 0"},
+        {"Tc negative", 2, Tc, -0.3f, "Tc* = -0.3"},
+        {"Tc -inf", 5, Tc, -INFINITY, "Tc* = -inf"},
+        {"id zero", 0, Id, 0, "identificatore 0 non positivo"},
+        {"id negative", 4, Id, -145, "identificatore -145 non positivo"},
+        {"ED50 longitude NaN", 1, Lon, NAN, "coordinate ED50 non finite"},
+        {"plane coordinate +inf", 8, X, INFINITY, "coordinate piane non finite"},
+    };
+    const TGIS_DatiOut intatto = RecordDelChiamante();
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto griglia = GrigliaCompleta(Reticolo());
+        BloccoGeoDati &b = (*griglia)[c.blocco];
+        const int i = 45;  // identifier 145
+        switch (c.campo) {
+        case Ag: b.ag[i] = c.valore; break;
+        case Fo: b.Fo[i] = c.valore; break;
+        case Tc: b.Tc[i] = c.valore; break;
+        case Id: b.Id[i] = static_cast<int32_t>(c.valore); break;
+        case Lon: b.Lon[i] = c.valore; break;
+        case X: b.XY[i][0] = c.valore; break;
+        }
+        ScriveFile(lib_.FileGriglia(), *griglia, 0);
+
+        TGIS_DatiOut rec = RecordDelChiamante();
+        parametri(12.21f, 41.71f, 50, 2, 0, &rec);
+        std::string messaggio;
+        EXPECT_EQ(UltimoErrore(&messaggio), ZENTAVO_ERR_GRIGLIA_CORROTTA);
+        EXPECT_NE(messaggio.find("GeoDati.dat"), std::string::npos) << messaggio;
+        EXPECT_NE(messaggio.find("punto 46 ("), std::string::npos) << messaggio;
+        EXPECT_NE(messaggio.find(c.atteso), std::string::npos) << messaggio;
+        EXPECT_EQ(std::memcmp(&rec, &intatto, sizeof rec), 0);
+
+        EXPECT_EQ(daPGA(12.21f, 41.71f, 0.1f), 0);
+        EXPECT_EQ(UltimoErrore(), ZENTAVO_ERR_GRIGLIA_CORROTTA);
+    }
+
+    // A file of the right size holding only zeros: identifier 0 at point 1.
+    ScriveFile(lib_.FileGriglia(), TGrigliaGeoDati{}, 0);
+    TGIS_DatiOut rec = RecordDelChiamante();
+    parametri(12.21f, 41.71f, 50, 2, 0, &rec);
+    std::string messaggio;
+    EXPECT_EQ(UltimoErrore(&messaggio), ZENTAVO_ERR_GRIGLIA_CORROTTA);
+    EXPECT_NE(messaggio.find("punto 1 (ID 0), blocco 1"), std::string::npos) << messaggio;
+    EXPECT_EQ(std::memcmp(&rec, &intatto, sizeof rec), 0);
+    EXPECT_EQ(daPGA(12.21f, 41.71f, 0.1f), 0);
+    EXPECT_EQ(UltimoErrore(), ZENTAVO_ERR_GRIGLIA_CORROTTA);
+
+    // The repaired file is read by the next call.
+    ScriveFile(lib_.FileGriglia(), *GrigliaCompleta(Reticolo()), 0);
+    parametri(12.21f, 41.71f, 50, 2, 0, &rec);
+    EXPECT_EQ(UltimoErrore(), ZENTAVO_OK);
+    EXPECT_EQ(rec.NumVert, 4);
+}
+
 TEST_F(Esportazioni, ConversioneEVersione)
 {
     float lon = 0, lat = 0;

@@ -1,6 +1,8 @@
 // Return period from peak acceleration.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "griglia_prova.hpp"
 #include "zentavo/motore/ricerca_maglia.hpp"
 #include "zentavo/motore/tr_da_pga.hpp"
@@ -37,6 +39,37 @@ TEST(TRDaPGA, EsempiSuUnSoloPuntoDiGriglia)
     for (const Caso &c : casi) {
         const float P = static_cast<float>(static_cast<long double>(c.pga) * 10);
         EXPECT_EQ(TRDaPGA(motore->MaglieTR, P, lon, lat), c.TR) << "pga " << c.pga;
+    }
+}
+
+// A NaN site ag compares as above every acceleration, so a damaged mesh used
+// to answer 2475 years; with no distinct vertex the mean is 0/0 as well.
+TEST(TRDaPGA, NessunRisultatoDaValoriDiAgNonValidi)
+{
+    struct Caso {
+        const char *nome;
+        int blocco;
+        float ag;
+        bool senzaVertici;
+    };
+    const Caso casi[] = {
+        {"NaN at 30 years", 0, NAN, false},
+        {"NaN at 2475 years, beyond the bracket of P", 8, NAN, false},
+        {"+inf at 475 years", 6, INFINITY, false},
+        {"zero at 50 years", 1, 0.0f, false},
+        {"negative at 975 years", 7, -2.0f, false},
+        {"no distinct vertex", 0, 1.0f, true},
+    };
+    for (const Caso &c : casi) {
+        auto motore = std::make_unique<TMotoreGIS>();
+        motore->GrigliaGeoDati = *prova::GrigliaCompleta({prova::Punto(1, 12.5f, 42.0f, ValoriPGA())});
+        const float lon = 12.52f, lat = 42.01f;
+        CercaMaglia(*motore, lon, lat);
+        for (int s = 0; s < kSlotMaglia; ++s) motore->MaglieTR[c.blocco].ag[s] = c.ag;
+        if (c.senzaVertici)
+            for (int s = 0; s < kSlotMaglia; ++s) motore->MaglieTR[0].Id[s] = 0;
+        EXPECT_EQ(TRDaPGA(motore->MaglieTR, 1.1f, lon, lat), std::nullopt) << c.nome;
+        EXPECT_EQ(TRDaPGA(motore->MaglieTR, 0.0f, lon, lat), 0) << c.nome << ": zero stays zero";
     }
 }
 

@@ -73,7 +73,7 @@ void ScriveGriglia(const fs::path &cartella) {
         p.ag[6] = kAgComune;
     }
     punti[0].ag[6] = kAgMassimo;
-    punti[1].ag[6] = kAgZero;
+    punti[1].ag[6] = kAgMinimo;
     punti[2].ag[6] = kAgClasse5;
     ScriveGeoDati((cartella / kNomeFileGeoDati).string(), *CostruisceGriglia(punti));
 }

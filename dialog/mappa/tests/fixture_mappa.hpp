@@ -44,7 +44,7 @@ void ScriveShapefile(const std::filesystem::path &percorso, int tipo, const std:
 
 // Grid point k of the fixture grid: ag of block 6 (475 years) in tenths of g.
 inline constexpr float kAgMassimo = 3.0f;   // point 0: class 10
-inline constexpr float kAgZero = 0.0f;      // point 1: in no class
+inline constexpr float kAgMinimo = 0.1f;   // point 1: class 1 (a grid holds no ag of 0)
 inline constexpr float kAgClasse5 = 1.4f;   // point 2
 inline constexpr float kAgComune = 1.0f;    // every other point: class 4
 

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <optional>
 
 #include "fixture_mappa.hpp"
@@ -20,7 +21,9 @@
 #include "form/pannello_geografico.hpp"
 #include "form/tfmapmain.hpp"
 #include "opzioni/file_opzioni.hpp"
+#include "zentavo/motore/errore.hpp"
 #include "zentavo/motore/griglia.hpp"
+#include "zentavo/zentavo_dll.h"
 
 namespace zentavo::mappa::prova {
 namespace {
@@ -103,12 +106,13 @@ TEST_F(FormMappa, ApreConIPredefinitiSetteLayerEGrigliaColorata) {
 
     // Grid shape k takes grid point k's class (475 years: range 0..3).
     EXPECT_EQ(mappa.ShapePointColor(kLayerGriglia, 0), ColoriClassi[10]);
-    EXPECT_EQ(mappa.ShapePointColor(kLayerGriglia, 1), mappa.ShapeLayerPointColor(kLayerGriglia));
+    EXPECT_EQ(mappa.ShapePointColor(kLayerGriglia, 1), ColoriClassi[1]);
     EXPECT_EQ(mappa.ShapePointColor(kLayerGriglia, 2), ColoriClassi[5]);
-    ASSERT_EQ(mappa.NumLabels(kLayerGriglia), 2);  // the point with ag 0 has none
-    EXPECT_EQ(mappa.Label(kLayerGriglia, 0)->testo, QStringLiteral("ID: 10002\rAg:0.140"));  // class order
-    EXPECT_EQ(mappa.Label(kLayerGriglia, 1)->testo, QStringLiteral("ID: 10000\rAg:0.300"));
-    EXPECT_DOUBLE_EQ(mappa.Label(kLayerGriglia, 1)->x, 2);
+    ASSERT_EQ(mappa.NumLabels(kLayerGriglia), 3);
+    EXPECT_EQ(mappa.Label(kLayerGriglia, 0)->testo, QStringLiteral("ID: 10001\rAg:0.010"));  // class order
+    EXPECT_EQ(mappa.Label(kLayerGriglia, 1)->testo, QStringLiteral("ID: 10002\rAg:0.140"));
+    EXPECT_EQ(mappa.Label(kLayerGriglia, 2)->testo, QStringLiteral("ID: 10000\rAg:0.300"));
+    EXPECT_DOUBLE_EQ(mappa.Label(kLayerGriglia, 2)->x, 2);
     EXPECT_FALSE(mappa.LayerLabelsVisible(kLayerGriglia));
     EXPECT_EQ(form->RangeColori[10], kAgMassimo);
 
@@ -447,6 +451,28 @@ TEST(FormMappaSenzaGriglia, LaCreazioneFallisceSenzaGeoDati) {
     CartellaTemporanea cartella;
     MotoreGIS.CartellaDll = cartella.Stringa();
     EXPECT_THROW(TFMapMain form, std::exception);
+}
+
+// The form reads the grid through the engine's loader, so a damaged file is
+// refused before the map shows instead of colouring and computing with NaN.
+TEST(FormMappaSenzaGriglia, LaCreazioneFallisceConUnaGrigliaDanneggiata) {
+    CartellaTemporanea cartella;
+    CreaInstallazione(cartella.Percorso(), false);
+    {
+        std::fstream file(cartella.Percorso() / kNomeFileGeoDati, std::ios::in | std::ios::out | std::ios::binary);
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        file.seekp(6 * sizeof(BloccoGeoDati) + offsetof(BloccoGeoDati, ag) + sizeof(float));  // point 2, 475 years
+        file.write(reinterpret_cast<const char *>(&nan), sizeof nan);
+        ASSERT_TRUE(file);
+    }
+    MotoreGIS.CartellaDll = cartella.Stringa();
+    try {
+        TFMapMain form;
+        ADD_FAILURE() << "the form opened on a damaged grid";
+    } catch (const ErroreZentavo &e) {
+        EXPECT_EQ(e.codice(), ZENTAVO_ERR_GRIGLIA_CORROTTA);
+        EXPECT_NE(std::string(e.what()).find("punto 2 (ID 10001), blocco 7"), std::string::npos) << e.what();
+    }
 }
 
 }  // namespace

@@ -40,6 +40,9 @@ enum {
     /* The grid file "GeoDati.dat" beside the library. */
     ZENTAVO_ERR_GRIGLIA_MANCANTE = 101,  /* missing or cannot be opened */
     ZENTAVO_ERR_GRIGLIA_CORTA = 102,     /* shorter than 3,096,288 bytes */
+    ZENTAVO_ERR_GRIGLIA_CORROTTA = 103,  /* contains values that are not valid: an identifier
+                                            not above 0, a coordinate that is not a finite
+                                            number, or ag, Fo, Tc* not finite and above 0 */
 
     /* Arguments the call cannot use. */
     ZENTAVO_ERR_PUNTATORE_NULLO = 201,   /* a required pointer is NULL */
@@ -82,7 +85,9 @@ ZENTAVO_API void ZENTAVO_CALL CalcolaTempiRitorno2(int32_t normativa, int32_t VN
  * LatSitoED50, agPunti, FoPunti and Tc_sPunti, and leaves every other byte as
  * the caller set it. Reads "GeoDati.dat" from the library's folder on every
  * call. On failure rec is untouched, except after a return-period overflow,
- * where the states computed before it stay written. */
+ * where the states computed before it stay written. A grid holding values
+ * that are not valid (ZENTAVO_ERR_GRIGLIA_CORROTTA) and a result that is not
+ * a finite number (ZENTAVO_ERR_RISULTATO) are failures. */
 ZENTAVO_API void ZENTAVO_CALL CalcolaParametriSismici(float lon, float lat, int32_t VN, int32_t CU,
     int32_t riservato, TGIS_DatiOut *rec);
 
@@ -93,8 +98,9 @@ ZENTAVO_API void ZENTAVO_CALL CalcolaParametriSismici2(int32_t normativa, float 
 
 /* Return period (years, 30..2475) at which the site (ED50 degrees) reaches the
  * peak ground acceleration pga (g); 0 for a pga of zero or below (within
- * 0.000005 g). Returns 0 on failure as well: ZentavoUltimoErrore tells the two
- * apart. */
+ * 0.000005 g). Returns 0 on failure as well (among others a grid holding
+ * values that are not valid, or an ag around the site that is not a finite
+ * number): ZentavoUltimoErrore tells the two apart. */
 ZENTAVO_API int32_t ZENTAVO_CALL CalcolaTempoRitornoDaPGA(float lon, float lat, float pga);
 
 /* WGS84 to ED50 (Molodensky), decimal degrees, longitude first. Both result

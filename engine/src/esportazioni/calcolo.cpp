@@ -111,7 +111,8 @@ ZENTAVO_API int32_t ZENTAVO_CALL CalcolaTempoRitornoDaPGA(float lon, float lat, 
         const auto TR = TRDaPGA(MotoreGIS.MaglieTR, P, lon, lat);
         if (!TR)
             throw ErroreZentavo(ZENTAVO_ERR_RISULTATO,
-                                "Tempo di ritorno non calcolabile per l'accelerazione indicata");
+                                "Tempo di ritorno non calcolabile per l'accelerazione indicata: il risultato "
+                                "o i valori di ag intorno al sito non sono numeri finiti");
         return *TR;
     });
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "zentavo/gis_tipi.h"
 #include "zentavo/rapporto/righe_rapporto.hpp"
@@ -38,14 +39,18 @@ public:
     // Reads "GeoDati.dat" of `cartella`; throws ErroreZentavo.
     explicit Calcolatore(const std::filesystem::path &cartella);
 
-    // The result record of the site (ED50), all other bytes zero.
+    // The result record of the site (ED50), all other bytes zero. A result
+    // that is not finite throws ZENTAVO_ERR_RISULTATO naming the grid file.
     TGIS_DatiOut Calcola(CoordED50 sito, const DatiOpera &opera);
 
     const TGrigliaGeoDati &Griglia() const { return motore_->GrigliaGeoDati; }
     TMotoreGIS &Motore() { return *motore_; }
+    // The grid file read, as the messages name it.
+    const std::string &FileGriglia() const { return fileGriglia_; }
 
 private:
     std::unique_ptr<TMotoreGIS> motore_;
+    std::string fileGriglia_;
 };
 
 }  // namespace zentavo::cli

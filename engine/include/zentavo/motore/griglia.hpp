@@ -80,10 +80,21 @@ void ImpostaCartellaDll();
 // Reads CartellaDll + "GeoDati.dat" (its first 3,096,288 bytes) into
 // MotoreGIS.GrigliaGeoDati. Re-read on every call, so a replaced file is picked
 // up by the next calculation. Throws ErroreZentavo when the file is missing,
-// unreadable or short; the store is then left exactly as it was.
+// unreadable or short, or when VerificaGeoDati refuses its content; the store
+// is then left exactly as it was.
 void CaricaGeoDati();
 
 // Reads a grid image from any path, with the same rules as CaricaGeoDati.
 void LeggeGeoDati(const std::string &percorso, TGrigliaGeoDati &griglia);
+
+// Checks every point of every block once, so that no site computation meets a
+// value it cannot use: identifiers above 0 (a slot with identifier 0 counts
+// as no vertex, leaving a mesh of none), plane and ED50 coordinates finite,
+// and ag, Fo, Tc* finite and above 0 (the interpolation in the return period
+// takes their logarithms). Throws ErroreZentavo ZENTAVO_ERR_GRIGLIA_CORROTTA
+// whose message starts with `descrizione` (the grid's Italian name, e.g. "Il
+// file della griglia \"…\"") and names the first offending point (number
+// 1..10,751 and its identifier) and its block's return period.
+void VerificaGeoDati(const TGrigliaGeoDati &griglia, const std::string &descrizione);
 
 }  // namespace zentavo

@@ -25,7 +25,8 @@ struct PuntoRiferimento {
 std::unique_ptr<TGrigliaGeoDati> CostruisceGriglia(const std::vector<PuntoRiferimento> &punti);
 
 // Writes the image to `percorso` through a temporary file in the same folder,
-// so that a failure leaves any previous file intact.
+// so that a failure leaves any previous file intact. An image VerificaGeoDati
+// refuses is never written: a grid no reader would accept throws here.
 void ScriveGeoDati(const std::string &percorso, const TGrigliaGeoDati &griglia);
 
 }  // namespace zentavo

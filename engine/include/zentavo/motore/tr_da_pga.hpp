@@ -21,7 +21,8 @@ std::optional<int32_t> TRInversoLog(int32_t T2, int32_t T1, float P, float A2, f
 // (ED50 degrees), from the mesh the search left in `records`: the site's ag at
 // each reference period is the inverse-distance mean over the distinct
 // vertices (the slots with a positive identifier in record 0, in slot order).
-// Nothing when the result is not a finite 32-bit integer.
+// Nothing when one of the site's nine ag is not a finite number above 0 or the
+// result is not a finite 32-bit integer.
 std::optional<int32_t> TRDaPGA(const TMaglieTR &records, float P, float lon, float lat);
 
 }  // namespace zentavo
