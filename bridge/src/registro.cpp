@@ -1,6 +1,7 @@
 #include "zentavo/ponte/registro.hpp"
 
 #include <cstdlib>
+#include <string>
 
 #include "file_registro.hpp"
 #include "zentavo/ponte/messaggi.hpp"
@@ -34,7 +35,11 @@ std::string LeggeStringaRegistro(RadiceRegistro radice, const std::string &chiav
     // The machine-wide default profile stands for "the users" here.
     const std::string chiaveAperta = radice == RadiceRegistro::HKEY_USERS ? ".DEFAULT\\" + chiave : chiave;
     try {
-        const FileRegistro registro = FileRegistro::Carica(PercorsoFileRegistro());
+        // The variable is the caller's text too: no path the system cannot
+        // take reaches the file opening.
+        const std::string file = PercorsoFileRegistro();
+        if (file.size() > kLunghezzaMassimaValoreRegistro) throw ErroreFileRegistro("percorso del registro troppo lungo");
+        const FileRegistro registro = FileRegistro::Carica(file);
         const std::string percorso = std::string(NomeRadice(radice)) + '\\' + chiaveAperta;
         if (!registro.EsisteChiave(percorso)) {
             MostraMessaggio("Chiave \"" + chiaveAperta + "\" non trovata");
@@ -43,6 +48,12 @@ std::string LeggeStringaRegistro(RadiceRegistro radice, const std::string &chiav
         const auto valore = registro.Valore(percorso, nomeValore);
         if (!valore) return std::string();
         if (!valore->testuale) throw ErroreFileRegistro("valore non testuale: " + nomeValore);
+        if (valore->testo.size() > kLunghezzaMassimaValoreRegistro) {
+            MostraMessaggio("Valore \"" + nomeValore + "\" del registro troppo lungo: " +
+                            std::to_string(valore->testo.size()) + " byte (al massimo " +
+                            std::to_string(kLunghezzaMassimaValoreRegistro) + ")");
+            return std::string();
+        }
         return valore->testo;
     } catch (...) {
         MostraMessaggio("Errore durante la gestione del registro");

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 
 #include "supporto_prove.hpp"
 #include "zentavo/ponte/libreria_gis.hpp"
+#include "zentavo/ponte/registro.hpp"
 
 using namespace zentavo::ponte;
 using namespace zentavo::prove;
@@ -97,6 +99,13 @@ TEST_F(Legame, SenzaLibreriaUtilizzabileNessunoSlotEAlPiuIlMessaggioDelRegistro)
         {"cartella_senza_separatore_finale", RegistroNorvel({{"pathZentavo", senzaSeparatore}}), {}},
         {"file_non_caricabile", RegistroNorvel({{"pathZentavo", cartella.conSeparatore()}}), {}},
         {"cartella_senza_libreria", RegistroNorvel({{"pathZentavo", "/nessuna/cartella/"}}), {}},
+        // A value of megabytes used to overflow the stack inside dlopen.
+        {"valore_di_9_mb", RegistroNorvel({{"pathZentavo", "/" + std::string(9 * 1024 * 1024, 'a') + "/"}}),
+         {"Valore \"pathZentavo\" del registro troppo lungo: 9437186 byte (al massimo 4096)"}},
+        // As long as the limit: read as any other folder, refused only by the system.
+        {"valore_lungo_quanto_il_limite",
+         RegistroNorvel({{"pathZentavo", "/" + std::string(kLunghezzaMassimaValoreRegistro - 2, 'a') + "/"}}),
+         {}},
     };
     for (const auto &caso : casi) {
         RegistroProva registro(caso.registro);

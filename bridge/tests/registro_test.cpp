@@ -92,6 +92,15 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLettura{"hkey_users_usa_default",
                     kIntestazione5 + "[HKEY_USERS\\.DEFAULT\\Software\\Norvel]\r\n\"pathZentavo\"=\"/u/\"\r\n",
                     RadiceRegistro::HKEY_USERS, "\\Software\\Norvel", "pathZentavo", "/u/", {}},
+        // A folder as long as the limit is handed on; one byte more is not.
+        CasoLettura{"valore_lungo_quanto_il_limite",
+                    RegistroNorvel({{"pathZentavo", "/" + std::string(kLunghezzaMassimaValoreRegistro - 2, 'z') + "/"}}),
+                    HKLM, "\\Software\\Norvel", "pathZentavo",
+                    "/" + std::string(kLunghezzaMassimaValoreRegistro - 2, 'z') + "/", {}},
+        CasoLettura{"valore_oltre_il_limite",
+                    RegistroNorvel({{"pathZentavo", "/" + std::string(kLunghezzaMassimaValoreRegistro - 1, 'z') + "/"}}),
+                    HKLM, "\\Software\\Norvel", "pathZentavo", "",
+                    {"Valore \"pathZentavo\" del registro troppo lungo: 4097 byte (al massimo 4096)"}},
         CasoLettura{"hkey_users_nomina_default_nel_messaggio", RegistroNorvel({{"pathZentavo", "/x/"}}),
                     RadiceRegistro::HKEY_USERS, "\\Software\\Norvel", "pathZentavo", "",
                     {"Chiave \".DEFAULT\\\\Software\\Norvel\" non trovata"}}),
@@ -113,6 +122,15 @@ TEST(LetturaRegistro, FileUtf16ConBomDiUnaEsportazione)
     RegistraMessaggi messaggi;
     EXPECT_EQ(LeggeStringaRegistro(HKLM, "\\Software\\Norvel", "pathZentavo"), "/opt/città/");
     EXPECT_TRUE(messaggi.testi.empty());
+}
+
+TEST(LetturaRegistro, UnNomeDiFileTroppoLungoNonVieneAperto)
+{
+    setenv(kVariabileRegistro, ("/" + std::string(kLunghezzaMassimaValoreRegistro, 'r')).c_str(), 1);
+    RegistraMessaggi messaggi;
+    EXPECT_EQ(LeggeStringaRegistro(HKLM, "\\Software\\Norvel", "pathZentavo"), "");
+    EXPECT_EQ(messaggi.testi, std::vector<std::string>{kErroreRegistro});
+    unsetenv(kVariabileRegistro);
 }
 
 TEST(LetturaRegistro, LaVariabileSceglieIlFileAltrimentiQuelloDiSistema)

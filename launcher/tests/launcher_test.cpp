@@ -105,6 +105,17 @@ TEST_F(EsecuzioneLauncher, SenzaChiaveNelRegistroQuattroMessaggiPoiFine)
                                                          ponte::kMessaggioNonDisponibile}));
 }
 
+// A registry value of megabytes used to overflow the stack inside the
+// library's loading; now it is told and the program ends as without a library.
+TEST_F(EsecuzioneLauncher, UnValoreDelRegistroTroppoLungoVieneDettoPoiFine)
+{
+    Esegui(RegistroNorvel({{"pathZentavo", "/" + std::string(9 * 1024 * 1024, 'a') + "/"}}));
+    EXPECT_EQ(ponte::LibreriaGIS.handle, nullptr);
+    ASSERT_FALSE(messaggi.testi.empty());
+    EXPECT_EQ(messaggi.testi.front(), "Valore \"pathZentavo\" del registro troppo lungo: 9437186 byte (al massimo 4096)");
+    EXPECT_EQ(messaggi.testi.back(), ponte::kMessaggioNonDisponibile);
+}
+
 TEST_F(EsecuzioneLauncher, ApreIlDialogoInModoLiberoEMostraLaGuidaRichiesta)
 {
     Esegui(RegistroNorvel({{"pathZentavo", CARTELLA_PROVA_COMPLETA}}), [](StatoProva &s) { s.chiedeHelp = 1; });
