@@ -337,6 +337,27 @@ TEST_F(Esportazioni, GrigliaConValoriNonValidiRifiutataSenzaToccareIlRecord)
     EXPECT_EQ(rec.NumVert, 4);
 }
 
+// Values the loader accepts (finite, above 0) can still overflow single
+// precision: near the largest float, a site 0.4 m from a vertex weighs it
+// beyond FLT_MAX. The last check keeps the infinity from the caller.
+TEST_F(Esportazioni, RisultatoNonFinitoDaValoriEstremiLasciaIntattoIlRecord)
+{
+    auto griglia = GrigliaCompleta(Reticolo());
+    for (BloccoGeoDati &b : *griglia) std::fill(std::begin(b.ag), std::end(b.ag), 3.0e38f);
+    ScriveFile(lib_.FileGriglia(), *griglia, 0);
+    const float lat = std::nextafter(41.7f, 42.0f);  // vertex 144 at (12.2, 41.7)
+    TGIS_DatiOut rec = RecordDelChiamante();
+    parametri(12.2f, lat, 50, 2, 0, &rec);
+    std::string messaggio;
+    EXPECT_EQ(UltimoErrore(&messaggio), ZENTAVO_ERR_RISULTATO);
+    EXPECT_NE(messaggio.find("non sono numeri finiti"), std::string::npos) << messaggio;
+    const TGIS_DatiOut intatto = RecordDelChiamante();
+    EXPECT_EQ(std::memcmp(&rec, &intatto, sizeof rec), 0);
+
+    EXPECT_EQ(daPGA(12.2f, lat, 0.1f), 0);
+    EXPECT_EQ(UltimoErrore(), ZENTAVO_ERR_RISULTATO);
+}
+
 TEST_F(Esportazioni, ConversioneEVersione)
 {
     float lon = 0, lat = 0;
