@@ -280,7 +280,12 @@ FileAtomico::FileAtomico(fs::path destinazione) : destinazione_(std::move(destin
     if (nome.empty()) Errore(Guasto::Apertura, 0, "creare", destinazione_, "manca il nome del file");
     int codice = 0;
     for (int tentativo = 0; tentativo < 100; ++tentativo) {
-        fs::path candidato = cartella / ("." + nome.string() + ".zentavo-tmp-" + SuffissoCasuale());
+        // Built as a path, not as narrow text, so that any name Windows
+        // allows survives.
+        fs::path nomeTemporaneo = ".";
+        nomeTemporaneo += nome;
+        nomeTemporaneo += ".zentavo-tmp-" + SuffissoCasuale();
+        fs::path candidato = cartella / nomeTemporaneo;
         descrittore_ = CreaEsclusivo(candidato);
         if (descrittore_ >= 0) {
             temporaneo_ = std::move(candidato);
@@ -415,8 +420,8 @@ FlussoUscita::FlussoUscita(const fs::path &percorso) : std::ostream(nullptr), do
         atomico_ = std::make_unique<FileAtomico>(dove_.percorso);
         buffer_ = std::make_unique<Buffer>([this](const char *d, std::size_t n) { atomico_->Scrive(d, n); });
     } else {
-        int numero = -1;
 #ifndef _WIN32
+        int numero = -1;
         if (DescrittoreDelProcesso(dove_.percorso, numero)) {
             diretto_ = ::fcntl(numero, F_DUPFD_CLOEXEC, 0);
         } else
