@@ -152,6 +152,13 @@ TEST(Destinazioni, Workbook)
         EXPECT_EQ(scritto.substr(0, 2), "PK") << "not a zip container";
         EXPECT_EQ(scritto.find("contenuto precedente"), std::string::npos);
     });
+    // The workbook for a device or a pipe is made in the system's temporary
+    // folder; it is gone once the bytes are delivered, or the delivery failed.
+    for (const auto &voce : fs::directory_iterator(fs::temp_directory_path())) {
+        const std::string nome = voce.path().filename().string();
+        for (const char *prefisso : {".null.zentavo-tmp-", ".full.zentavo-tmp-", ".uscita.dat.zentavo-tmp-"})
+            EXPECT_NE(nome.rfind(prefisso, 0), 0u) << nome;
+    }
 }
 
 TEST(Destinazioni, TwoBatchesWritingOneFileLeaveOneWholeResult)

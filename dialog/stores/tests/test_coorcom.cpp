@@ -352,7 +352,7 @@ TEST_F(DatabaseComuni, APipeOrAFolderInPlaceOfEitherFileIsRefusedAtOnce)
                       std::string::npos)
                 << messaggio;
             // The count comes from the index alone.
-            if (std::string(nome) == "CoorCom2.dat") EXPECT_EQ(codiceDimensione, ZENTAVO_ERR_FILE);
+            EXPECT_EQ(codiceDimensione, std::string(nome) == "CoorCom2.dat" ? ZENTAVO_ERR_FILE : ZENTAVO_OK);
             fs::remove_all(cartella_ / nome);
         }
     }
