@@ -6,13 +6,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <iterator>
 #include <vector>
 
 #include "righe_testo.hpp"
+#include "zentavo/file/file_atomico.hpp"
 #include "zentavo/testo/codifiche.hpp"
 
 namespace zentavo::ponte {
@@ -22,7 +20,7 @@ namespace {
 constexpr std::string_view kIntestazione4 = "REGEDIT4";
 constexpr std::string_view kIntestazione5 = "Windows Registry Editor Version 5.00";
 // A registry file is a few lines; anything this large is not one.
-constexpr std::streamoff kDimensioneMassima = 16 * 1024 * 1024;
+constexpr std::uintmax_t kDimensioneMassima = 16 * 1024 * 1024;
 
 std::string Minuscolo(std::string_view testo)
 {
@@ -131,19 +129,14 @@ std::string TestoEspandibile(const std::vector<uint8_t> &byte, bool versione5)
 
 FileRegistro FileRegistro::Carica(const std::string &percorso)
 {
-    std::ifstream file(percorso, std::ios::binary);
-    if (!file) {
-        if (errno == ENOENT) return FileRegistro();
-        throw ErroreFileRegistro("impossibile aprire " + percorso + ": " + std::strerror(errno));
+    std::vector<std::uint8_t> grezzo;
+    try {
+        grezzo = file::LeggeFileRegolare(percorso, kDimensioneMassima);
+    } catch (const file::ErroreFile &e) {
+        if (e.guasto() == file::Guasto::Mancante) return FileRegistro();
+        throw ErroreFileRegistro(e.what());
     }
-    file.seekg(0, std::ios::end);
-    const std::streamoff dimensione = file.tellg();
-    if (dimensione < 0 || dimensione > kDimensioneMassima)
-        throw ErroreFileRegistro("file del registro illeggibile o troppo grande: " + percorso);
-    file.seekg(0);
-    std::string grezzo(static_cast<size_t>(dimensione), '\0');
-    if (!file.read(grezzo.data(), dimensione)) throw ErroreFileRegistro("lettura non riuscita: " + percorso);
-    return Analizza(grezzo);
+    return Analizza(std::string_view(reinterpret_cast<const char *>(grezzo.data()), grezzo.size()));
 }
 
 FileRegistro FileRegistro::Analizza(std::string_view contenuto)

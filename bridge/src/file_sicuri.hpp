@@ -1,6 +1,8 @@
 // File operations that never leave a half-written file behind: the new content
 // goes to a temporary file beside the target, which then replaces the target
-// in one rename. A failure leaves the previous file as it was.
+// in one rename. A failure leaves the previous file as it was. Reading and
+// copying accept only regular files, so a pipe in a file's place is refused
+// instead of waited on. (The shared file library, without exceptions.)
 #pragma once
 
 #include <optional>

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <optional>
 
+#include "entro_tempo.hpp"
+#include "file_registro.hpp"
 #include "supporto_prove.hpp"
 #include "zentavo/ponte/registro.hpp"
 
 using namespace zentavo::ponte;
 using namespace zentavo::prove;
+using zentavo::prova::EntroTempo;
 
 namespace {
 
@@ -131,6 +135,41 @@ TEST(LetturaRegistro, UnNomeDiFileTroppoLungoNonVieneAperto)
     EXPECT_EQ(LeggeStringaRegistro(HKLM, "\\Software\\Norvel", "pathZentavo"), "");
     EXPECT_EQ(messaggi.testi, std::vector<std::string>{kErroreRegistro});
     unsetenv(kVariabileRegistro);
+}
+
+// A pipe named as the registry file used to block the host program for ever
+// (the open waits for a writer); a folder read as an unreadable file.
+TEST(LetturaRegistro, UnaFifoOUnaCartellaAlPostoDelFileSonoUnErroreImmediato)
+{
+    CartellaTemporanea cartella;
+    const std::string fifo = cartella.conSeparatore() + "fifo.reg", dentro = cartella.conSeparatore() + "cartella.reg";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_EQ(::mkdir(dentro.c_str(), 0700), 0);
+    const struct {
+        std::string percorso;
+        const char *descrizione;
+    } casi[] = {{fifo, "è una FIFO"}, {dentro, "è una cartella"}};
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.percorso);
+        std::string messaggio;
+        EntroTempo("FileRegistro::Carica", [&] {
+            try {
+                FileRegistro::Carica(c.percorso);
+            } catch (const ErroreFileRegistro &e) {
+                messaggio = e.what();
+            }
+        });
+        EXPECT_NE(messaggio.find("non è un file regolare"), std::string::npos) << messaggio;
+        EXPECT_NE(messaggio.find(c.descrizione), std::string::npos) << messaggio;
+
+        setenv(kVariabileRegistro, c.percorso.c_str(), 1);
+        RegistraMessaggi messaggi;
+        std::string valore = "non letto";
+        EntroTempo("LeggeStringaRegistro", [&] { valore = LeggeStringaRegistro(HKLM, "\\Software\\Norvel", "pathZentavo"); });
+        EXPECT_EQ(valore, "");
+        EXPECT_EQ(messaggi.testi, std::vector<std::string>{kErroreRegistro});
+        unsetenv(kVariabileRegistro);
+    }
 }
 
 TEST(LetturaRegistro, LaVariabileSceglieIlFileAltrimentiQuelloDiSistema)

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "zentavo/archivio/file_binario.hpp"
 #include "zentavo/cli/cerca_comune.hpp"
@@ -14,6 +15,7 @@
 #include "zentavo/cli/importazione.hpp"
 #include "zentavo/cli/lotto.hpp"
 #include "zentavo/cli/numeri.hpp"
+#include "zentavo/file/file_atomico.hpp"
 #include "zentavo/punti_sismici/punti_sismici.hpp"
 #include "zentavo/cli/rapporto.hpp"
 #include "zentavo/motore/datum.hpp"
@@ -69,6 +71,25 @@ private:
     std::uintmax_t dimensione_;
     std::chrono::steady_clock::time_point ultima_{};
 };
+
+// The output named by -o (file::FlussoUscita), with the command's error code.
+void ApreUscita(std::optional<file::FlussoUscita> &uscita, const fs::path &percorso)
+{
+    try {
+        uscita.emplace(percorso);
+    } catch (const file::ErroreFile &e) {
+        throw ErroreZentavo(ZENTAVO_ERR_FILE, e.what());
+    }
+}
+
+void ConfermaUscita(file::FlussoUscita &uscita)
+{
+    try {
+        uscita.Conferma();
+    } catch (const file::ErroreFile &e) {
+        throw ErroreZentavo(ZENTAVO_ERR_FILE, e.what());
+    }
+}
 
 }  // namespace
 
@@ -133,32 +154,18 @@ int ComandoLotto(const ArgomentiLotto &a, std::ostream &standard)
     }
     std::istream &ingresso = a.ingresso == "-" ? std::cin : fileIngresso;
 
-    // A named output is written beside its final name and renamed at the
-    // end, so an interrupted batch never leaves a file that looks complete.
-    const fs::path finale = a.uscita;
-    fs::path temporaneo = finale;
-    temporaneo += ".tmp";
-    std::ofstream fileUscita;
-    if (a.uscita != "-") {
-        fileUscita.open(temporaneo, std::ios::trunc);
-        if (!fileUscita) throw ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile creare \"" + TestoPercorso(temporaneo) + "\"");
-    }
-    std::ostream &uscita = a.uscita == "-" ? standard : fileUscita;
+    // A named file is written beside its final name and renamed at the end,
+    // so an interrupted batch never leaves a file that looks complete; a
+    // device or a pipe (/dev/null, /dev/stdout) is written into as it is.
+    std::optional<file::FlussoUscita> fileUscita;
+    if (a.uscita != "-") ApreUscita(fileUscita, a.uscita);
+    std::ostream &uscita = fileUscita ? static_cast<std::ostream &>(*fileUscita) : standard;
 
     OpzioniLotto opzioni{a.opera, a.ed50};
     BarraAvanzamento barra(a.ingresso == "-" ? nullptr : &fileIngresso, dimensione);
-    EsitoLotto esito;
-    try {
-        esito = EseguiLotto(calcolatore, ingresso, uscita, opzioni, std::ref(barra));
-        VerificaScrittura(uscita, a.uscita == "-" ? "standard output" : "\"" + TestoPercorso(temporaneo) + "\"");
-    } catch (...) {
-        if (a.uscita != "-") fs::remove(temporaneo);
-        throw;
-    }
-    if (a.uscita != "-") {
-        fileUscita.close();
-        SostituisceFile(temporaneo, finale);  // Italian message, temporary removed on failure
-    }
+    const EsitoLotto esito = EseguiLotto(calcolatore, ingresso, uscita, opzioni, std::ref(barra));
+    if (fileUscita) ConfermaUscita(*fileUscita);
+    else VerificaScrittura(uscita, "standard output");
     if (esito.errori > 0) {
         std::cerr << "zentavo: " << esito.errori << " siti su " << esito.siti << " non calcolati (righe ERRORE)\n";
         return 1;

@@ -212,7 +212,8 @@ TEST(Comando, ANamedBatchOutputAppearsOnlyWhenComplete)
     EXPECT_EQ(ok.stato, 0) << ok.err;
     const std::string scritto = Leggi(uscita);
     EXPECT_EQ(std::count(scritto.begin(), scritto.end(), '\n'), 1 + 4);
-    EXPECT_FALSE(fs::exists(lavoro.percorso() / "risultati.csv.tmp"));
+    for (const auto &voce : fs::directory_iterator(lavoro.percorso()))
+        EXPECT_EQ(voce.path().filename().string().find(".zentavo-tmp-"), std::string::npos) << voce.path();
 }
 
 }  // namespace

@@ -141,7 +141,8 @@ TEST(PuntiSismici, TwoColumnBlocksWithTheirHeaders)
     EXPECT_NE(foglio.find("TR_30", primaRiga), std::string::npos);
     EXPECT_NE(foglio.find("<v>1000</v>", primaRiga), std::string::npos) << "id of the first demonstration point";
     EXPECT_NE(foglio.find("Tc*"), std::string::npos);
-    EXPECT_FALSE(fs::exists(lavoro.percorso() / "PuntiSismici.xls.tmp"));
+    for (const auto &voce : fs::directory_iterator(lavoro.percorso()))
+        EXPECT_EQ(voce.path().filename().string().find(".zentavo-tmp-"), std::string::npos) << voce.path();
 
     // Specific cells: nine rows per point, one per reference return period,
     // in block order; the second column block starts with the 5,557th point

@@ -8,14 +8,17 @@
 //   a negative ag) used to give NaN or infinite parameters that looked like a
 //   successful result; one pass over the image per read costs far less than
 //   the read itself and spares every site computation its own test.
+// - a grid path that names a folder or a pipe is refused as missing (code
+//   101) before anything is read.
 #include "zentavo/motore/griglia.hpp"
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <memory>
+#include <optional>
 
+#include "zentavo/file/file_atomico.hpp"
 #include "zentavo/motore/errore.hpp"
 #include "zentavo/motore/percorso_modulo.hpp"
 #include "zentavo/motore/stati_limite.hpp"
@@ -76,14 +79,26 @@ void ImpostaCartellaDll() { MotoreGIS.CartellaDll = CartellaModuloCorrente(); }
 
 void LeggeGeoDati(const std::string &percorso, TGrigliaGeoDati &griglia)
 {
-    std::ifstream file(percorso, std::ios::binary);
-    if (!file)
+    // Opened without waiting and refused unless a regular file: a pipe in
+    // the grid's place would block the caller for ever, a folder would read
+    // as "incomplete".
+    std::optional<file::FileInLettura> lettore;
+    try {
+        lettore.emplace(percorso);
+    } catch (const file::ErroreFile &e) {
+        // The library's message names the file and says what it is instead.
+        if (e.guasto() == file::Guasto::NonRegolare) throw ErroreZentavo(ZENTAVO_ERR_GRIGLIA_MANCANTE, e.what());
         throw ErroreZentavo(ZENTAVO_ERR_GRIGLIA_MANCANTE,
                             "Impossibile aprire il file della griglia \"" + percorso + "\"");
+    }
 
     auto lettura = std::make_unique<TGrigliaGeoDati>();
-    file.read(reinterpret_cast<char *>(lettura.get()), kDimensioneGeoDati);
-    const auto letti = static_cast<std::size_t>(file.gcount());
+    std::size_t letti = 0;
+    try {
+        letti = lettore->Legge(lettura.get(), kDimensioneGeoDati);
+    } catch (const file::ErroreFile &e) {
+        throw ErroreZentavo(ZENTAVO_ERR_GRIGLIA_CORTA, e.what());
+    }
     if (letti != kDimensioneGeoDati)
         throw ErroreZentavo(ZENTAVO_ERR_GRIGLIA_CORTA,
                             "Il file della griglia \"" + percorso + "\" è incompleto: " +

@@ -1,8 +1,6 @@
 #include "zentavo/motore/scrittura_griglia.hpp"
 
-#include <cstdio>
-#include <fstream>
-
+#include "zentavo/file/file_atomico.hpp"
 #include "zentavo/motore/errore.hpp"
 #include "zentavo/motore/ricerca_maglia.hpp"
 #include "zentavo/zentavo_dll.h"
@@ -36,20 +34,10 @@ std::unique_ptr<TGrigliaGeoDati> CostruisceGriglia(const std::vector<PuntoRiferi
 void ScriveGeoDati(const std::string &percorso, const TGrigliaGeoDati &griglia)
 {
     VerificaGeoDati(griglia, "La griglia da scrivere in \"" + percorso + "\"");
-    const std::string temporaneo = percorso + ".tmp";
-    {
-        std::ofstream file(temporaneo, std::ios::binary | std::ios::trunc);
-        file.write(reinterpret_cast<const char *>(&griglia), kDimensioneGeoDati);
-        file.flush();
-        if (!file) {
-            file.close();
-            std::remove(temporaneo.c_str());
-            throw ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile scrivere il file \"" + temporaneo + "\"");
-        }
-    }
-    if (std::rename(temporaneo.c_str(), percorso.c_str()) != 0) {
-        std::remove(temporaneo.c_str());
-        throw ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile sostituire il file \"" + percorso + "\"");
+    try {
+        file::ScriveFileAtomico(percorso, &griglia, kDimensioneGeoDati);
+    } catch (const file::ErroreFile &e) {
+        throw ErroreZentavo(ZENTAVO_ERR_FILE, e.what());
     }
 }
 

@@ -1,11 +1,14 @@
 // The calculation exports, called through a loaded copy of the library: the
 // record they fill, the bytes they leave alone, and their failures.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <functional>
 
+#include "entro_tempo.hpp"
 #include "libreria_prova.hpp"
 #include "zentavo/motore/interpolazione.hpp"
 
@@ -166,6 +169,40 @@ TEST_F(Esportazioni, FileDellaGrigliaDiUnByteInPiuOInMeno)
     tempi(50, 2, &tr[0], &tr[1], &tr[2], &tr[3]);
     EXPECT_EQ(UltimoErrore(&messaggio), ZENTAVO_OK);
     EXPECT_EQ(messaggio, "");
+}
+
+// A pipe in the grid's place used to block the call for ever (the open
+// waits for a writer), a folder read as an "incomplete" grid.
+TEST_F(Esportazioni, UnaFifoOUnaCartellaAlPostoDellaGrigliaSonoUnaGrigliaMancante)
+{
+    struct Caso {
+        const char *nome;
+        std::function<void(const std::filesystem::path &)> prepara;
+        const char *descrizione;
+    };
+    const Caso casi[] = {
+        {"FIFO", [](const std::filesystem::path &p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "è una FIFO"},
+        {"cartella", [](const std::filesystem::path &p) { std::filesystem::create_directory(p); }, "è una cartella"},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        std::filesystem::remove_all(lib_.FileGriglia());
+        c.prepara(lib_.FileGriglia());
+        TGIS_DatiOut rec = RecordDelChiamante();
+        int32_t codice = 0;
+        std::string messaggio;
+        // The last error belongs to the calling thread: read in the same one.
+        prova::EntroTempo("parametri con la griglia non regolare", [&] {
+            parametri(12.21f, 41.71f, 50, 2, 0, &rec);
+            codice = UltimoErrore(&messaggio);
+        });
+        EXPECT_EQ(codice, ZENTAVO_ERR_GRIGLIA_MANCANTE);
+        EXPECT_NE(messaggio.find("GeoDati.dat\": non è un file regolare"), std::string::npos) << messaggio;
+        EXPECT_NE(messaggio.find(c.descrizione), std::string::npos) << messaggio;
+        const TGIS_DatiOut intatto = RecordDelChiamante();
+        EXPECT_EQ(std::memcmp(&rec, &intatto, sizeof rec), 0);
+    }
+    std::filesystem::remove_all(lib_.FileGriglia());
 }
 
 TEST_F(Esportazioni, UnFileSostituitoVieneLettoDallaChiamataSuccessiva)

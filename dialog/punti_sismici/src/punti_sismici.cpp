@@ -8,12 +8,12 @@
 #include <xlsxwriter.h>
 
 #include <array>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "zentavo/archivio/file_binario.hpp"
+#include "zentavo/file/file_atomico.hpp"
 #include "zentavo/motore/errore.hpp"
 #include "zentavo/zentavo_dll.h"
 
@@ -85,29 +85,16 @@ void ScriveRiga(lxw_worksheet *ws, const TGrigliaGeoDati &g, int primo, lxw_row_
         Verifica(worksheet_write_number(ws, r, c + 2 + k, valori[k], f.numero), "cella");
 }
 
-}  // namespace
-
-void ScrivePuntiSismici(const TGrigliaGeoDati &griglia, const std::filesystem::path &percorso)
+// The workbook into `file`, a file of this call's own; `percorso` is the
+// name the user gave, for messages.
+void ScriveCartellaDiLavoro(const TGrigliaGeoDati &griglia, const std::filesystem::path &file,
+                            const std::filesystem::path &percorso)
 {
-    std::filesystem::path temporaneo = percorso;
-    temporaneo += ".tmp";
-    // The writer opens its file only when the workbook is closed, and then
-    // prints its own English line on standard error before failing; trying
-    // the temporary first gives the user one clear message, before any work.
-    if (std::FILE *prova = std::fopen(temporaneo.c_str(), "wb")) {
-        std::fclose(prova);
-    } else {
-        const int e = errno;
-        throw ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile creare la cartella di lavoro \"" + TestoPercorso(percorso) +
-                                                  "\": " + std::strerror(e));
-    }
     lxw_workbook_options opzioni = {};
     opzioni.constant_memory = LXW_TRUE;
-    lxw_workbook *wb = workbook_new_opt(temporaneo.c_str(), &opzioni);
-    if (!wb) {
-        std::remove(temporaneo.c_str());
+    lxw_workbook *wb = workbook_new_opt(file.c_str(), &opzioni);
+    if (!wb)
         throw ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile creare la cartella di lavoro \"" + TestoPercorso(percorso) + "\"");
-    }
     try {
         lxw_worksheet *ws = workbook_add_worksheet(wb, "Sheet 1");
         if (!ws) throw ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile creare il foglio \"Sheet 1\"");
@@ -122,17 +109,43 @@ void ScrivePuntiSismici(const TGrigliaGeoDati &griglia, const std::filesystem::p
         }
     } catch (...) {
         workbook_close(wb);
-        std::remove(temporaneo.c_str());
         throw;
     }
-    const lxw_error esito = workbook_close(wb);
-    if (esito != LXW_NO_ERROR) {
-        std::remove(temporaneo.c_str());
-        Verifica(esito, "scrittura di \"" + TestoPercorso(percorso) + "\"");
-    }
-    if (std::rename(temporaneo.c_str(), percorso.c_str()) != 0) {
-        std::remove(temporaneo.c_str());
-        throw ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile sostituire \"" + TestoPercorso(percorso) + "\"");
+    Verifica(workbook_close(wb), "scrittura di \"" + TestoPercorso(percorso) + "\"");
+}
+
+}  // namespace
+
+void ScrivePuntiSismici(const TGrigliaGeoDati &griglia, const std::filesystem::path &percorso)
+{
+    try {
+        // The writer seeks back into its file, so it always writes a file of
+        // its own: beside the target when the target is replaced, in the
+        // system's temporary folder when the target is a device or a pipe
+        // that then receives the finished bytes.
+        const file::Destinazione dove = file::RisolveDestinazione(percorso);
+        file::FileAtomico temporaneo(dove.diretta ? std::filesystem::temp_directory_path() / percorso.filename()
+                                                  : dove.percorso);
+        temporaneo.Chiude();
+        ScriveCartellaDiLavoro(griglia, temporaneo.Temporaneo(), percorso);
+        if (!dove.diretta) {
+            temporaneo.Conferma();
+            return;
+        }
+        file::FileInLettura letto(temporaneo.Temporaneo());
+        file::FlussoUscita uscita(percorso);
+        std::vector<char> blocco(64 * 1024);
+        while (const std::size_t n = letto.Legge(blocco.data(), blocco.size()))
+            uscita.write(blocco.data(), static_cast<std::streamsize>(n));
+        uscita.Conferma();
+    } catch (const file::ErroreFile &e) {
+        // Caught before any work is done: one message naming the user's
+        // file, not the temporary's.
+        if (e.guasto() == file::Guasto::Apertura)
+            throw ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile creare la cartella di lavoro \"" +
+                                                      TestoPercorso(percorso) + "\"" +
+                                                      (e.codiceErrno() ? ": " + std::string(std::strerror(e.codiceErrno())) : ""));
+        throw ErroreZentavo(ZENTAVO_ERR_FILE, e.what());
     }
 }
 

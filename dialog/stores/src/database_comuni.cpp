@@ -12,6 +12,7 @@
 #include <string>
 
 #include "zentavo/archivio/file_binario.hpp"
+#include "zentavo/file/file_atomico.hpp"
 #include "zentavo/motore/errore.hpp"
 #include "zentavo/zentavo_dll.h"
 
@@ -146,21 +147,17 @@ void ScriveDatabaseComuni(const std::filesystem::path &cartella, std::span<const
     // renames the folder holds the new data beside the old index; when the
     // counts differ the exact-size check on reading refuses that pair, and
     // when they agree every column still sits where the index says.
-    const auto tmpDati = ScriveTemporaneo(fileDati, dati);
-    std::filesystem::path tmpIndice;
     try {
-        tmpIndice = ScriveTemporaneo(fileIndice, indice);
-    } catch (...) {
-        std::filesystem::remove(tmpDati);
-        throw;
+        file::FileAtomico nuoviDati(fileDati), nuovoIndice(fileIndice);
+        nuoviDati.Scrive(dati.data(), dati.size());
+        nuovoIndice.Scrive(indice.data(), indice.size());
+        nuoviDati.Chiude();
+        nuovoIndice.Chiude();
+        nuoviDati.Conferma();
+        nuovoIndice.Conferma();
+    } catch (const file::ErroreFile &e) {
+        throw ErroreZentavo(ZENTAVO_ERR_FILE, e.what());
     }
-    try {
-        SostituisceFile(tmpDati, fileDati);
-    } catch (...) {
-        std::filesystem::remove(tmpIndice);
-        throw;
-    }
-    SostituisceFile(tmpIndice, fileIndice);
 }
 
 }  // namespace zentavo

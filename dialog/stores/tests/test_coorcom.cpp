@@ -2,6 +2,7 @@
 // table handle and its allocator, and files that are short or lie.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "byte_file.hpp"
+#include "entro_tempo.hpp"
 #include "zentavo/coorcom.h"
 #include "zentavo/zentavo_dll.h"
 
@@ -312,6 +314,48 @@ TEST_F(DatabaseComuni, ShortAndLyingFilesFailCleanly)
     TCoordComuni nuova = nullptr;
     GIS_LeggeDatabaseCoorCom(cartella(), &nuova, 1);
     EXPECT_EQ(CodiceErrore(), ZENTAVO_ERR_FILE);
+}
+
+// A pipe in the place of either file used to block the call for ever.
+TEST_F(DatabaseComuni, APipeOrAFolderInPlaceOfEitherFileIsRefusedAtOnce)
+{
+    SalvaTre();
+    const fs::path copia = cartella_ / "copia";
+    fs::create_directory(copia);
+    for (const char *nome : {"CoorCom2.dat", "CoorCom.dat"}) fs::copy_file(cartella_ / nome, copia / nome);
+    for (const char *nome : {"CoorCom2.dat", "CoorCom.dat"}) {
+        for (const bool fifo : {true, false}) {
+            SCOPED_TRACE(std::string(nome) + (fifo ? " FIFO" : " cartella"));
+            for (const char *n : {"CoorCom2.dat", "CoorCom.dat"})
+                fs::copy_file(copia / n, cartella_ / n, fs::copy_options::overwrite_existing);
+            fs::remove(cartella_ / nome);
+            if (fifo) ASSERT_EQ(::mkfifo((cartella_ / nome).c_str(), 0600), 0);
+            else fs::create_directory(cartella_ / nome);
+
+            int32_t codiceDimensione = 0, codiceTabella = 0;
+            std::string messaggio;
+            TCoordComuni tabella = nullptr;
+            // The last error belongs to the calling thread: read in the same one.
+            EntroTempo("lettura del database", [&] {
+                int32_t n = 0;
+                GIS_LeggeDatabaseCoorComSize(cartella(), &n);
+                codiceDimensione = CodiceErrore();
+                GIS_LeggeDatabaseCoorCom(cartella(), &tabella, 1);
+                const char *testo = nullptr;
+                codiceTabella = ZentavoUltimoErrore(&testo);
+                messaggio = testo ? testo : "";
+            });
+            EXPECT_EQ(codiceTabella, ZENTAVO_ERR_FILE);
+            EXPECT_EQ(tabella, nullptr);
+            EXPECT_NE(messaggio.find(std::string(nome) + "\": non è un file regolare, " +
+                                     (fifo ? "è una FIFO" : "è una cartella")),
+                      std::string::npos)
+                << messaggio;
+            // The count comes from the index alone.
+            EXPECT_EQ(codiceDimensione, std::string(nome) == "CoorCom2.dat" ? ZENTAVO_ERR_FILE : ZENTAVO_OK);
+            fs::remove_all(cartella_ / nome);
+        }
+    }
 }
 
 TEST_F(DatabaseComuni, FolderForms)

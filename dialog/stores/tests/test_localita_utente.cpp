@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "byte_file.hpp"
+#include "entro_tempo.hpp"
 #include "zentavo/archivio/localita_utente.hpp"
 #include "zentavo/motore/errore.hpp"
 #include "zentavo/zentavo_dll.h"
@@ -476,6 +477,33 @@ TEST_F(LocalitaUtente, AFileThatCannotBeReadGivesAFileError)
     e = Errore([&] { LeggeLocalitaUtente(cartella_); });
     EXPECT_EQ(e.codice, ZENTAVO_ERR_FILE);
     EXPECT_NE(e.messaggio.find(kNomeFileLocalitaUtente), std::string::npos) << e.messaggio;
+}
+
+// A pipe in the file's place used to block the dialog for ever: the open
+// waited for a writer that never comes.
+TEST_F(LocalitaUtente, APipeOrAFolderInTheFilesPlaceIsRefusedAtOnce)
+{
+    struct Caso {
+        const char *nome;
+        std::function<void()> prepara;
+        const char *descrizione;
+    };
+    const Caso casi[] = {
+        {"FIFO", [&] { ASSERT_EQ(::mkfifo(File().c_str(), 0600), 0); }, "è una FIFO"},
+        {"cartella", [&] { fs::create_directory(File()); }, "è una cartella"},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        fs::remove_all(File());
+        c.prepara();
+        Esito e;
+        EntroTempo("LeggeLocalitaUtente", [&] { e = Errore([&] { LeggeLocalitaUtente(cartella_); }); });
+        EXPECT_EQ(e.codice, ZENTAVO_ERR_FILE);
+        EXPECT_NE(e.messaggio.find("non è un file regolare"), std::string::npos) << e.messaggio;
+        EXPECT_NE(e.messaggio.find(c.descrizione), std::string::npos) << e.messaggio;
+        EXPECT_NE(e.messaggio.find(kNomeFileLocalitaUtente), std::string::npos) << e.messaggio;
+    }
+    fs::remove_all(File());
 }
 
 TEST_F(LocalitaUtente, SaveRefusesATableItCouldNotReadBack)

@@ -80,8 +80,10 @@ void ImpostaCartellaDll();
 // Reads CartellaDll + "GeoDati.dat" (its first 3,096,288 bytes) into
 // MotoreGIS.GrigliaGeoDati. Re-read on every call, so a replaced file is picked
 // up by the next calculation. Throws ErroreZentavo when the file is missing,
-// unreadable or short, or when VerificaGeoDati refuses its content; the store
-// is then left exactly as it was.
+// not a regular file (a folder or a pipe: ZENTAVO_ERR_GRIGLIA_MANCANTE, at
+// once, without waiting on the pipe), unreadable or short, or when
+// VerificaGeoDati refuses its content; the store is then left exactly as it
+// was.
 void CaricaGeoDati();
 
 // Reads a grid image from any path, with the same rules as CaricaGeoDati.

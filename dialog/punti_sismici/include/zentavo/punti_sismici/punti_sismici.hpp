@@ -15,7 +15,9 @@ namespace zentavo {
 inline constexpr const char *kNomePuntiSismici = "PuntiSismici.xls";
 
 // Writes the workbook through a temporary file renamed over `percorso`, so a
-// failure leaves a previous workbook intact. Throws ErroreZentavo.
+// failure leaves a previous workbook intact; a link is followed to the file
+// it names, a device or a pipe (/dev/null, /dev/stdout) receives the bytes
+// as they are, a folder is refused. Throws ErroreZentavo.
 void ScrivePuntiSismici(const TGrigliaGeoDati &griglia, const std::filesystem::path &percorso);
 
 }  // namespace zentavo

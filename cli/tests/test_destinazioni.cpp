@@ -1,0 +1,196 @@
+// What `-o` names, as the user meets it: a file (or a link to one) is
+// replaced whole, a device or a pipe is written into as it is, a folder is
+// refused and a write that fails is an error; two runs writing the same file
+// never mix their rows.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <thread>
+
+#include "cartelle_prova.hpp"
+
+namespace zentavo::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Esito {
+    int stato;
+    std::string out, err;
+};
+
+std::string Leggi(const fs::path &p)
+{
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// Runs the program in `cartella`, with output and error files named after
+// `nome`, so that runs at the same time keep apart.
+Esito Esegui(const fs::path &cartella, const std::string &nome, const std::string &argomenti)
+{
+    const fs::path out = cartella / (nome + ".out"), err = cartella / (nome + ".err");
+    const std::string comando = std::string("'") + ZENTAVO_ESEGUIBILE + "' " + argomenti + " </dev/null >'" +
+                                out.string() + "' 2>'" + err.string() + "'";
+    const int grezzo = std::system(comando.c_str());
+    return {WIFEXITED(grezzo) ? WEXITSTATUS(grezzo) : -1, Leggi(out), Leggi(err)};
+}
+
+std::string Cartella() { return "--cartella '" + prova::InstallazioneDimostrativa().string() + "'"; }
+
+// Files the shared temporary pattern leaves when a run does not clean up.
+bool RestanoTemporanei(const fs::path &cartella)
+{
+    for (const auto &voce : fs::directory_iterator(cartella))
+        if (voce.path().filename().string().find(".zentavo-tmp-") != std::string::npos) return true;
+    return false;
+}
+
+// What a case's `-o` names, prepared in the test's folder.
+enum class Tipo { File, Collegamento, Fifo, Cartella, Percorso };
+
+struct Caso {
+    const char *nome;
+    Tipo tipo;
+    std::string percorso;  // for Tipo::Percorso: used as it is
+    int stato;
+    std::string inErrore;  // "" = standard error must be empty
+};
+
+const Caso kCasi[] = {
+    {"a regular file is replaced", Tipo::File, "", 0, ""},
+    {"a link keeps being a link, its file is replaced", Tipo::Collegamento, "", 0, ""},
+    {"a pipe read by another program receives the bytes", Tipo::Fifo, "", 0, ""},
+    {"a folder is refused", Tipo::Cartella, "", 1, "al suo posto c'è una cartella"},
+    {"the null device swallows the output", Tipo::Percorso, "/dev/null", 0, ""},
+    {"a full device is a write error", Tipo::Percorso, "/dev/full", 1, "Impossibile scrivere"},
+};
+
+// Runs `comando -o <target>` for every case; `atteso` checks what arrived.
+void VerificaDestinazioni(const std::string &nomeProva, const std::string &comando,
+                          const std::function<void(const std::string &)> &atteso)
+{
+    const prova::CartellaTemporanea lavoro(nomeProva);
+    for (const Caso &c : kCasi) {
+        SCOPED_TRACE(c.nome);
+        const fs::path cartella = lavoro.percorso() / std::to_string(&c - kCasi);
+        fs::create_directories(cartella);
+        const fs::path bersaglio = cartella / "bersaglio.dat";
+        fs::path destinazione = cartella / "uscita.dat";
+        switch (c.tipo) {
+        case Tipo::File: std::ofstream(destinazione) << "contenuto precedente"; break;
+        case Tipo::Collegamento:
+            std::ofstream(bersaglio) << "contenuto precedente";
+            fs::create_symlink("bersaglio.dat", destinazione);
+            break;
+        case Tipo::Fifo: ASSERT_EQ(::mkfifo(destinazione.c_str(), 0600), 0); break;
+        case Tipo::Cartella: fs::create_directory(destinazione); break;
+        case Tipo::Percorso: destinazione = c.percorso; break;
+        }
+        if (c.percorso == "/dev/full" && !fs::exists("/dev/full")) continue;
+
+        std::string dallaFifo;
+        std::thread lettore;
+        if (c.tipo == Tipo::Fifo) lettore = std::thread([&] { dallaFifo = Leggi(destinazione); });
+        const Esito e = Esegui(cartella, "esecuzione", comando + " -o '" + destinazione.string() + "'");
+        if (lettore.joinable()) lettore.join();
+
+        EXPECT_EQ(e.stato, c.stato) << e.err;
+        if (c.inErrore.empty()) EXPECT_EQ(e.err, "");
+        else EXPECT_NE(e.err.find(c.inErrore), std::string::npos) << e.err;
+        switch (c.tipo) {
+        case Tipo::File:
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(destinazione)));
+            atteso(Leggi(destinazione));
+            break;
+        case Tipo::Collegamento:
+            EXPECT_TRUE(fs::is_symlink(destinazione));
+            EXPECT_EQ(fs::read_symlink(destinazione), "bersaglio.dat");
+            atteso(Leggi(bersaglio));
+            break;
+        case Tipo::Fifo:
+            EXPECT_EQ(fs::symlink_status(destinazione).type(), fs::file_type::fifo);
+            atteso(dallaFifo);
+            break;
+        case Tipo::Cartella: EXPECT_TRUE(fs::is_empty(destinazione)); break;
+        case Tipo::Percorso: EXPECT_EQ(fs::status(destinazione).type(), fs::file_type::character); break;
+        }
+        EXPECT_FALSE(RestanoTemporanei(cartella));
+    }
+}
+
+TEST(Destinazioni, BatchOutput)
+{
+    const prova::CartellaTemporanea lavoro("destinazioni_lotto");
+    const fs::path siti = lavoro.percorso() / "siti.csv";
+    std::ofstream(siti) << "lon,lat\n12.5,41.9\n13,42\n";
+    const std::string comando = "lotto " + Cartella() + " -i '" + siti.string() + "'";
+    const Esito riferimento = Esegui(lavoro.percorso(), "riferimento", comando);
+    ASSERT_EQ(riferimento.stato, 0) << riferimento.err;
+    ASSERT_EQ(std::count(riferimento.out.begin(), riferimento.out.end(), '\n'), 1 + 2 * 4);
+    VerificaDestinazioni("destinazioni_lotto_casi", comando,
+                         [&](const std::string &scritto) { EXPECT_EQ(scritto, riferimento.out); });
+
+    // /dev/stdout is the descriptor the caller opened, not a file to replace.
+    const Esito suStdout = Esegui(lavoro.percorso(), "stdout", comando + " -o /dev/stdout");
+    EXPECT_EQ(suStdout.stato, 0) << suStdout.err;
+    EXPECT_EQ(suStdout.out, riferimento.out);
+}
+
+TEST(Destinazioni, Workbook)
+{
+    VerificaDestinazioni("destinazioni_cartella", "punti-sismici " + Cartella(), [](const std::string &scritto) {
+        ASSERT_GT(scritto.size(), 4u);
+        EXPECT_EQ(scritto.substr(0, 2), "PK") << "not a zip container";
+        EXPECT_EQ(scritto.find("contenuto precedente"), std::string::npos);
+    });
+    // The workbook for a device or a pipe is made in the system's temporary
+    // folder; it is gone once the bytes are delivered, or the delivery failed.
+    for (const auto &voce : fs::directory_iterator(fs::temp_directory_path())) {
+        const std::string nome = voce.path().filename().string();
+        for (const char *prefisso : {".null.zentavo-tmp-", ".full.zentavo-tmp-", ".uscita.dat.zentavo-tmp-"})
+            EXPECT_NE(nome.rfind(prefisso, 0), 0u) << nome;
+    }
+}
+
+TEST(Destinazioni, TwoBatchesWritingOneFileLeaveOneWholeResult)
+{
+    const prova::CartellaTemporanea lavoro("destinazioni_insieme");
+    const fs::path uno = lavoro.percorso() / "uno.csv", due = lavoro.percorso() / "due.csv",
+                   uscita = lavoro.percorso() / "risultati.csv";
+    std::string righe1 = "lon,lat\n", righe2 = "lon,lat\n";
+    for (int i = 0; i < 200; ++i) {
+        righe1 += "12.5,41.9\n";
+        righe2 += "13.4,42.35\n";
+    }
+    std::ofstream(uno) << righe1;
+    std::ofstream(due) << righe2;
+    const std::string base = "lotto " + Cartella() + " -i '";
+    const std::string atteso1 = Esegui(lavoro.percorso(), "rif1", base + uno.string() + "'").out;
+    const std::string atteso2 = Esegui(lavoro.percorso(), "rif2", base + due.string() + "'").out;
+    ASSERT_NE(atteso1, atteso2);
+    for (int giro = 0; giro < 4; ++giro) {
+        SCOPED_TRACE(giro);
+        Esito a, b;
+        std::thread primo([&] { a = Esegui(lavoro.percorso(), "a", base + uno.string() + "' -o '" + uscita.string() + "'"); });
+        std::thread secondo([&] { b = Esegui(lavoro.percorso(), "b", base + due.string() + "' -o '" + uscita.string() + "'"); });
+        primo.join();
+        secondo.join();
+        EXPECT_EQ(a.stato, 0) << a.err;
+        EXPECT_EQ(b.stato, 0) << b.err;
+        const std::string scritto = Leggi(uscita);
+        EXPECT_TRUE(scritto == atteso1 || scritto == atteso2) << scritto.size() << " byte, né l'uno né l'altro";
+    }
+    EXPECT_FALSE(RestanoTemporanei(lavoro.percorso()));
+}
+
+}  // namespace
+}  // namespace zentavo::cli
