@@ -45,7 +45,12 @@ void RichiedeEsitoLibreria()
 void CompletaSito(const Richiesta &r, const std::string &cartellaComune, TGIS_DatiOut &dati)
 {
     if (LibreriaGIS.ConvCoord_WGS84toED50) {
-        LibreriaGIS.ConvCoord_WGS84toED50(dati.LonSito, dati.LatSito, &dati.LonSitoED50, &dati.LatSitoED50);
+        // The library writes through float pointers, which must not point
+        // into the packed record (the ED50 fields sit at odd offsets).
+        float lonED50 = dati.LonSitoED50, latED50 = dati.LatSitoED50;
+        LibreriaGIS.ConvCoord_WGS84toED50(dati.LonSito, dati.LatSito, &lonED50, &latED50);
+        dati.LonSitoED50 = lonED50;
+        dati.LatSitoED50 = latED50;
         RichiedeEsitoLibreria();
     } else {
         MostraMessaggio("Versione di \"Zentavo Utility\" non corretta");

@@ -7,6 +7,7 @@
 
 #include "righe_testo.hpp"
 #include "testo_numerico.hpp"
+#include "zentavo/campo_impaccato.hpp"
 #include "zentavo/testo/stringa_corta.hpp"
 
 namespace zentavo::ponte {
@@ -93,17 +94,17 @@ EsitoRisposta ApplicaRisposta(const std::vector<std::string> &righe, TGIS_DatiOu
     const struct {
         size_t riga;
         long double divisore;
-        float TGIS_DatiOut::*campo;
+        CampoImpaccato<TGIS_DatiOut, float> campo;  // alt and distCosta are misaligned in the record
     } reali[] = {
-        {kRigaLon, 1.0L, &TGIS_DatiOut::LonSito},
-        {kRigaLat, 1.0L, &TGIS_DatiOut::LatSito},
-        {kRigaDistCosta, kMillimetriPerChilometro, &TGIS_DatiOut::distCosta},
-        {kRigaHLiv, kMillimetriPerMetro, &TGIS_DatiOut::alt},
+        {kRigaLon, 1.0L, ZENTAVO_CAMPO(TGIS_DatiOut, LonSito)},
+        {kRigaLat, 1.0L, ZENTAVO_CAMPO(TGIS_DatiOut, LatSito)},
+        {kRigaDistCosta, kMillimetriPerChilometro, ZENTAVO_CAMPO(TGIS_DatiOut, distCosta)},
+        {kRigaHLiv, kMillimetriPerMetro, ZENTAVO_CAMPO(TGIS_DatiOut, alt)},
     };
     for (const auto &r : reali) {
         const auto valore = RealeRiga(righe, r.riga, r.divisore, formato);
         if (!valore) return EsitoRisposta::Interrotta;
-        dati.*r.campo = *valore;
+        ScriveCampo(dati, r.campo, *valore);
     }
 
     const auto nome = ValoreRiga(righe, kRigaSito);

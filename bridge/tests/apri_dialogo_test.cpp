@@ -121,22 +121,22 @@ TEST_F(ApriDialogo, PassaggioConEsitoUnoCompletaSitoParametriEImmagine)
     EXPECT_TRUE(messaggi.testi.empty());
     EXPECT_EQ(LeggeFile(cartellaNext + "richiesta.txt"), TestoRichiesta({false, 2, 3, 100, true}, originale, kPunto));
     EXPECT_EQ(LeggeFile(cartellaNext + "argomenti"), "1\n" + cartellaComune + "Zentavo.txt\n");
-    EXPECT_EQ(dati.LonSito, 9.19f);
-    EXPECT_EQ(dati.LatSito, 45.4642f);
-    EXPECT_EQ(dati.distCosta, 0.1205f);
-    EXPECT_EQ(dati.alt, 122.0f);
+    EXPECT_EQ(float{dati.LonSito}, 9.19f);
+    EXPECT_EQ(float{dati.LatSito}, 45.4642f);
+    EXPECT_EQ(float{dati.distCosta}, 0.1205f);
+    EXPECT_EQ(float{dati.alt}, 122.0f);
     EXPECT_EQ(NomeLocNew(dati), "Milano");
-    EXPECT_EQ(dati.LonSitoED50, 9.19f + PROVA_SPOSTAMENTO_ED50);
-    EXPECT_EQ(dati.LatSitoED50, 45.4642f + PROVA_SPOSTAMENTO_ED50);
+    EXPECT_EQ(float{dati.LonSitoED50}, 9.19f + PROVA_SPOSTAMENTO_ED50);
+    EXPECT_EQ(float{dati.LatSitoED50}, 45.4642f + PROVA_SPOSTAMENTO_ED50);
     EXPECT_EQ(stato->chiamateCalcolo, 1);
     EXPECT_EQ(stato->formaCalcolo, 2);
     EXPECT_EQ(stato->normativa, 5);
-    EXPECT_EQ(stato->lonCalcolo, dati.LonSitoED50);
-    EXPECT_EQ(stato->latCalcolo, dati.LatSitoED50);
+    EXPECT_EQ(stato->lonCalcolo, float{dati.LonSitoED50});
+    EXPECT_EQ(stato->latCalcolo, float{dati.LatSitoED50});
     EXPECT_EQ(stato->vnCalcolo, 100);
     EXPECT_EQ(stato->cuCalcolo, 3);
     EXPECT_EQ(stato->riservatoCalcolo, 1);
-    EXPECT_EQ(dati.SLV.Tr, PROVA_TR_CALCOLO);
+    EXPECT_EQ(float{dati.SLV.Tr}, PROVA_TR_CALCOLO);
     EXPECT_EQ(stato->chiamateDialogo, 0);
     EXPECT_EQ(LeggeFile(fileImmagine), "BM immagine del sito");
 }
@@ -164,7 +164,7 @@ TEST_F(ApriDialogo, PassaggioSenzaConfermaOIncompletoNonCalcolaENonCopia)
         EXPECT_TRUE(PassaggioEseguito()) << caso.nome;
         EXPECT_TRUE(messaggi.testi.empty()) << caso.nome;
         if (caso.sitoCambiato) {
-            EXPECT_EQ(dati.LonSito, 9.0f) << caso.nome;
+            EXPECT_EQ(float{dati.LonSito}, 9.0f) << caso.nome;
             EXPECT_EQ(NomeLocNew(dati), "Roma") << caso.nome;
         } else {
             EXPECT_EQ(std::memcmp(&dati, &originale, sizeof dati), 0) << caso.nome;
@@ -204,7 +204,7 @@ TEST_F(ApriDialogo, PassaggioConErroreDellaLibreriaSegnalatoSenzaCopiareLImmagin
         }
 
         EXPECT_EQ(stato->chiamateCalcolo, caso.chiamateCalcolo) << caso.nome;
-        EXPECT_NE(dati.SLV.Tr, PROVA_TR_CALCOLO) << caso.nome;
+        EXPECT_NE(float{dati.SLV.Tr}, PROVA_TR_CALCOLO) << caso.nome;
         EXPECT_EQ(NomeLocNew(dati), "Milano") << caso.nome;  // the answer read before the failure stays
         EXPECT_EQ(LeggeFile(fileImmagine), "immagine del chiamante") << caso.nome;
         EXPECT_TRUE(messaggi.testi.empty()) << caso.nome;
@@ -222,7 +222,7 @@ TEST_F(ApriDialogo, ProgrammaCheNonParteRileggeLaPropriaRichiesta)
 
     EXPECT_EQ(messaggi.testi, std::vector<std::string>{"CreateProcess non eseguita correttamente"});
     // The request said "ESITO=1": read back as an answer, for the same site.
-    EXPECT_EQ(dati.LonSito, 12.4964f);
+    EXPECT_EQ(float{dati.LonSito}, 12.4964f);
     EXPECT_EQ(stato->chiamateCalcolo, 1);
     EXPECT_EQ(stato->lonCalcolo, 12.4964f + PROVA_SPOSTAMENTO_ED50);
     EXPECT_EQ(LeggeFile(fileImmagine), "BM di una volta precedente");
@@ -307,7 +307,7 @@ TEST_F(ApriDialogo, DialogoNellaFormaAttualeRiceveTuttiGliArgomenti)
     EXPECT_EQ(stato->vitaNominale, 100);
     EXPECT_EQ(stato->esistente, 1);
     EXPECT_EQ(stato->datiDialogo, &dati);
-    EXPECT_EQ(dati.NumVert, PROVA_NUMVERT_DIALOGO);
+    EXPECT_EQ(int32_t{dati.NumVert}, PROVA_NUMVERT_DIALOGO);
     // The picture name in the shared string form: UTF-16, with its header.
     const std::u16string atteso = u"" + std::u16string(fileImmagine.begin(), fileImmagine.end() - 6) + u"è.bmp";
     EXPECT_EQ(stato->codePageNomeFile, 1200);

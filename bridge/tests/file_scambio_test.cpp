@@ -92,10 +92,10 @@ TEST(RispostaDiScambio, EsitoUnoScriveSitoDistanzaAltitudineENome)
                                  "DIST_COSTA=120500", "HLIV=122000", "SITO=Milano", "ESISTENTE=0",
                                  "CALC_VAL_SERV=0"});
     ASSERT_EQ(ApplicaRisposta(righe, dati, kPunto), EsitoRisposta::Applicata);
-    EXPECT_EQ(dati.LonSito, 9.19f);
-    EXPECT_EQ(dati.LatSito, 45.4642f);
-    EXPECT_EQ(dati.distCosta, 0.1205f);  // millimetres to kilometres
-    EXPECT_EQ(dati.alt, 122.0f);          // millimetres to metres
+    EXPECT_EQ(float{dati.LonSito}, 9.19f);
+    EXPECT_EQ(float{dati.LatSito}, 45.4642f);
+    EXPECT_EQ(float{dati.distCosta}, 0.1205f);  // millimetres to kilometres
+    EXPECT_EQ(float{dati.alt}, 122.0f);          // millimetres to metres
     EXPECT_EQ(NomeLocNew(dati), "Milano");
 }
 
@@ -141,9 +141,9 @@ TEST(RispostaDiScambio, SiFermaAllaPrimaRigaMancanteOIlleggibile)
     for (const auto &caso : casi) {
         TGIS_DatiOut dati = originale;
         EXPECT_EQ(ApplicaRisposta(caso.righe, dati, kPunto), EsitoRisposta::Interrotta) << caso.nome;
-        EXPECT_EQ(dati.LonSito, caso.lon) << caso.nome;
-        EXPECT_EQ(dati.LatSito, caso.lat) << caso.nome;
-        EXPECT_EQ(dati.distCosta, caso.dist) << caso.nome;
+        EXPECT_EQ(float{dati.LonSito}, caso.lon) << caso.nome;
+        EXPECT_EQ(float{dati.LatSito}, caso.lat) << caso.nome;
+        EXPECT_EQ(float{dati.distCosta}, caso.dist) << caso.nome;
         EXPECT_EQ(NomeLocNew(dati), NomeLocNew(originale)) << caso.nome;
     }
 }

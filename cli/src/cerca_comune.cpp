@@ -47,7 +47,8 @@ ComuneTrovato CercaComune(const std::filesystem::path &cartella, const std::stri
     ComuneTrovato r{testo::Utf8DaWindows1252(testo::LeggeStringaCorta(c.Nome)), testo::Utf8DaWindows1252(testo::LeggeStringaCorta(c.Prov)),
                     testo::Utf8DaWindows1252(testo::LeggeStringaCorta(c.Reg)), QuattroDecimali(c.Lon), QuattroDecimali(c.Lat),
                     std::nullopt};
-    if (!std::isnan(c.Alt)) r.altitudine = c.Alt;
+    // A copy: optional's assignment would bind a reference to the packed field.
+    if (const float alt = c.Alt; !std::isnan(alt)) r.altitudine = alt;
     return r;
 }
 

@@ -45,7 +45,7 @@ std::vector<std::string> RigheCsvRisultato(const TGIS_DatiOut &rec)
 {
     std::vector<std::string> righe;
     for (const StatoLimite &s : kStati) {
-        const TGIS_ParZS &p = rec.*s.parametri;
+        const TGIS_ParZS p = rec.*s.parametri;  // a copy: the record is packed
         std::string r = std::string(s.nome) + "," + TestoFloat(p.Tr) + "," + TestoFloat(p.ag) + "," +
                         TestoFloat(p.Fo) + "," + TestoFloat(p.Tc_s) + "," + TestoFloat(rec.LonSitoED50) + "," +
                         TestoFloat(rec.LatSitoED50) + "," + std::to_string(rec.NumVert);
@@ -63,7 +63,7 @@ std::string JsonRisultato(const TGIS_DatiOut &rec, const DatiRapporto &dati)
     using nlohmann::json;
     json stati = json::object();
     for (const StatoLimite &s : kStati) {
-        const TGIS_ParZS &p = rec.*s.parametri;
+        const TGIS_ParZS p = rec.*s.parametri;  // a copy: the record is packed
         stati[s.nome] = {{"TR", PerJson(p.Tr)}, {"ag", PerJson(p.ag)}, {"Fo", PerJson(p.Fo)}, {"Tc", PerJson(p.Tc_s)}};
     }
     json vertici = json::array();

@@ -65,7 +65,7 @@ TEST(Importazione, EveryRecordPointsAtItsOwnShapes)
     for (std::size_t i = 0; i < tabella.size(); ++i) {
         const TCoordComune &c = tabella[i];
         SCOPED_TRACE(Testo(c.Nome));
-        EXPECT_EQ(c.Id_sf_COM, static_cast<int32_t>(tabella.size() - 1 - i));
+        EXPECT_EQ(int32_t{c.Id_sf_COM}, static_cast<int32_t>(tabella.size() - 1 - i));
         EXPECT_EQ(comuni.Campo(c.Id_sf_COM, 6), Testo(c.Nome));
         EXPECT_EQ(province.Campo(c.Id_sf_PROV, 2), Testo(c.Prov));
         EXPECT_EQ(regioni.Campo(c.Id_sf_REG, 1), testo::MaiuscoleAscii(Testo(c.Reg)));
@@ -76,7 +76,7 @@ TEST(Importazione, EveryRecordPointsAtItsOwnShapes)
     EXPECT_EQ(testo::LeggeStringaCorta(tabella[1].Nome), "Savogna d'Isonzo-Sovodnje ob Soci");
     EXPECT_EQ(testo::LeggeStringaCorta(tabella[5].Nome), "Citt\xE0 Demo") << "Windows-1252 in the record";
     EXPECT_TRUE(std::isnan(tabella[5].Alt)) << "an empty altitude is unknown, not 0 m";
-    EXPECT_EQ(tabella[3].Alt, 20.0f);
+    EXPECT_EQ(float{tabella[3].Alt}, 20.0f);
 }
 
 TEST(Importazione, GridLayerFollowsTheGridStoreAndTheInstallIsComplete)

@@ -95,11 +95,11 @@ TEST(Rapporto, MachineFormatsCarryEveryBit)
     for (const auto &r : righe) EXPECT_EQ(DivideRigaCsv(r).size(), colonne) << r;
     const auto slv = DivideRigaCsv(righe[2]);
     EXPECT_EQ(slv[0], "SLV");
-    EXPECT_EQ(LeggeFloat(slv[2], "ag"), rec.SLV.ag);
+    EXPECT_EQ(LeggeFloat(slv[2], "ag"), float{rec.SLV.ag});
 
     const auto json = nlohmann::json::parse(JsonRisultato(rec, {"Roma", std::nullopt, kSitoInGriglia}));
-    EXPECT_EQ(static_cast<float>(json["stati"]["SLV"]["ag"].get<double>()), rec.SLV.ag);
-    EXPECT_EQ(static_cast<float>(json["vertici"][2]["ag"]["SLC"].get<double>()), rec.agPunti[2][GIS_SLC]);
+    EXPECT_EQ(static_cast<float>(json["stati"]["SLV"]["ag"].get<double>()), float{rec.SLV.ag});
+    EXPECT_EQ(static_cast<float>(json["vertici"][2]["ag"]["SLC"].get<double>()), float{rec.agPunti[2][GIS_SLC]});
     EXPECT_EQ(json["vertici"][3]["id"], 14);
     EXPECT_TRUE(json["sito"]["altitudine"].is_null());
     EXPECT_EQ(json["sito"]["comune"], "Roma");

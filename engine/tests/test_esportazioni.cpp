@@ -83,25 +83,25 @@ TEST_F(Esportazioni, RiempieIlRecordELasciaIntattiICampiDelChiamante)
     parametri(12.21f, 41.71f, 50, 2, 0, &rec);
     ASSERT_EQ(UltimoErrore(), ZENTAVO_OK);
 
-    EXPECT_EQ(rec.NumVert, 4);
+    EXPECT_EQ(int32_t{rec.NumVert}, 4);
     const int32_t id[4] = {144, 145, 154, 155};  // ascending
-    for (int v = 0; v < 4; ++v) EXPECT_EQ(rec.NumPunti[v], id[v]);
+    for (int v = 0; v < 4; ++v) EXPECT_EQ(int32_t{rec.NumPunti[v]}, id[v]);
     EXPECT_FLOAT_EQ(rec.LonPunti[1], 12.25f);
     EXPECT_FLOAT_EQ(rec.LatPunti[2], 41.75f);
-    EXPECT_EQ(rec.SLV.Tr, 475.0f);
-    EXPECT_EQ(rec.SLC.Tr, 975.0f);
-    EXPECT_EQ(rec.SLD.Tr, 50.0f);
-    EXPECT_EQ(rec.SLO.Tr, 30.0f);
-    EXPECT_EQ(rec.LonSitoED50, 12.21f);
-    EXPECT_EQ(rec.LatSitoED50, 41.71f);
+    EXPECT_EQ(float{rec.SLV.Tr}, 475.0f);
+    EXPECT_EQ(float{rec.SLC.Tr}, 975.0f);
+    EXPECT_EQ(float{rec.SLD.Tr}, 50.0f);
+    EXPECT_EQ(float{rec.SLO.Tr}, 30.0f);
+    EXPECT_EQ(float{rec.LonSitoED50}, 12.21f);
+    EXPECT_EQ(float{rec.LatSitoED50}, 41.71f);
 
     // ag of vertex 0 at SLO sits at byte 571, divided by 9.806; the site's by 10.
     float ag571;
     std::memcpy(&ag571, reinterpret_cast<const uint8_t *>(&rec) + 571, 4);
     const PuntoRiferimento p144 = Reticolo()[44];
     EXPECT_FLOAT_EQ(ag571, p144.ag[0] / 9.806f);
-    EXPECT_GT(rec.SLO.ag, 0.0f);
-    EXPECT_LT(rec.SLO.ag, rec.SLV.ag);
+    EXPECT_GT(float{rec.SLO.ag}, 0.0f);
+    EXPECT_LT(float{rec.SLO.ag}, float{rec.SLV.ag});
 
     // Fo at SLV: the inverse-distance mean of the vertices' 475-year values.
     const std::vector<PuntoRiferimento> punti = Reticolo();
@@ -134,7 +134,7 @@ TEST_F(Esportazioni, LeDueFormeDannoLoStessoRecordEUsanoIlByteBasso)
 
     TGIS_DatiOut d = RecordDelChiamante();
     parametri2(Norm_DM2018, 12.33f, 41.62f, 10, 1, 0, &d);
-    EXPECT_EQ(d.SLV.Tr, 66.0f);
+    EXPECT_EQ(float{d.SLV.Tr}, 66.0f);
 }
 
 TEST_F(Esportazioni, FileDellaGrigliaDiUnByteInPiuOInMeno)
@@ -276,10 +276,10 @@ TEST_F(Esportazioni, IsolaFuoriDallaGriglia)
     TGIS_DatiOut rec = RecordDelChiamante();
     parametri(13.17f, 38.70f, 50, 2, 0, &rec);
     ASSERT_EQ(UltimoErrore(), ZENTAVO_OK);
-    EXPECT_EQ(rec.NumVert, 1);
-    for (int v = 0; v < 4; ++v) EXPECT_EQ(rec.NumPunti[v], v + 1);
-    EXPECT_EQ(rec.LonPunti[0], 13.1269f);
-    EXPECT_EQ(rec.LatPunti[2], 38.6772f);
+    EXPECT_EQ(int32_t{rec.NumVert}, 1);
+    for (int v = 0; v < 4; ++v) EXPECT_EQ(int32_t{rec.NumPunti[v]}, v + 1);
+    EXPECT_EQ(float{rec.LonPunti[0]}, 13.1269f);
+    EXPECT_EQ(float{rec.LatPunti[2]}, 38.6772f);
     EXPECT_FLOAT_EQ(rec.SLV.ag, 0.15f);
     EXPECT_FLOAT_EQ(rec.SLV.Fo, 2.5f);
     EXPECT_FLOAT_EQ(rec.SLC.Tc_s, 0.4f);
@@ -294,8 +294,8 @@ TEST_F(Esportazioni, IsolaFuoriDallaGriglia)
                                                 [](int, int) { return prova::ValoriCrescenti(); })),
                0);
     parametri(13.17f, 38.70f, 50, 2, 0, &rec);
-    EXPECT_EQ(rec.NumVert, 4);
-    EXPECT_GT(rec.NumPunti[0], 1000);
+    EXPECT_EQ(int32_t{rec.NumVert}, 4);
+    EXPECT_GT(int32_t{rec.NumPunti[0]}, 1000);
     EXPECT_FLOAT_EQ(rec.SLV.ag, prova::ValoriCrescenti().ag[6] / 10);
 }
 
@@ -407,10 +407,10 @@ TEST_F(Esportazioni, ConversioneEVersione)
     ASSERT_NE(testo, nullptr);
     ZentavoIntestazioneStringa h;
     std::memcpy(&h, reinterpret_cast<const uint8_t *>(testo) - 12, sizeof h);
-    EXPECT_EQ(h.codePage, 1200);
-    EXPECT_EQ(h.elemSize, 2);
-    EXPECT_EQ(h.refCount, -1);
-    EXPECT_EQ(h.length, 9);
+    EXPECT_EQ(uint16_t{h.codePage}, 1200);
+    EXPECT_EQ(uint16_t{h.elemSize}, 2);
+    EXPECT_EQ(int32_t{h.refCount}, -1);
+    EXPECT_EQ(int32_t{h.length}, 9);
     EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t *>(testo)), u"2025.11.1");
     EXPECT_EQ(std::string(lib_.Esportazione<const char *ZENTAVO_CALL()>("ZentavoVersioneTesto")()), "2025.11.1");
 }

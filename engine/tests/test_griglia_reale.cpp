@@ -57,10 +57,10 @@ TEST(GrigliaReale, ValoriAiPuntiDellaGriglia)
     for (const PuntoRiferimento &p : punti) {
         TGIS_DatiOut rec{};
         CalcolaSito(*motore, 5, p.lon, p.lat, 50, 2, rec);
-        ASSERT_GE(rec.NumVert, 1);
+        ASSERT_GE(int32_t{rec.NumVert}, 1);
         if (rec.NumVert <= 2 && ZonaIsola(p.lon, p.lat) != 0) {
             ++suIsola;
-            EXPECT_EQ(rec.NumPunti[3], 4) << "point " << p.id << " takes the island's corners";
+            EXPECT_EQ(int32_t{rec.NumPunti[3]}, 4) << "point " << p.id << " takes the island's corners";
             continue;
         }
         const struct {

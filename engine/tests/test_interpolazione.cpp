@@ -135,8 +135,8 @@ TEST(InterpolaParametri, SlotAzzeratoNonVienePesatoDueVolte)
     const float lons[3] = {12.10f, 12.05f, 12.00f};
     const float lats[3] = {42.00f, 42.08f, 42.00f};
     const float ag[3] = {3.0f, 5.0f, 7.0f};
-    EXPECT_EQ(out.SLO.ag, MediaPesataDistanze(3, lons, lats, ag, lon, lat));
-    EXPECT_EQ(out.SLO.Tr, 30.0f);
+    EXPECT_EQ(float{out.SLO.ag}, MediaPesataDistanze(3, lons, lats, ag, lon, lat));
+    EXPECT_EQ(float{out.SLO.Tr}, 30.0f);
     // Per-vertex tables in the same order as the identifiers: 3, 5, 7, repeat.
     EXPECT_FLOAT_EQ(out.agPunti[0][GIS_SLO], 3.0f / 9.806f);
     EXPECT_FLOAT_EQ(out.agPunti[2][GIS_SLO], 7.0f / 9.806f);
@@ -163,8 +163,8 @@ TEST(InterpolaParametri, ValoriIdenticiAiVertici)
         EXPECT_FLOAT_EQ(stato->Fo, 2.6f);
         EXPECT_FLOAT_EQ(stato->Tc_s, 0.31f);
     }
-    EXPECT_EQ(out.SLV.Tr, 712.0f);
-    EXPECT_EQ(out.SLC.Tr, 1462.0f);
+    EXPECT_EQ(float{out.SLV.Tr}, 712.0f);
+    EXPECT_EQ(float{out.SLC.Tr}, 1462.0f);
     for (int v = 0; v < 4; ++v) EXPECT_FLOAT_EQ(out.agPunti[v][GIS_SLV], 2.0f / 9.806f);
 }
 

@@ -137,7 +137,7 @@ TEST_F(Esportazione, ModoLiberoRomaDaiElenchiEChiudi) {
     float lonED50 = 0, latED50 = 0;
     libreria.ConvCoord_WGS84toED50(12.4837f, 41.8928f, &lonED50, &latED50);
     libreria.CalcolaParametriSismici2(5, lonED50, latED50, 50, 2, 0, &atteso);
-    EXPECT_EQ(dati.NumVert, 4);
+    EXPECT_EQ(int32_t{dati.NumVert}, 4);
     for (const auto stato : {&TGIS_DatiOut::SLV, &TGIS_DatiOut::SLC, &TGIS_DatiOut::SLD, &TGIS_DatiOut::SLO}) {
         EXPECT_EQ(std::memcmp(&(dati.*stato), &(atteso.*stato), 16), 0) << "ag, Fo, Tc*, TR";
         EXPECT_EQ(std::memcmp((dati.*stato).persi, (prima.*stato).persi, 100), 0) << "reserve of a limit state";
@@ -145,7 +145,7 @@ TEST_F(Esportazione, ModoLiberoRomaDaiElenchiEChiudi) {
     EXPECT_EQ(std::memcmp(dati.NumPunti, atteso.NumPunti, sizeof dati.NumPunti), 0);
     EXPECT_EQ(std::memcmp(dati.LonPunti, atteso.LonPunti, sizeof dati.LonPunti), 0);
     EXPECT_EQ(std::memcmp(dati.LatPunti, atteso.LatPunti, sizeof dati.LatPunti), 0);
-    EXPECT_LT(dati.NumPunti[0], dati.NumPunti[1]) << "vertices sorted by grid number";
+    EXPECT_LT(int32_t{dati.NumPunti[0]}, int32_t{dati.NumPunti[1]}) << "vertices sorted by grid number";
     EXPECT_NEAR(dati.LonSitoED50, lonED50, 5e-5);
     EXPECT_EQ(std::memcmp(dati.agPunti, prima.agPunti, sizeof dati.agPunti), 0) << "per-vertex tables untouched";
     EXPECT_EQ(std::memcmp(dati.persi, prima.persi, sizeof dati.persi), 0) << "reserve untouched";
@@ -255,7 +255,7 @@ TEST_F(Esportazione, ConfermaSenzaComuneEImmagineNonScrivibile) {
     // Written back all the same: the site, the mode, the list's placeholder.
     EXPECT_EQ(dati.TipoRic, GIS_TIPORIC_COORDINATE);
     EXPECT_EQ(testo::LeggeStringaCorta(dati.nomeLoc_new), "- Scegliere il comune -");
-    EXPECT_EQ(dati.NumVert, 4);
+    EXPECT_EQ(int32_t{dati.NumVert}, 4);
     EXPECT_FLOAT_EQ(dati.LonSito, 12.5f);
 }
 

@@ -14,8 +14,8 @@ void TFMapMain::CB_VisNomiToolButtonClick(int layer) {
     const CampiLayerAmministrativo &c = kCampiLayerAmministrativi[layer];
     const std::shared_ptr<Shapefile> shapefile = Map->LayerShapefile(riga.layer);
     CaricaNomi(nomiDaCaricare[layer], QString::fromUtf8(riga.cosa), riga.colonna, riga.layer, *shapefile,
-               opz.*c.coloreEtichette, opz.*c.dimensioneCarattere, Da1252(TestoStringaCorta(opz.*c.carattere)), *Map,
-               this);
+               LeggeCampo(opz, c.coloreEtichette), LeggeCampo(opz, c.dimensioneCarattere),
+               Da1252(TestoStringaCorta(LeggeCampo(opz, c.carattere))), *Map, this);
     Map->SetLayerLabelsVisible(riga.layer, Panel10->Voci(layer).nomi->isChecked());
 }
 

@@ -78,14 +78,17 @@ TFMapMain::MagliaTrovata TFMapMain::CalcolaDatiSito(float lon, float lat) {
 
 void CopiaParametriInG(const TGIS_DatiOut &da, TGIS_DatiOut &a) {
     // The interpolation leaves ag in tenths of g; reports and callers get g.
+    // By value: the states sit at odd offsets of the packed record, and their
+    // reserves are left as the caller's record holds them.
     for (TGIS_ParZS TGIS_DatiOut::*stato : {&TGIS_DatiOut::SLV, &TGIS_DatiOut::SLC, &TGIS_DatiOut::SLD,
                                             &TGIS_DatiOut::SLO}) {
-        const TGIS_ParZS &origine = da.*stato;
-        TGIS_ParZS &destinazione = a.*stato;
+        const TGIS_ParZS origine = da.*stato;
+        TGIS_ParZS destinazione = a.*stato;
         destinazione.ag = round_to_f32(static_cast<Esteso>(origine.ag) / 10);
         destinazione.Fo = origine.Fo;
         destinazione.Tc_s = origine.Tc_s;
         destinazione.Tr = origine.Tr;
+        a.*stato = destinazione;
     }
 }
 

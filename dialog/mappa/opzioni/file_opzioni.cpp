@@ -10,14 +10,15 @@ namespace zentavo::mappa {
 
 namespace {
 
-template <typename Campo>
-void SeIncompleto(TOpzVis &opz, const TOpzVis &predefinite, Campo TOpzVis::*campo, size_t letti) {
-    const size_t inizio = reinterpret_cast<const char *>(&(opz.*campo)) - reinterpret_cast<const char *>(&opz);
-    if (inizio + sizeof(Campo) > letti) opz.*campo = predefinite.*campo;
+// Fields go by byte position and by value: most of them are misaligned in the
+// packed record (see campo_impaccato.hpp).
+template <typename T>
+void SeIncompleto(TOpzVis &opz, const TOpzVis &predefinite, CampoOpz<T> campo, size_t letti) {
+    if (campo.posizione + sizeof(T) > letti) ScriveCampo(opz, campo, LeggeCampo(predefinite, campo));
 }
 
-void ColoreValido(uint32_t &colore, uint32_t predefinito) {
-    if (colore > kColoreWinMassimo) colore = predefinito;
+void ColoreValido(TOpzVis &opz, const TOpzVis &predefinite, CampoOpz<uint32_t> campo) {
+    if (LeggeCampo(opz, campo) > kColoreWinMassimo) ScriveCampo(opz, campo, LeggeCampo(predefinite, campo));
 }
 
 void NomeValido(StringaCorta50 &nome, const StringaCorta50 &predefinito) {
@@ -27,9 +28,13 @@ void NomeValido(StringaCorta50 &nome, const StringaCorta50 &predefinito) {
 // A value outside [minimo, massimo] would be clamped by its control and then
 // saved clamped, or (a pen a thousand pixels wide) stall every render.
 template <typename Intero>
-void InIntervallo(Intero &valore, Intero predefinito, Intero minimo, Intero massimo) {
-    if (valore < minimo || valore > massimo) valore = predefinito;
+void InIntervallo(TOpzVis &opz, const TOpzVis &predefinite, CampoOpz<Intero> campo, Intero minimo,
+                  Intero massimo) {
+    const Intero valore = LeggeCampo(opz, campo);
+    if (valore < minimo || valore > massimo) ScriveCampo(opz, campo, LeggeCampo(predefinite, campo));
 }
+
+#define CAMPO(nome) ZENTAVO_CAMPO(TOpzVis, nome)
 
 }  // namespace
 
@@ -43,53 +48,58 @@ bool LeggeFileOpzioni(const std::string &percorso, TOpzVis &opz) {
     const size_t n = letti > 0 ? static_cast<size_t>(letti) : 0;
 
     // Every field, in file order, so that a short file keeps what it holds.
-    SeIncompleto(letto, predefinite, &TOpzVis::SpessB_Reg, n);
-    SeIncompleto(letto, predefinite, &TOpzVis::ColB_Reg, n);
-    SeIncompleto(letto, predefinite, &TOpzVis::ColR_Reg, n);
-    SeIncompleto(letto, predefinite, &TOpzVis::NameCar_Reg, n);
-    SeIncompleto(letto, predefinite, &TOpzVis::SizeCar_Reg, n);
-    SeIncompleto(letto, predefinite, &TOpzVis::ColCar_Reg, n);
-    SeIncompleto(letto, predefinite, &TOpzVis::SpessB_Prov, n);
-    SeIncompleto(letto, predefinite, &TOpzVis::ColB_Prov, n);
-    SeIncompleto(letto, predefinite, &TOpzVis::ColR_Prov, n);
-    SeIncompleto(letto, predefinite, &TOpzVis::NameCar_Prov, n);
-    SeIncompleto(letto, predefinite, &TOpzVis::SizeCar_Prov, n);
-    SeIncompleto(letto, predefinite, &TOpzVis::ColCar_Prov, n);
-    SeIncompleto(letto, predefinite, &TOpzVis::SpessB_Com, n);
-    SeIncompleto(letto, predefinite, &TOpzVis::ColB_Com, n);
-    SeIncompleto(letto, predefinite, &TOpzVis::ColR_Com, n);
-    SeIncompleto(letto, predefinite, &TOpzVis::NameCar_Com, n);
-    SeIncompleto(letto, predefinite, &TOpzVis::SizeCar_Com, n);
-    SeIncompleto(letto, predefinite, &TOpzVis::ColCar_Com, n);
-    SeIncompleto(letto, predefinite, &TOpzVis::DimPunti, n);
-    SeIncompleto(letto, predefinite, &TOpzVis::StilePunti, n);
-    SeIncompleto(letto, predefinite, &TOpzVis::indImmPunti, n);
-    SeIncompleto(letto, predefinite, &TOpzVis::indTempoR, n);
-    SeIncompleto(letto, predefinite, &TOpzVis::NameCar, n);
-    SeIncompleto(letto, predefinite, &TOpzVis::SizeCar, n);
-    SeIncompleto(letto, predefinite, &TOpzVis::SpessB_LF, n);
-    SeIncompleto(letto, predefinite, &TOpzVis::ColB_LF, n);
-    SeIncompleto(letto, predefinite, &TOpzVis::ColR_LF, n);
-    SeIncompleto(letto, predefinite, &TOpzVis::Spess_Stra, n);
-    SeIncompleto(letto, predefinite, &TOpzVis::Col_Stra, n);
+    SeIncompleto(letto, predefinite, CAMPO(SpessB_Reg), n);
+    SeIncompleto(letto, predefinite, CAMPO(ColB_Reg), n);
+    SeIncompleto(letto, predefinite, CAMPO(ColR_Reg), n);
+    SeIncompleto(letto, predefinite, CAMPO(NameCar_Reg), n);
+    SeIncompleto(letto, predefinite, CAMPO(SizeCar_Reg), n);
+    SeIncompleto(letto, predefinite, CAMPO(ColCar_Reg), n);
+    SeIncompleto(letto, predefinite, CAMPO(SpessB_Prov), n);
+    SeIncompleto(letto, predefinite, CAMPO(ColB_Prov), n);
+    SeIncompleto(letto, predefinite, CAMPO(ColR_Prov), n);
+    SeIncompleto(letto, predefinite, CAMPO(NameCar_Prov), n);
+    SeIncompleto(letto, predefinite, CAMPO(SizeCar_Prov), n);
+    SeIncompleto(letto, predefinite, CAMPO(ColCar_Prov), n);
+    SeIncompleto(letto, predefinite, CAMPO(SpessB_Com), n);
+    SeIncompleto(letto, predefinite, CAMPO(ColB_Com), n);
+    SeIncompleto(letto, predefinite, CAMPO(ColR_Com), n);
+    SeIncompleto(letto, predefinite, CAMPO(NameCar_Com), n);
+    SeIncompleto(letto, predefinite, CAMPO(SizeCar_Com), n);
+    SeIncompleto(letto, predefinite, CAMPO(ColCar_Com), n);
+    SeIncompleto(letto, predefinite, CAMPO(DimPunti), n);
+    SeIncompleto(letto, predefinite, CAMPO(StilePunti), n);
+    SeIncompleto(letto, predefinite, CAMPO(indImmPunti), n);
+    SeIncompleto(letto, predefinite, CAMPO(indTempoR), n);
+    SeIncompleto(letto, predefinite, CAMPO(NameCar), n);
+    SeIncompleto(letto, predefinite, CAMPO(SizeCar), n);
+    SeIncompleto(letto, predefinite, CAMPO(SpessB_LF), n);
+    SeIncompleto(letto, predefinite, CAMPO(ColB_LF), n);
+    SeIncompleto(letto, predefinite, CAMPO(ColR_LF), n);
+    SeIncompleto(letto, predefinite, CAMPO(Spess_Stra), n);
+    SeIncompleto(letto, predefinite, CAMPO(Col_Stra), n);
 
-    for (auto campo : {&TOpzVis::ColB_Reg, &TOpzVis::ColR_Reg, &TOpzVis::ColCar_Reg, &TOpzVis::ColB_Prov,
-                       &TOpzVis::ColR_Prov, &TOpzVis::ColCar_Prov, &TOpzVis::ColB_Com, &TOpzVis::ColR_Com,
-                       &TOpzVis::ColCar_Com, &TOpzVis::ColB_LF, &TOpzVis::ColR_LF, &TOpzVis::Col_Stra})
-        ColoreValido(letto.*campo, predefinite.*campo);
-    for (auto campo : {&TOpzVis::NameCar_Reg, &TOpzVis::NameCar_Prov, &TOpzVis::NameCar_Com, &TOpzVis::NameCar})
-        NomeValido(letto.*campo, predefinite.*campo);
-    for (auto campo : {&TOpzVis::SpessB_Reg, &TOpzVis::SpessB_Prov, &TOpzVis::SpessB_Com, &TOpzVis::DimPunti,
-                       &TOpzVis::SpessB_LF, &TOpzVis::Spess_Stra})
-        InIntervallo(letto.*campo, predefinite.*campo, kSpessoreMinimo, kSpessoreMassimo);
-    for (auto campo : {&TOpzVis::SizeCar_Reg, &TOpzVis::SizeCar_Prov, &TOpzVis::SizeCar_Com, &TOpzVis::SizeCar})
-        InIntervallo(letto.*campo, predefinite.*campo, kDimensioneCarattereMinima, kDimensioneCarattereMassima);
-    InIntervallo(letto.StilePunti, predefinite.StilePunti, 0u, static_cast<uint32_t>(kNumStiliPunto - 1));
-    InIntervallo(letto.indImmPunti, predefinite.indImmPunti, 0, kNumStiliPunto - 1);
-    InIntervallo(letto.indTempoR, predefinite.indTempoR, 0, kNumVociTempoRitorno - 1);
+    for (auto campo : {CAMPO(ColB_Reg), CAMPO(ColR_Reg), CAMPO(ColCar_Reg), CAMPO(ColB_Prov), CAMPO(ColR_Prov),
+                       CAMPO(ColCar_Prov), CAMPO(ColB_Com), CAMPO(ColR_Com), CAMPO(ColCar_Com), CAMPO(ColB_LF),
+                       CAMPO(ColR_LF), CAMPO(Col_Stra)})
+        ColoreValido(letto, predefinite, campo);
+    // The names are byte strings (alignment 1): plain members are safe.
+    NomeValido(letto.NameCar_Reg, predefinite.NameCar_Reg);
+    NomeValido(letto.NameCar_Prov, predefinite.NameCar_Prov);
+    NomeValido(letto.NameCar_Com, predefinite.NameCar_Com);
+    NomeValido(letto.NameCar, predefinite.NameCar);
+    for (auto campo : {CAMPO(SpessB_Reg), CAMPO(SpessB_Prov), CAMPO(SpessB_Com), CAMPO(DimPunti), CAMPO(SpessB_LF),
+                       CAMPO(Spess_Stra)})
+        InIntervallo(letto, predefinite, campo, kSpessoreMinimo, kSpessoreMassimo);
+    for (auto campo : {CAMPO(SizeCar_Reg), CAMPO(SizeCar_Prov), CAMPO(SizeCar_Com), CAMPO(SizeCar)})
+        InIntervallo(letto, predefinite, campo, kDimensioneCarattereMinima, kDimensioneCarattereMassima);
+    InIntervallo(letto, predefinite, CAMPO(StilePunti), 0u, static_cast<uint32_t>(kNumStiliPunto - 1));
+    InIntervallo(letto, predefinite, CAMPO(indImmPunti), 0, kNumStiliPunto - 1);
+    InIntervallo(letto, predefinite, CAMPO(indTempoR), 0, kNumVociTempoRitorno - 1);
     opz = letto;
     return true;
 }
+
+#undef CAMPO
 
 bool ScriveFileOpzioni(const std::string &percorso, const TOpzVis &opz, std::string &errore) {
     QSaveFile file(QString::fromStdString(percorso));

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "zentavo/campo_impaccato.hpp"
+
 namespace zentavo::mappa {
 
 inline constexpr int kLunghezzaNomeCarattere = 50;
@@ -103,23 +105,28 @@ TOpzVis OpzioniPredefiniteNuove();
 namespace zentavo::mappa {
 
 // The option fields of one administrative layer (0 regions, 1 provinces,
-// 2 municipalities).
+// 2 municipalities). They are byte positions rather than pointers-to-member:
+// most of them are misaligned in the packed record (see campo_impaccato.hpp),
+// so they are read with LeggeCampo and written with ScriveCampo.
+template <typename T>
+using CampoOpz = CampoImpaccato<TOpzVis, T>;
+
 struct CampiLayerAmministrativo {
-    int32_t TOpzVis::*spessoreBordo;
-    uint32_t TOpzVis::*coloreBordo;
-    uint32_t TOpzVis::*coloreRiempimento;
-    StringaCorta50 TOpzVis::*carattere;
-    int32_t TOpzVis::*dimensioneCarattere;
-    uint32_t TOpzVis::*coloreEtichette;
+    CampoOpz<int32_t> spessoreBordo;
+    CampoOpz<uint32_t> coloreBordo;
+    CampoOpz<uint32_t> coloreRiempimento;
+    CampoOpz<StringaCorta50> carattere;
+    CampoOpz<int32_t> dimensioneCarattere;
+    CampoOpz<uint32_t> coloreEtichette;
 };
 
 inline constexpr CampiLayerAmministrativo kCampiLayerAmministrativi[3] = {
-    {&TOpzVis::SpessB_Reg, &TOpzVis::ColB_Reg, &TOpzVis::ColR_Reg, &TOpzVis::NameCar_Reg, &TOpzVis::SizeCar_Reg,
-     &TOpzVis::ColCar_Reg},
-    {&TOpzVis::SpessB_Prov, &TOpzVis::ColB_Prov, &TOpzVis::ColR_Prov, &TOpzVis::NameCar_Prov,
-     &TOpzVis::SizeCar_Prov, &TOpzVis::ColCar_Prov},
-    {&TOpzVis::SpessB_Com, &TOpzVis::ColB_Com, &TOpzVis::ColR_Com, &TOpzVis::NameCar_Com, &TOpzVis::SizeCar_Com,
-     &TOpzVis::ColCar_Com},
+    {ZENTAVO_CAMPO(TOpzVis, SpessB_Reg), ZENTAVO_CAMPO(TOpzVis, ColB_Reg), ZENTAVO_CAMPO(TOpzVis, ColR_Reg),
+     ZENTAVO_CAMPO(TOpzVis, NameCar_Reg), ZENTAVO_CAMPO(TOpzVis, SizeCar_Reg), ZENTAVO_CAMPO(TOpzVis, ColCar_Reg)},
+    {ZENTAVO_CAMPO(TOpzVis, SpessB_Prov), ZENTAVO_CAMPO(TOpzVis, ColB_Prov), ZENTAVO_CAMPO(TOpzVis, ColR_Prov),
+     ZENTAVO_CAMPO(TOpzVis, NameCar_Prov), ZENTAVO_CAMPO(TOpzVis, SizeCar_Prov), ZENTAVO_CAMPO(TOpzVis, ColCar_Prov)},
+    {ZENTAVO_CAMPO(TOpzVis, SpessB_Com), ZENTAVO_CAMPO(TOpzVis, ColB_Com), ZENTAVO_CAMPO(TOpzVis, ColR_Com),
+     ZENTAVO_CAMPO(TOpzVis, NameCar_Com), ZENTAVO_CAMPO(TOpzVis, SizeCar_Com), ZENTAVO_CAMPO(TOpzVis, ColCar_Com)},
 };
 
 }  // namespace zentavo::mappa

@@ -77,6 +77,35 @@ TEST(OpzioniVisualizzazione, NomeLungoTagliatoA50) {
     EXPECT_EQ(Da1252("Citt\xE0 \x80"), QStringLiteral("Città €"));
 }
 
+// The panels reach a layer's fields through the table; a row naming another
+// layer's field, or a misaligned write, would change the wrong setting.
+TEST(OpzioniVisualizzazione, TabellaDeiLayerScriveISuoiCampi) {
+    TOpzVis opz = OpzioniPredefiniteNuove();
+    for (int layer = 0; layer < 3; ++layer) {
+        const CampiLayerAmministrativo &c = kCampiLayerAmministrativi[layer];
+        ScriveCampo(opz, c.spessoreBordo, 10 * layer + 1);
+        ScriveCampo(opz, c.coloreBordo, 100u * layer + 2);
+        ScriveCampo(opz, c.coloreRiempimento, 100u * layer + 3);
+        ScriveCampo(opz, c.dimensioneCarattere, 10 * layer + 4);
+        ScriveCampo(opz, c.coloreEtichette, 100u * layer + 5);
+        StringaCorta50 nome = LeggeCampo(opz, c.carattere);
+        ImpostaStringaCorta(nome, "Font" + std::to_string(layer));
+        ScriveCampo(opz, c.carattere, nome);
+    }
+    const TOpzVis atteso = [] {
+        TOpzVis o = OpzioniPredefiniteNuove();
+        o.SpessB_Reg = 1, o.ColB_Reg = 2, o.ColR_Reg = 3, o.SizeCar_Reg = 4, o.ColCar_Reg = 5;
+        o.SpessB_Prov = 11, o.ColB_Prov = 102, o.ColR_Prov = 103, o.SizeCar_Prov = 14, o.ColCar_Prov = 105;
+        o.SpessB_Com = 21, o.ColB_Com = 202, o.ColR_Com = 203, o.SizeCar_Com = 24, o.ColCar_Com = 205;
+        ImpostaStringaCorta(o.NameCar_Reg, "Font0");
+        ImpostaStringaCorta(o.NameCar_Prov, "Font1");
+        ImpostaStringaCorta(o.NameCar_Com, "Font2");
+        return o;
+    }();
+    EXPECT_EQ(Byte(opz), Byte(atteso));
+    EXPECT_EQ(LeggeCampo(opz, kCampiLayerAmministrativi[1].coloreEtichette), 105u);
+}
+
 TEST(FileOpzioni, ScritturaELetturaDanoLoStessoRecord) {
     CartellaTemporanea cartella;
     const auto percorso = cartella.Percorso() / kNomeFileOpzioni;
@@ -165,9 +194,9 @@ TEST(FileOpzioni, FileCortoTieneICampiInteri) {
 
     TOpzVis letto{};
     ASSERT_TRUE(LeggeFileOpzioni(percorso.string(), letto));
-    EXPECT_EQ(letto.SpessB_Reg, 4);
-    EXPECT_EQ(letto.DimPunti, predefinite.DimPunti);
-    EXPECT_EQ(letto.Col_Stra, predefinite.Col_Stra);
+    EXPECT_EQ(int32_t{letto.SpessB_Reg}, 4);
+    EXPECT_EQ(int32_t{letto.DimPunti}, int32_t{predefinite.DimPunti});
+    EXPECT_EQ(uint32_t{letto.Col_Stra}, uint32_t{predefinite.Col_Stra});
 
     ScriveFile(percorso, "", 0);
     ASSERT_TRUE(LeggeFileOpzioni(percorso.string(), letto));

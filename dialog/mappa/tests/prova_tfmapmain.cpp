@@ -319,7 +319,7 @@ TEST_F(FormMappa, SalvaOpzioniERiapre) {
     }
     {
         auto form = Apri();
-        EXPECT_EQ(form->opz.StilePunti, 5u);
+        EXPECT_EQ(uint32_t{form->opz.StilePunti}, 5u);
         EXPECT_EQ(form->Map->ShapeLayerPointType(kLayerGriglia), kPuntoTriangoloSinistra);
         EXPECT_EQ(form->indImm, 5);
         EXPECT_EQ(form->Panel10->Voci(kLayerComuni).spessoreBordo->value(), 4);
@@ -345,17 +345,17 @@ TEST_F(FormMappa, ColoriECaratteri) {
     form->SceltaColoreRiempimentoLaghi();  // rivers follow the lakes' fill
     EXPECT_EQ(mappa.ShapeLayerFillColor(kLayerLaghi), kVerde);
     EXPECT_EQ(mappa.ShapeLayerLineColor(kLayerFiumi), kVerde);
-    EXPECT_EQ(form->opz.ColR_LF, kVerde);
+    EXPECT_EQ(uint32_t{form->opz.ColR_LF}, kVerde);
     scelte->colore = kViola;
     form->SceltaColoreBordoLaghi();
     EXPECT_EQ(mappa.ShapeLayerLineColor(kLayerLaghi), kViola);
     EXPECT_EQ(mappa.ShapeLayerLineColor(kLayerFiumi), kVerde);
     form->SceltaColoreBordo(kLayerProvince);
     EXPECT_EQ(mappa.ShapeLayerLineColor(kLayerProvince), kViola);
-    EXPECT_EQ(form->opz.ColB_Prov, kViola);
+    EXPECT_EQ(uint32_t{form->opz.ColB_Prov}, kViola);
     scelte->colore.reset();  // cancelled
     form->SceltaColoreStrade();
-    EXPECT_EQ(form->opz.Col_Stra, 128u);
+    EXPECT_EQ(uint32_t{form->opz.Col_Stra}, 128u);
 
     const QString lungo = QStringLiteral("Carattere dal nome lunghissimo che supera i cinquanta caratteri");
     scelte->carattere = SceltaCarattere{lungo, 12, kViola};
@@ -363,12 +363,12 @@ TEST_F(FormMappa, ColoriECaratteri) {
     EXPECT_EQ(scelte->caratterePresentato.nome, QStringLiteral("Times New Roman"));
     EXPECT_EQ(scelte->caratterePresentato.colore, 8388608u);
     EXPECT_EQ(TestoStringaCorta(form->opz.NameCar_Com), lungo.left(50).toStdString());
-    EXPECT_EQ(form->opz.SizeCar_Com, 12);
-    EXPECT_EQ(form->opz.ColCar_Com, kViola);
+    EXPECT_EQ(int32_t{form->opz.SizeCar_Com}, 12);
+    EXPECT_EQ(uint32_t{form->opz.ColCar_Com}, kViola);
     EXPECT_EQ(mappa.Impostazioni().layers[kLayerComuni].stile.dimensioneCarattere, 12);
     form->SceltaCarattereGriglia();
-    EXPECT_EQ(form->opz.SizeCar, 12);
-    EXPECT_EQ(form->opz.ColCar_Reg, 8388608u);
+    EXPECT_EQ(int32_t{form->opz.SizeCar}, 12);
+    EXPECT_EQ(uint32_t{form->opz.ColCar_Reg}, 8388608u);
 }
 
 TEST_F(FormMappa, NomiCostruitiUnaVolta) {
@@ -382,7 +382,7 @@ TEST_F(FormMappa, NomiCostruitiUnaVolta) {
     EXPECT_EQ(mappa.Label(kLayerComuni, 1)->testo, QStringLiteral("Due"));
     EXPECT_DOUBLE_EQ(mappa.Label(kLayerComuni, 1)->x, 6);
     EXPECT_DOUBLE_EQ(mappa.Label(kLayerComuni, 1)->y, 2);
-    EXPECT_EQ(mappa.Label(kLayerComuni, 1)->colore, form->opz.ColCar_Com);
+    EXPECT_EQ(mappa.Label(kLayerComuni, 1)->colore, uint32_t{form->opz.ColCar_Com});
     EXPECT_TRUE(mappa.LayerLabelsVisible(kLayerComuni));
 
     nomi->setChecked(false);

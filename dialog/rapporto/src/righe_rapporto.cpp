@@ -61,7 +61,7 @@ std::vector<std::string> RigheRapporto(const TGIS_DatiOut &rec, const DatiRappor
     righe.push_back("Valori dei parametri ag, Fo, Tc* per i periodi di ritorno TR associati a ciascun Stato Limite");
     righe.push_back("STATO LIMITE        TR [anni]\t\tag [g]\t\t  Fo\t\tTc* [s]");
     for (const StatoLimite &s : kStati) {
-        const TGIS_ParZS &p = rec.*s.parametri;
+        const TGIS_ParZS p = rec.*s.parametri;  // a copy: the record is packed
         righe.push_back(std::string("    ") + s.nome + "\t\t" + FormatoFisso(p.Tr, 5, 0) + "\t\t\t" +
                         FormatoFisso(p.ag, 5, 3) + "\t\t" + FormatoFisso(p.Fo, 5, 3) + "\t\t" +
                         FormatoFisso(p.Tc_s, 5, 3));

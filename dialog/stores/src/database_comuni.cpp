@@ -7,6 +7,7 @@
 // still gets the right values.
 #include "zentavo/archivio/database_comuni.hpp"
 
+#include <cstddef>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -31,6 +32,15 @@ int32_t LeggeInt32(const uint8_t *p)
 }
 
 void ScriveInt32(uint8_t *p, int32_t v) { std::memcpy(p, &v, sizeof v); }
+
+// The bytes of a field of the packed record, found by offset: a pointer to
+// the field itself (&c.Lon) would be a float pointer that need not be
+// aligned. Bytes, not floats, so that every NaN keeps its bits.
+uint8_t *ByteCampo(TCoordComune &c, std::size_t posizione) { return reinterpret_cast<uint8_t *>(&c) + posizione; }
+const uint8_t *ByteCampo(const TCoordComune &c, std::size_t posizione)
+{
+    return reinterpret_cast<const uint8_t *>(&c) + posizione;
+}
 
 [[noreturn]] void ErroreFormato(const std::filesystem::path &file, const std::string &dettaglio)
 {
@@ -102,11 +112,11 @@ std::vector<TCoordComune> LeggeDatabaseComuni(const std::filesystem::path &carte
         c.Id_sf_PROV = LeggeInt32(voce + 4);
         c.Id_sf_REG = LeggeInt32(voce + 8);
         std::memcpy(c.Nome, colNome + 256 * i, 256);
-        std::memcpy(&c.Lon, colLon + 4 * i, 4);
-        std::memcpy(&c.Lat, colLat + 4 * i, 4);
+        std::memcpy(ByteCampo(c, offsetof(TCoordComune, Lon)), colLon + 4 * i, 4);
+        std::memcpy(ByteCampo(c, offsetof(TCoordComune, Lat)), colLat + 4 * i, 4);
         std::memcpy(c.Reg, colReg + 256 * i, 256);
         std::memcpy(c.Prov, colProv + 256 * i, 256);
-        std::memcpy(&c.Alt, colAlt + 4 * i, 4);
+        std::memcpy(ByteCampo(c, offsetof(TCoordComune, Alt)), colAlt + 4 * i, 4);
     }
     return comuni;
 }
@@ -134,11 +144,11 @@ void ScriveDatabaseComuni(const std::filesystem::path &cartella, std::span<const
         ScriveInt32(voce + 4, c.Id_sf_PROV);
         ScriveInt32(voce + 8, c.Id_sf_REG);
         std::memcpy(colNome + 256 * i, c.Nome, 256);
-        std::memcpy(colLon + 4 * i, &c.Lon, 4);
-        std::memcpy(colLat + 4 * i, &c.Lat, 4);
+        std::memcpy(colLon + 4 * i, ByteCampo(c, offsetof(TCoordComune, Lon)), 4);
+        std::memcpy(colLat + 4 * i, ByteCampo(c, offsetof(TCoordComune, Lat)), 4);
         std::memcpy(colReg + 256 * i, c.Reg, 256);
         std::memcpy(colProv + 256 * i, c.Prov, 256);
-        std::memcpy(colAlt + 4 * i, &c.Alt, 4);
+        std::memcpy(colAlt + 4 * i, ByteCampo(c, offsetof(TCoordComune, Alt)), 4);
     }
 
     const auto fileIndice = cartella / kNomeFileIndiceComuni;
