@@ -8,6 +8,7 @@
 #include "zentavo/motore/calcolo_sito.hpp"
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "zentavo/motore/errore.hpp"
@@ -22,10 +23,16 @@ namespace zentavo {
 
 namespace {
 
-bool TuttiFiniti(const float *valori, int n)
+// The tables sit at odd offsets of the packed record: each float is copied
+// out byte by byte, never read through a float pointer.
+bool TuttiFiniti(const void *valori, int n)
 {
-    for (int i = 0; i < n; ++i)
-        if (!std::isfinite(valori[i])) return false;
+    const auto *byte = static_cast<const unsigned char *>(valori);
+    for (int i = 0; i < n; ++i) {
+        float v;
+        std::memcpy(&v, byte + i * sizeof v, sizeof v);
+        if (!std::isfinite(v)) return false;
+    }
     return true;
 }
 
