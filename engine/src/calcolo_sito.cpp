@@ -8,6 +8,8 @@
 #include "zentavo/motore/calcolo_sito.hpp"
 
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <string>
 
 #include "zentavo/motore/errore.hpp"
@@ -22,10 +24,17 @@ namespace zentavo {
 
 namespace {
 
-bool TuttiFiniti(const float *valori, int n)
+// The record is packed and its vertex arrays are misaligned in it: each float
+// is copied out of its bytes, never read through a float pointer (undefined
+// behaviour that clang's alignment check reports).
+bool TuttiFiniti(const TGIS_DatiOut &rec, std::size_t posizione, std::size_t n)
 {
-    for (int i = 0; i < n; ++i)
-        if (!std::isfinite(valori[i])) return false;
+    const auto *byte = reinterpret_cast<const unsigned char *>(&rec) + posizione;
+    for (std::size_t i = 0; i < n; ++i) {
+        float valore;
+        std::memcpy(&valore, byte + i * sizeof valore, sizeof valore);
+        if (!std::isfinite(valore)) return false;
+    }
     return true;
 }
 
@@ -37,10 +46,12 @@ bool RisultatoFinito(const TGIS_DatiOut &rec)
         if (!std::isfinite(stato->ag) || !std::isfinite(stato->Fo) || !std::isfinite(stato->Tc_s) ||
             !std::isfinite(stato->Tr))
             return false;
-    return TuttiFiniti(rec.LonPunti, kSlotMaglia) && TuttiFiniti(rec.LatPunti, kSlotMaglia) &&
+    return TuttiFiniti(rec, offsetof(TGIS_DatiOut, LonPunti), kSlotMaglia) &&
+           TuttiFiniti(rec, offsetof(TGIS_DatiOut, LatPunti), kSlotMaglia) &&
            std::isfinite(rec.LonSitoED50) && std::isfinite(rec.LatSitoED50) &&
-           TuttiFiniti(&rec.agPunti[0][0], kSlotMaglia * 4) && TuttiFiniti(&rec.FoPunti[0][0], kSlotMaglia * 4) &&
-           TuttiFiniti(&rec.Tc_sPunti[0][0], kSlotMaglia * 4);
+           TuttiFiniti(rec, offsetof(TGIS_DatiOut, agPunti), kSlotMaglia * 4) &&
+           TuttiFiniti(rec, offsetof(TGIS_DatiOut, FoPunti), kSlotMaglia * 4) &&
+           TuttiFiniti(rec, offsetof(TGIS_DatiOut, Tc_sPunti), kSlotMaglia * 4);
 }
 
 void CalcolaSito(TMotoreGIS &motore, uint8_t normativa, float lon, float lat, int32_t VN, int32_t CU,
