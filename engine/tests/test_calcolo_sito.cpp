@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "griglia_prova.hpp"
@@ -71,19 +72,26 @@ TEST(CalcoloSito, RisultatoFinitoGuardaSoloICampiCalcolati)
     EXPECT_TRUE(RisultatoFinito(rec));
     EXPECT_TRUE(std::isnan(rec.alt));
 
-    // One of every kind of computed field, each alone.
-    float TGIS_DatiOut::*singoli[] = {&TGIS_DatiOut::LonSitoED50, &TGIS_DatiOut::LatSitoED50};
-    for (auto campo : singoli) {
-        TGIS_DatiOut r = rec;
-        r.*campo = NAN;
-        EXPECT_FALSE(RisultatoFinito(r));
-    }
-    for (float *campo : {&rec.SLV.ag, &rec.SLC.Fo, &rec.SLD.Tc_s, &rec.SLO.Tr, &rec.LonPunti[3], &rec.LatPunti[0],
-                         &rec.agPunti[3][3], &rec.FoPunti[0][2], &rec.Tc_sPunti[2][1]}) {
-        const float valore = *campo;
-        *campo = -INFINITY;
-        EXPECT_FALSE(RisultatoFinito(rec));
-        *campo = valore;
+    // One of every kind of computed field, each alone. The record is packed
+    // and most of these are misaligned in it: they are named by byte position
+    // and written through memcpy, never through a float pointer.
+    constexpr std::size_t f = sizeof(float);
+    const std::size_t posizioni[] = {
+        offsetof(TGIS_DatiOut, LonSitoED50),           offsetof(TGIS_DatiOut, LatSitoED50),
+        offsetof(TGIS_DatiOut, SLV) + offsetof(TGIS_ParZS, ag),
+        offsetof(TGIS_DatiOut, SLC) + offsetof(TGIS_ParZS, Fo),
+        offsetof(TGIS_DatiOut, SLD) + offsetof(TGIS_ParZS, Tc_s),
+        offsetof(TGIS_DatiOut, SLO) + offsetof(TGIS_ParZS, Tr),
+        offsetof(TGIS_DatiOut, LonPunti) + 3 * f,      offsetof(TGIS_DatiOut, LatPunti),
+        offsetof(TGIS_DatiOut, agPunti) + (3 * 4 + 3) * f,
+        offsetof(TGIS_DatiOut, FoPunti) + (0 * 4 + 2) * f,
+        offsetof(TGIS_DatiOut, Tc_sPunti) + (2 * 4 + 1) * f};
+    for (const std::size_t posizione : posizioni) {
+        for (const float guasto : {NAN, -INFINITY}) {
+            TGIS_DatiOut r = rec;
+            std::memcpy(reinterpret_cast<unsigned char *>(&r) + posizione, &guasto, sizeof guasto);
+            EXPECT_FALSE(RisultatoFinito(r)) << "byte " << posizione << ": " << guasto;
+        }
     }
     EXPECT_TRUE(RisultatoFinito(rec));
 }
