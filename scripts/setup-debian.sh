@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev qt6-webengine-dev
   libxlsxwriter-dev libcli11-dev nlohmann-json3-dev
   xvfb xauth xdotool
+  clang libclang-rt-14-dev
   fonts-dejavu-core
 )
 

@@ -1,0 +1,41 @@
+// The batch's CSV input: the header's columns, then every row with its
+// coordinates and optional fields read as the batch reads them.
+#include <exception>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "zentavo/cli/csv.hpp"
+#include "zentavo/cli/numeri.hpp"
+#include "zentavo/motore/errore.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
+{
+    using namespace zentavo::cli;
+    std::istringstream ingresso(std::string(reinterpret_cast<const char *>(dati), n));
+    try {
+        LettoreCsv lettore(ingresso);
+        const std::size_t colLon = lettore.ColonnaRichiesta("lon");
+        const std::size_t colLat = lettore.ColonnaRichiesta("lat");
+        const auto colId = lettore.Colonna("id"), colVN = lettore.Colonna("vn"), colCU = lettore.Colonna("cu");
+        std::vector<std::string> campi;
+        for (;;) {
+            // Each row fails on its own, as in the batch.
+            try {
+                if (!lettore.Prossima(campi)) break;
+                if (colId && *colId < campi.size()) (void)CampoCsv(campi[*colId]);
+                if (colVN && *colVN < campi.size()) (void)LeggeIntero(campi[*colVN], "vn");
+                if (colCU && *colCU < campi.size()) (void)LeggeIntero(campi[*colCU], "cu");
+                if (colLon < campi.size() && colLat < campi.size()) {
+                    const double lon = LeggeDouble(campi[colLon], "lon");
+                    const float lat = LeggeFloat(campi[colLat], "lat");
+                    (void)TestoFloat(static_cast<float>(lon) + lat);
+                }
+                (void)lettore.Riga();
+            } catch (const zentavo::ErroreZentavo &) {
+            }
+        }
+    } catch (const std::exception &) {
+    }
+    return 0;
+}
