@@ -1,8 +1,11 @@
 #include "cartelle_prova.hpp"
 
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <memory>
 
 #include "zentavo/cli/dati_dimostrativi.hpp"
@@ -47,5 +50,28 @@ bool InstallazioneConDatiReali()
         if (riga == "origine=ISTAT") return true;
     return false;
 }
+
+Esito EseguiZentavo(const fs::path &base, const std::string &argomenti, const std::string &ingresso)
+{
+    fs::path in = base, out = base, err = base;
+    in += ".in";
+    out += ".out";
+    err += ".err";
+    std::ofstream(in, std::ios::binary) << ingresso;
+    const std::string comando = std::string("'") + ZENTAVO_ESEGUIBILE + "' " + argomenti + " <'" + in.string() +
+                                "' >'" + out.string() + "' 2>'" + err.string() + "'";
+    const int grezzo = std::system(comando.c_str());
+    return {WIFEXITED(grezzo) ? WEXITSTATUS(grezzo) : -1, LeggeFile(out), LeggeFile(err)};
+}
+
+std::string LeggeFile(const fs::path &percorso)
+{
+    std::ifstream f(percorso, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+std::string OpzioneCartellaDimostrativa() { return "--cartella '" + InstallazioneDimostrativa().string() + "'"; }
 
 }  // namespace zentavo::cli::prova

@@ -26,4 +26,22 @@ const std::filesystem::path &InstallazioneDimostrativa();
 std::filesystem::path InstallazioneDellaBuild();
 bool InstallazioneConDatiReali();
 
+// A run of the built `zentavo` program.
+struct Esito {
+    int stato;  // exit status, -1 when the program did not exit normally
+    std::string out, err;
+};
+
+// Runs the program with `argomenti` (passed to the shell as written: tests
+// quote what needs quoting) and `ingresso` on standard input. Input, output
+// and error go through files named `base` + ".in", ".out", ".err", so runs
+// with different bases may run at the same time.
+Esito EseguiZentavo(const std::filesystem::path &base, const std::string &argomenti, const std::string &ingresso = "");
+
+// The whole content of a file ("" when it cannot be read).
+std::string LeggeFile(const std::filesystem::path &percorso);
+
+// "--cartella '<demonstration install folder>'".
+std::string OpzioneCartellaDimostrativa();
+
 }  // namespace zentavo::cli::prova

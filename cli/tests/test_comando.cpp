@@ -7,7 +7,6 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
-#include <sys/wait.h>
 
 #include "cartelle_prova.hpp"
 
@@ -16,33 +15,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Esito {
-    int stato;
-    std::string out, err;
-};
+using prova::Esito;
+using prova::LeggeFile;
 
-std::string Leggi(const fs::path &p)
-{
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-// Runs the program with `argomenti` (passed to the shell as written: tests
-// quote what needs quoting) and `ingresso` on standard input.
 Esito Esegui(const std::string &argomenti, const std::string &ingresso = "")
 {
     static const prova::CartellaTemporanea lavoro("comando");
-    const fs::path in = lavoro.percorso() / "in", out = lavoro.percorso() / "out", err = lavoro.percorso() / "err";
-    std::ofstream(in, std::ios::binary) << ingresso;
-    const std::string comando = std::string("'") + ZENTAVO_ESEGUIBILE + "' " + argomenti + " <'" + in.string() +
-                                "' >'" + out.string() + "' 2>'" + err.string() + "'";
-    const int grezzo = std::system(comando.c_str());
-    return {WIFEXITED(grezzo) ? WEXITSTATUS(grezzo) : -1, Leggi(out), Leggi(err)};
+    return prova::EseguiZentavo(lavoro.percorso() / "esecuzione", argomenti, ingresso);
 }
 
-std::string Cartella() { return "--cartella '" + prova::InstallazioneDimostrativa().string() + "'"; }
+std::string Cartella() { return prova::OpzioneCartellaDimostrativa(); }
 
 struct Caso {
     const char *nome;
@@ -210,7 +192,7 @@ TEST(Comando, ANamedBatchOutputAppearsOnlyWhenComplete)
     const Esito ok = Esegui("lotto " + Cartella() + " -i '" + (lavoro.percorso() / "siti.csv").string() + "' -o '" +
                             uscita.string() + "'");
     EXPECT_EQ(ok.stato, 0) << ok.err;
-    const std::string scritto = Leggi(uscita);
+    const std::string scritto = LeggeFile(uscita);
     EXPECT_EQ(std::count(scritto.begin(), scritto.end(), '\n'), 1 + 4);
     for (const auto &voce : fs::directory_iterator(lavoro.percorso()))
         EXPECT_EQ(voce.path().filename().string().find(".zentavo-tmp-"), std::string::npos) << voce.path();

@@ -4,7 +4,6 @@
 // never mix their rows.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -20,31 +19,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Esito {
-    int stato;
-    std::string out, err;
-};
+using prova::Esito;
+using prova::LeggeFile;
 
-std::string Leggi(const fs::path &p)
-{
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-// Runs the program in `cartella`, with output and error files named after
-// `nome`, so that runs at the same time keep apart.
+// Runs the program in `cartella`, its files named after `nome`, so that runs
+// at the same time keep apart.
 Esito Esegui(const fs::path &cartella, const std::string &nome, const std::string &argomenti)
 {
-    const fs::path out = cartella / (nome + ".out"), err = cartella / (nome + ".err");
-    const std::string comando = std::string("'") + ZENTAVO_ESEGUIBILE + "' " + argomenti + " </dev/null >'" +
-                                out.string() + "' 2>'" + err.string() + "'";
-    const int grezzo = std::system(comando.c_str());
-    return {WIFEXITED(grezzo) ? WEXITSTATUS(grezzo) : -1, Leggi(out), Leggi(err)};
+    return prova::EseguiZentavo(cartella / nome, argomenti);
 }
 
-std::string Cartella() { return "--cartella '" + prova::InstallazioneDimostrativa().string() + "'"; }
+std::string Cartella() { return prova::OpzioneCartellaDimostrativa(); }
 
 // Files the shared temporary pattern leaves when a run does not clean up.
 bool RestanoTemporanei(const fs::path &cartella)
@@ -99,7 +84,7 @@ void VerificaDestinazioni(const std::string &nomeProva, const std::string &coman
 
         std::string dallaFifo;
         std::thread lettore;
-        if (c.tipo == Tipo::Fifo) lettore = std::thread([&] { dallaFifo = Leggi(destinazione); });
+        if (c.tipo == Tipo::Fifo) lettore = std::thread([&] { dallaFifo = LeggeFile(destinazione); });
         const Esito e = Esegui(cartella, "esecuzione", comando + " -o '" + destinazione.string() + "'");
         if (lettore.joinable()) lettore.join();
 
@@ -109,12 +94,12 @@ void VerificaDestinazioni(const std::string &nomeProva, const std::string &coman
         switch (c.tipo) {
         case Tipo::File:
             EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(destinazione)));
-            atteso(Leggi(destinazione));
+            atteso(LeggeFile(destinazione));
             break;
         case Tipo::Collegamento:
             EXPECT_TRUE(fs::is_symlink(destinazione));
             EXPECT_EQ(fs::read_symlink(destinazione), "bersaglio.dat");
-            atteso(Leggi(bersaglio));
+            atteso(LeggeFile(bersaglio));
             break;
         case Tipo::Fifo:
             EXPECT_EQ(fs::symlink_status(destinazione).type(), fs::file_type::fifo);
@@ -186,7 +171,7 @@ TEST(Destinazioni, TwoBatchesWritingOneFileLeaveOneWholeResult)
         secondo.join();
         EXPECT_EQ(a.stato, 0) << a.err;
         EXPECT_EQ(b.stato, 0) << b.err;
-        const std::string scritto = Leggi(uscita);
+        const std::string scritto = LeggeFile(uscita);
         EXPECT_TRUE(scritto == atteso1 || scritto == atteso2) << scritto.size() << " byte, né l'uno né l'altro";
     }
     EXPECT_FALSE(RestanoTemporanei(lavoro.percorso()));

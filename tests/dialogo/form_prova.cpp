@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "form/colonna_sito.hpp"
+#include "supporto_dialogo.hpp"
 #include "zentavo/motore/griglia.hpp"
 
 namespace zentavo::prova {
@@ -18,20 +19,13 @@ std::unique_ptr<mappa::TFMapMain> ApreForm(const std::string &cartella, std::sha
     return form;
 }
 
-void SelezionaVoce(QComboBox *elenco, const QString &voce) {
-    const int indice = elenco->findText(voce, Qt::MatchFixedString | Qt::MatchCaseSensitive);
-    ASSERT_GE(indice, 0) << voce.toStdString();
-    elenco->setCurrentIndex(indice);
-    emit elenco->activated(indice);
-}
-
 void ScegliePerLocalita(mappa::TFMapMain &form, const QString &regione, const QString &provincia,
                         const QString &comune) {
     mappa::ColonnaSito &c = *form.colonnaSito;
-    SelezionaVoce(c.Radiogroup1, QStringLiteral("per Località"));
-    SelezionaVoce(c.cmb_Reg, regione);
-    SelezionaVoce(c.cmb_Prov, provincia);
-    SelezionaVoce(c.cmb_Com, comune);
+    Sceglie(c.Radiogroup1, QStringLiteral("per Località"));
+    Sceglie(c.cmb_Reg, regione);
+    Sceglie(c.cmb_Prov, provincia);
+    Sceglie(c.cmb_Com, comune);
 }
 
 }  // namespace zentavo::prova

@@ -29,7 +29,4 @@ std::unique_ptr<mappa::TFMapMain> ApreForm(const std::string &cartella, std::sha
 void ScegliePerLocalita(mappa::TFMapMain &form, const QString &regione, const QString &provincia,
                         const QString &comune);
 
-// Selects a list entry by text (exact) and runs the list's handler.
-void SelezionaVoce(QComboBox *elenco, const QString &voce);
-
 }  // namespace zentavo::prova

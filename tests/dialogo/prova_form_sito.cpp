@@ -83,7 +83,7 @@ TEST_F(FormSito, ModalitaEDatum) {
                            {"per Coordinate", true, false, false}};
     c.NxRadioItem2->setChecked(true);
     for (const Passo &p : passi) {
-        SelezionaVoce(c.Radiogroup1, QString::fromUtf8(p.modalita));
+        Sceglie(c.Radiogroup1, QString::fromUtf8(p.modalita));
         EXPECT_EQ(c.NxRadioItem1->isEnabled(), p.radioAttive) << p.modalita;
         EXPECT_EQ(c.cmb_Reg->isEnabled(), p.regione) << p.modalita;
         EXPECT_FALSE(c.cmb_Prov->isEnabled()) << p.modalita << ": no region chosen yet";
@@ -93,7 +93,7 @@ TEST_F(FormSito, ModalitaEDatum) {
 }
 
 TEST_F(FormSito, VitaNominaleEClasseDUso) {
-    SelezionaVoce(c.ComboBox2, QStringLiteral("Grandi opere"));
+    Sceglie(c.ComboBox2, QStringLiteral("Grandi opere"));
     EXPECT_EQ(c.EditEx3->text(), QStringLiteral("100"));
     const std::pair<const char *, int32_t> casi[] = {{"75", 75}, {"abc", 0}, {"7.5", 0}};
     for (const auto &[testo, vn] : casi) {
@@ -101,7 +101,7 @@ TEST_F(FormSito, VitaNominaleEClasseDUso) {
         form->ImpostaDatiOpera();
         EXPECT_EQ(MotoreGIS.MaglieTR[0].VN, vn) << testo;
     }
-    SelezionaVoce(c.ComboBox1, QStringLiteral("IV"));
+    Sceglie(c.ComboBox1, QStringLiteral("IV"));
     form->ImpostaDatiOpera();
     EXPECT_EQ(MotoreGIS.MaglieTR[0].CU, 4);
 }
@@ -113,8 +113,8 @@ TEST_F(FormSito, PrimaDellaRegioneLeProvinceDegliElenchiInstallati) {
 }
 
 TEST_F(FormSito, RegioneMostraLeSueProvinceInGiallo) {
-    SelezionaVoce(c.Radiogroup1, QStringLiteral("per Località"));
-    SelezionaVoce(c.cmb_Reg, QStringLiteral("Lazio"));
+    Sceglie(c.Radiogroup1, QStringLiteral("per Località"));
+    Sceglie(c.cmb_Reg, QStringLiteral("Lazio"));
     EXPECT_TRUE(c.cmb_Prov->isEnabled());
     QStringList province;
     for (int i = 0; i < c.cmb_Prov->count(); ++i) province << c.cmb_Prov->itemText(i);
@@ -126,13 +126,13 @@ TEST_F(FormSito, RegioneMostraLeSueProvinceInGiallo) {
     EXPECT_EQ(form->layerHandle, mappa::kLayerRegioni);
 
     // The placeholder changes nothing and disables the next list.
-    SelezionaVoce(c.cmb_Reg, QStringLiteral("- Scegliere la regione -"));
+    Sceglie(c.cmb_Reg, QStringLiteral("- Scegliere la regione -"));
     EXPECT_FALSE(c.cmb_Prov->isEnabled());
     EXPECT_EQ(c.cmb_Com->count(), 4);
 }
 
 TEST_F(FormSito, ComuneScrittoInMinuscoloESenzaAltitudine) {
-    SelezionaVoce(c.Radiogroup1, QStringLiteral("per Località"));
+    Sceglie(c.Radiogroup1, QStringLiteral("per Località"));
     c.cmb_Com->setEditText(QStringLiteral("città demo"));
     form->NextInspector1UnselectItem();
     EXPECT_EQ(c.cmb_Com->currentText(), QStringLiteral("Città Demo"));
@@ -226,7 +226,7 @@ TEST_F(FormSito, RisultatiSalvatiNascostiERiapparsi) {
 
     form->ToolButton6Click();
     EXPECT_FALSE(form->Panel3->isVisible());
-    SelezionaVoce(c.cmb_Com, QStringLiteral("Castello"));
+    Sceglie(c.cmb_Com, QStringLiteral("Castello"));
     EXPECT_TRUE(form->Panel3->isVisible());
 }
 

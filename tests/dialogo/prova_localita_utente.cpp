@@ -26,7 +26,7 @@ protected:
 
     mappa::ColonnaSito &Apri() {
         form = ApreForm(cartella.Percorso(), scelte);
-        SelezionaVoce(form->colonnaSito->Radiogroup1, QStringLiteral("Utente"));
+        Sceglie(form->colonnaSito->Radiogroup1, QStringLiteral("Utente"));
         return *form->colonnaSito;
     }
     void Aggiungi(const char *nome, const char *lon, const char *lat) {
@@ -59,7 +59,7 @@ TEST_F(LocalitaUtenteDialogo, AggiuntaScegliEResistaAllaRiapertura) {
     form.reset();
     mappa::ColonnaSito &r = Apri();
     EXPECT_TRUE(r.Panel8->isVisible()) << "\"Utente\" presses \"Gestione Località Utente\"";
-    SelezionaVoce(r.cmb_ComUt, QStringLiteral("Cantiere via Roma"));
+    Sceglie(r.cmb_ComUt, QStringLiteral("Cantiere via Roma"));
     EXPECT_EQ(r.Edit1->text(), QStringLiteral("12.5000"));
     EXPECT_EQ(r.Edit2->text(), QStringLiteral("41.9000"));
     EXPECT_EQ(form->sCom, QStringLiteral("Roma"));
@@ -67,7 +67,7 @@ TEST_F(LocalitaUtenteDialogo, AggiuntaScegliEResistaAllaRiapertura) {
 
     // The placeholder changes nothing.
     r.Edit1->setText(QStringLiteral("13.0000"));
-    SelezionaVoce(r.cmb_ComUt, QStringLiteral("- Scegliere la località -"));
+    Sceglie(r.cmb_ComUt, QStringLiteral("- Scegliere la località -"));
     EXPECT_EQ(r.Edit1->text(), QStringLiteral("13.0000"));
     EXPECT_TRUE(scelte->messaggi.isEmpty());
 }
@@ -78,7 +78,7 @@ TEST_F(LocalitaUtenteDialogo, ModificaTieneIlPostoEliminaArrotonda) {
     Aggiungi("B", "12.2", "41.2");
     Aggiungi("C", "12.123456", "41.654321");
 
-    SelezionaVoce(c.cmb_ComUt, QStringLiteral("B"));
+    Sceglie(c.cmb_ComUt, QStringLiteral("B"));
     c.ToolButton16->click();  // down: the location into the fields
     EXPECT_EQ(c.edComUt->text(), QStringLiteral("B"));
     EXPECT_EQ(c.EdLongUt->text(), QStringLiteral("12.2000"));
@@ -86,7 +86,7 @@ TEST_F(LocalitaUtenteDialogo, ModificaTieneIlPostoEliminaArrotonda) {
     c.ToolButton16->click();  // up: saved in its place
     EXPECT_EQ(Voci(), (QStringList{"- Scegliere la località -", "A", "B bis", "C"}));
 
-    SelezionaVoce(c.cmb_ComUt, QStringLiteral("B bis"));
+    Sceglie(c.cmb_ComUt, QStringLiteral("B bis"));
     c.ToolButton17->click();
     EXPECT_EQ(Voci(), (QStringList{"- Scegliere la località -", "A", "C"}));
     EXPECT_EQ(c.cmb_ComUt->currentText(), QStringLiteral("A")) << "the first location becomes the site";
@@ -106,7 +106,7 @@ TEST_F(LocalitaUtenteDialogo, VociRifiutateEFileDanneggiato) {
         Aggiungi(caso.nome, caso.lon, caso.lat);
         EXPECT_EQ(Voci().size(), 2) << caso.nome << " " << caso.lon << " " << caso.lat;
     }
-    SelezionaVoce(c.cmb_ComUt, QStringLiteral("- Scegliere la località -"));
+    Sceglie(c.cmb_ComUt, QStringLiteral("- Scegliere la località -"));
     c.ToolButton17->click();  // nothing selected
     EXPECT_EQ(scelte->messaggi.size(), 4);
     EXPECT_EQ(ContenutoFile(File()), prima);
@@ -133,7 +133,7 @@ TEST_F(LocalitaUtenteDialogo, VociRifiutateEFileDanneggiato) {
 TEST_F(LocalitaUtenteDialogo, ModificaRifiutataRestaInCorsoEUltimaEliminata) {
     mappa::ColonnaSito &c = Apri();
     Aggiungi("A", "12.1", "41.1");
-    SelezionaVoce(c.cmb_ComUt, QStringLiteral("A"));
+    Sceglie(c.cmb_ComUt, QStringLiteral("A"));
     c.ToolButton16->click();
     c.EdLongUt->setText(QStringLiteral("12,7"));
     c.ToolButton16->click();
@@ -146,7 +146,7 @@ TEST_F(LocalitaUtenteDialogo, ModificaRifiutataRestaInCorsoEUltimaEliminata) {
     EXPECT_FLOAT_EQ(form->CoorLocUt.Lon[0], 12.7f);
 
     // Deleting the only location leaves the placeholder alone.
-    SelezionaVoce(c.cmb_ComUt, QStringLiteral("A"));
+    Sceglie(c.cmb_ComUt, QStringLiteral("A"));
     c.ToolButton17->click();
     EXPECT_EQ(Voci(), QStringList{"- Scegliere la località -"});
     EXPECT_EQ(form->CoorLocUt.NumLoc, 0);

@@ -44,7 +44,7 @@ TEST_F(Puntatore, SelezionaSitoSuUnComune) {
     form->azioni->TB_Punt->trigger();
     EXPECT_EQ(form->Map->CursorMode(), mappa::kCursoreSelezione);
     EXPECT_FALSE(form->azioni->TB_ZoomPiu->isChecked());
-    SelezionaVoce(c.Radiogroup1, QStringLiteral("per Località"));
+    Sceglie(c.Radiogroup1, QStringLiteral("per Località"));
 
     const QPoint roma = Pixel(12.45, 41.95);
     const QPointF sito = Mappa(roma);  // before the pick zooms to the municipality
