@@ -133,9 +133,6 @@ public:
     void ScriveRecordConfermato(TGIS_DatiOut &dati);
     // Without confirmation: only missing ED50 coordinates are filled.
     static void CompletaED50(TGIS_DatiOut &dati);
-    // Files that could not be written while closing (already told to the
-    // person).
-    const QStringList &ErroriChiusura() const { return erroriChiusura_; }
 
     // Site column.
     void Radiogroup1CloseUp();
@@ -246,7 +243,6 @@ public:
     ZentavoApplicazione *MainApp = nullptr;
     QString nomeFileImmPuntiSito;
     bool indirizzo = false;
-    bool bClick1 = false;
     // Distance measuring.
     bool Measuring = false;
     std::optional<QPointF> MeasureStart;
@@ -319,7 +315,6 @@ private:
     bool confermato_ = false;
     bool chiusuraInCorso_ = false;
     bool localitaBloccate_ = false;
-    QStringList erroriChiusura_;
     QEventLoop *cicloModale_ = nullptr;
 };
 

@@ -66,28 +66,14 @@ void TFMapMain::ChiudiDialogo() {
         TB_Map->setChecked(true);
         LasciaDisegnare();
     }
-    erroriChiusura_.clear();
     const QSize mappa = Map->size();
     Map->setFixedSize(DueTerzi(mappa.width()), DueTerzi(mappa.height()));
     LasciaDisegnare();
     // A file that cannot be written is told to the person; the site and its
     // parameters still go back to the caller.
-    const auto registra = [this](auto &&passo) {
-        QString errore;
-        try {
-            passo();
-        } catch (const std::exception &e) {
-            errore = QString::fromUtf8(e.what());
-        } catch (...) {
-            errore = QStringLiteral("Errore imprevisto durante la chiusura");
-        }
-        if (errore.isEmpty()) return;
-        erroriChiusura_ << errore;
-        MostraErrore(errore);
-    };
-    registra([this] { ScriveContorni(); });
+    Protetto([this] { ScriveContorni(); });
     LasciaDisegnare();
-    registra([this] { SalvaImmagineSito(); });
+    Protetto([this] { SalvaImmagineSito(); });
     confermato_ = true;
     chiusuraInCorso_ = false;
     close();
