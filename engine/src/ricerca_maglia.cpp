@@ -12,7 +12,6 @@
 #include "zentavo/motore/ricerca_maglia.hpp"
 
 #include <cmath>
-#include <limits>
 
 #include "zentavo/motore/precisione.hpp"
 
@@ -32,30 +31,11 @@ constexpr Esteso kMeridianoCentrale = 12.45L;
 // Polar radius of curvature a² / b, km, as a single-precision constant.
 float RaggioPolare() { return round_to_f32(6378.388L * 6378.388L / 6356.911946L); }
 
-// Index (0-based) of the grid point nearest to (tx, ty) in block 0's plane
-// coordinates; the lowest index among equal distances. Non-finite distances
-// never win, so a NaN target still yields point 1.
-int PuntoPiuVicino(const BloccoGeoDati &blocco0, float tx, float ty)
-{
-    int scelto = 0;
-    double minimo = std::numeric_limits<double>::infinity();
-    for (int i = 0; i < kPuntiGriglia; ++i) {
-        const Esteso dx = static_cast<Esteso>(blocco0.XY[i][0]) - tx;
-        const Esteso dy = static_cast<Esteso>(blocco0.XY[i][1]) - ty;
-        const double d = static_cast<double>(std::sqrt(dx * dx + dy * dy));
-        if (d < minimo) {
-            minimo = d;
-            scelto = i;
-        }
-    }
-    return scelto;
-}
-
-void CopiaPunto(TMotoreGIS &motore, int punto, int slot)
+void CopiaPunto(const TGrigliaGeoDati &griglia, TMaglieTR &maglie, int punto, int slot)
 {
     for (int k = 0; k < kNumTR; ++k) {
-        const BloccoGeoDati &blocco = motore.GrigliaGeoDati[k];
-        TGIS_MagliaTR &record = motore.MaglieTR[k];
+        const BloccoGeoDati &blocco = griglia[k];
+        TGIS_MagliaTR &record = maglie[k];
         record.Id[slot] = blocco.Id[punto];
         record.Lon[slot] = blocco.Lon[punto];
         record.Lat[slot] = blocco.Lat[punto];
@@ -111,26 +91,39 @@ int ContaVerticiDistinti(const TGIS_MagliaTR &record0)
 
 void CercaMaglia(TMotoreGIS &motore, float lon, float lat)
 {
-    TGIS_MagliaTR &record0 = motore.MaglieTR[0];
+    motore.Indice.Aggiorna(motore.GrigliaGeoDati[0]);
+    CercaMaglia(motore.GrigliaGeoDati, &motore.Indice, motore.MaglieTR, lon, lat);
+}
+
+NodiMaglia CercaMaglia(const TGrigliaGeoDati &griglia, const IndiceMaglia *indice, TMaglieTR &maglie,
+                       float lon, float lat)
+{
+    TGIS_MagliaTR &record0 = maglie[0];
     record0.NumVert = 0;
     for (int32_t &id : record0.Id) id = 0;
 
     const CoordPiane sito = ProiezioneSito(lon, lat);
-    const BloccoGeoDati &blocco0 = motore.GrigliaGeoDati[0];
+    const BloccoGeoDati &blocco0 = griglia[0];
+    auto piuVicino = [&](float tx, float ty) {
+        return indice ? indice->PuntoPiuVicino(blocco0, tx, ty) : PuntoPiuVicinoScansione(blocco0, tx, ty);
+    };
 
-    const int primo = PuntoPiuVicino(blocco0, sito.E, sito.N);
-    CopiaPunto(motore, primo, 0);
-    const float x1 = motore.GrigliaGeoDati[8].XY[primo][0];
-    const float y1 = motore.GrigliaGeoDati[8].XY[primo][1];
+    NodiMaglia nodi;
+    nodi[0] = piuVicino(sito.E, sito.N);
+    CopiaPunto(griglia, maglie, nodi[0], 0);
+    const float x1 = griglia[8].XY[nodi[0]][0];
+    const float y1 = griglia[8].XY[nodi[0]][1];
     const float Qy = PassoVerso(y1, sito.N);
     const float Qx = PassoVerso(x1, sito.E);
 
     const float bersagli[3][2] = {{Qx, Qy}, {x1, Qy}, {Qx, y1}};
     for (int slot = 1; slot < kSlotMaglia; ++slot) {
-        CopiaPunto(motore, PuntoPiuVicino(blocco0, bersagli[slot - 1][0], bersagli[slot - 1][1]), slot);
+        nodi[slot] = piuVicino(bersagli[slot - 1][0], bersagli[slot - 1][1]);
+        CopiaPunto(griglia, maglie, nodi[slot], slot);
         AzzeraSeRipetuto(record0, slot);
     }
     record0.NumVert = ContaVerticiDistinti(record0);
+    return nodi;
 }
 
 }  // namespace zentavo

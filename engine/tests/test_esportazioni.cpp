@@ -214,6 +214,28 @@ TEST_F(Esportazioni, UnFileSostituitoVieneLettoDallaChiamataSuccessiva)
     EXPECT_NEAR(dopo.SLV.ag, 2 * prima.SLV.ag, 1e-6);
 }
 
+// The library keeps its search index between calls while the file's
+// coordinates stay the same: a file whose points moved must give what a
+// library that never saw the old file gives.
+TEST_F(Esportazioni, UnaGrigliaConPuntiSpostatiDaLoStessoRecordDiUnaLibreriaNuova)
+{
+    TGIS_DatiOut rec = RecordDelChiamante();
+    parametri(12.21f, 41.71f, 50, 2, 0, &rec);
+    const auto spostata = GrigliaCompleta(prova::Reticolo(12.03f, 41.52f, 0.05f, 10, 10, 300, [](int c, int r) {
+        return prova::ValoriCrescenti(1.0f + 0.02f * static_cast<float>(r + c));
+    }));
+    ScriveFile(lib_.FileGriglia(), *spostata, 0);
+    parametri(12.21f, 41.71f, 50, 2, 0, &rec);
+
+    LibreriaProva nuova;
+    ScriveFile(nuova.FileGriglia(), *spostata, 0);
+    TGIS_DatiOut atteso = RecordDelChiamante();
+    nuova.Esportazione<decltype(CalcolaParametriSismici)>("CalcolaParametriSismici")(12.21f, 41.71f, 50, 2, 0,
+                                                                                      &atteso);
+    EXPECT_GE(int32_t{rec.NumPunti[0]}, 300);
+    EXPECT_EQ(std::memcmp(&rec, &atteso, sizeof rec), 0);
+}
+
 TEST_F(Esportazioni, ArgomentiNonUtilizzabili)
 {
     const TGIS_DatiOut intatto = RecordDelChiamante();

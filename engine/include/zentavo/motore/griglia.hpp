@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <string>
 
+#include "zentavo/motore/indice_maglia.hpp"
+
 namespace zentavo {
 
 static_assert(std::endian::native == std::endian::little,
@@ -69,6 +71,9 @@ struct TMotoreGIS {
     TMaglieTR MaglieTR{};
     TGrigliaGeoDati GrigliaGeoDati{};
     std::string CartellaDll;  // ends in the path separator
+    // Over GrigliaGeoDati[0]'s coordinates; CercaMaglia brings it up to date
+    // (a comparison of the coordinates, a rebuild when they changed).
+    IndiceMaglia Indice;
 };
 
 extern TMotoreGIS MotoreGIS;

@@ -2,6 +2,8 @@
 // projection the search measures distances in.
 #pragma once
 
+#include <array>
+
 #include "zentavo/motore/griglia.hpp"
 
 namespace zentavo {
@@ -26,8 +28,19 @@ inline constexpr float kPassoMaglia = 5.5f;
 // nearest to one step from slot 1 towards the site along both axes, the
 // northing only and the easting only. In record 0 a slot repeating an earlier
 // vertex gets identifier 0, and NumVert counts the positive identifiers.
-// VN, CU and every other field are left untouched.
+// VN, CU and every other field are left untouched. motore.Indice is first
+// brought up to date with the grid's coordinates.
 void CercaMaglia(TMotoreGIS &motore, float lon, float lat);
+
+// Grid point (0-based) each slot was copied from.
+using NodiMaglia = std::array<int, kSlotMaglia>;
+
+// The same search on `griglia` into `maglie`, with nearest-point queries
+// answered by `indice` (built over griglia[0]) or, when null, by scanning
+// every point; both give the same mesh. Reads nothing else, so any number of
+// threads can share one grid and index, each with its own `maglie`.
+NodiMaglia CercaMaglia(const TGrigliaGeoDati &griglia, const IndiceMaglia *indice, TMaglieTR &maglie,
+                       float lon, float lat);
 
 // Number of slots of record 0 with a positive identifier.
 int ContaVerticiDistinti(const TGIS_MagliaTR &record0);

@@ -1,0 +1,180 @@
+// The indexed nearest-point search against the scan of every point: the same
+// point, the same mesh records byte for byte, on fixtures built to produce
+// ties and on the real grid when the build installed it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+
+#include "griglia_prova.hpp"
+#include "zentavo/motore/isole.hpp"
+#include "zentavo/motore/ricerca_maglia.hpp"
+
+namespace zentavo {
+namespace {
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+// Block 0 on an exact 5.5 km lattice (107 x 100 points, every coordinate a
+// float without rounding), so that a point midway between nodes is at the
+// same double distance from two or four of them. The last 51 points repeat
+// the first 51 (equal distances at different indices) and one point has a
+// NaN easting.
+std::unique_ptr<TGrigliaGeoDati> GrigliaReticoloEsatto()
+{
+    auto griglia = std::make_unique<TGrigliaGeoDati>();
+    BloccoGeoDati &b = (*griglia)[0];
+    for (int i = 0; i < 10700; ++i) {
+        b.XY[i][0] = -300.0f + 5.5f * static_cast<float>(i % 107);
+        b.XY[i][1] = 4000.0f + 5.5f * static_cast<float>(i / 107);
+    }
+    for (int i = 10700; i < kPuntiGriglia; ++i) {
+        b.XY[i][0] = b.XY[i - 10700][0];
+        b.XY[i][1] = b.XY[i - 10700][1];
+    }
+    b.XY[5000][0] = kNaN;
+    return griglia;
+}
+
+// Targets in the plane: every node, the midpoints between neighbours and the
+// cell centres (ties), quarter steps, and points outside the lattice from
+// 1 km to far away, plus non-finite ones.
+std::vector<CoordPiane> BersagliPiani(const BloccoGeoDati &b, int passo)
+{
+    std::vector<CoordPiane> bersagli;
+    for (int i = 0; i < kPuntiGriglia; i += passo) {
+        const float x = b.XY[i][0], y = b.XY[i][1];
+        for (const float dx : {0.0f, 1.375f, 2.75f, -2.75f})
+            for (const float dy : {0.0f, 2.75f, -1.375f}) bersagli.push_back({x + dx, y + dy});
+    }
+    for (const float fuori : {1.0f, 20.0f, 60.0f, 500.0f, 1e6f, 3e38f})
+        for (const CoordPiane angolo : {CoordPiane{-300, 4000}, CoordPiane{283, 4544.5f}, CoordPiane{0, 4200}})
+            for (const float sx : {-1.0f, 0.0f, 1.0f})
+                for (const float sy : {-1.0f, 1.0f}) bersagli.push_back({angolo.E + sx * fuori, angolo.N + sy * fuori});
+    for (const CoordPiane c : {CoordPiane{kNaN, 4200}, CoordPiane{0, kNaN}, CoordPiane{kInf, 4200},
+                               CoordPiane{-kInf, -kInf}})
+        bersagli.push_back(c);
+    return bersagli;
+}
+
+void ConfrontaPuntiPiuVicini(const BloccoGeoDati &b, const std::vector<CoordPiane> &bersagli)
+{
+    IndiceMaglia indice;
+    indice.Aggiorna(b);
+    for (const CoordPiane t : bersagli)
+        ASSERT_EQ(indice.PuntoPiuVicino(b, t.E, t.N), PuntoPiuVicinoScansione(b, t.E, t.N))
+            << "target (" << t.E << ", " << t.N << ")";
+}
+
+TEST(IndiceMaglia, StessoPuntoDellaScansioneAncheNeiPareggi)
+{
+    const auto griglia = GrigliaReticoloEsatto();
+    const BloccoGeoDati &b = (*griglia)[0];
+    ConfrontaPuntiPiuVicini(b, BersagliPiani(b, 7));
+
+    // The fixture does produce ties that the lowest index must win.
+    EXPECT_EQ(PuntoPiuVicinoScansione(b, b.XY[3][0], b.XY[3][1]), 3) << "a repeated point loses to its original";
+    EXPECT_EQ(PuntoPiuVicinoScansione(b, -300.0f + 2.75f, 4000.0f + 2.75f), 0) << "a cell centre";
+}
+
+TEST(IndiceMaglia, PuntiSparsiELontani)
+{
+    // Fixture grids: a few points over Italy, the rest one far-away point.
+    const auto griglia = prova::GrigliaCompleta(prova::Reticolo(12.0f, 41.5f, 0.05f, 10, 10, 100, [](int, int) {
+        return prova::ValoriCrescenti();
+    }));
+    const BloccoGeoDati &b = (*griglia)[0];
+    ConfrontaPuntiPiuVicini(b, BersagliPiani(b, 1000));
+    for (int i = 0; i < 100; ++i) ConfrontaPuntiPiuVicini(b, {{b.XY[i][0] + 2.5f, b.XY[i][1] - 40.0f}});
+}
+
+// Sites (ED50 degrees) around the grid's points: on them, midway between
+// them, half a step off, just outside the extent, on islands, and not finite.
+std::vector<PuntoGeo> SitiAttornoAiPunti(const BloccoGeoDati &b, int passo)
+{
+    std::vector<PuntoGeo> siti;
+    float lonMin = 1e9f, lonMax = -1e9f, latMin = 1e9f, latMax = -1e9f;
+    for (int i = 0; i < kPuntiGriglia; ++i) {
+        lonMin = std::min(lonMin, b.Lon[i]), lonMax = std::max(lonMax, b.Lon[i]);
+        latMin = std::min(latMin, b.Lat[i]), latMax = std::max(latMax, b.Lat[i]);
+        if (i % passo != 0) continue;
+        for (const float dlon : {0.0f, 0.025f, -0.0125f})
+            for (const float dlat : {0.0f, 0.025f}) siti.push_back({b.Lon[i] + dlon, b.Lat[i] + dlat});
+    }
+    for (const float oltre : {0.01f, 0.1f, 1.0f, 30.0f})
+        for (const float lat : {latMin - oltre, (latMin + latMax) / 2, latMax + oltre})
+            for (const float lon : {lonMin - oltre, (lonMin + lonMax) / 2, lonMax + oltre}) siti.push_back({lon, lat});
+    for (const PuntoGeo isola : {PuntoGeo{12.6f, 35.5f}, PuntoGeo{13.17f, 38.7f}, PuntoGeo{13.43f, 40.79f},
+                                 PuntoGeo{15.5f, 42.1f}, PuntoGeo{14.95f, 38.6f}, PuntoGeo{0.0f, 0.0f}})
+        siti.push_back(isola);
+    for (const PuntoGeo c : {PuntoGeo{kNaN, 42.0f}, PuntoGeo{12.0f, kNaN}, PuntoGeo{kInf, 42.0f}})
+        siti.push_back(c);
+    return siti;
+}
+
+// The mesh records of the indexed search, byte for byte those of the scan.
+void ConfrontaMaglie(const TGrigliaGeoDati &griglia, const std::vector<PuntoGeo> &siti)
+{
+    IndiceMaglia indice;
+    indice.Aggiorna(griglia[0]);
+    auto conIndice = std::make_unique<TMaglieTR>(), scansione = std::make_unique<TMaglieTR>();
+    for (const PuntoGeo s : siti) {
+        const NodiMaglia a = CercaMaglia(griglia, &indice, *conIndice, s.lon, s.lat);
+        const NodiMaglia b = CercaMaglia(griglia, nullptr, *scansione, s.lon, s.lat);
+        ASSERT_EQ(a, b) << "site (" << s.lon << ", " << s.lat << ")";
+        ASSERT_EQ(std::memcmp(conIndice.get(), scansione.get(), sizeof(TMaglieTR)), 0)
+            << "site (" << s.lon << ", " << s.lat << ")";
+    }
+}
+
+TEST(IndiceMaglia, MaglieIdenticheSuUnReticoloDiSintesi)
+{
+    // The size of the real grid, 0.1° apart over Italy.
+    auto punti = prova::Reticolo(6.5f, 36.5f, 0.1f, 121, 89, 1, [](int c, int r) {
+        return prova::ValoriCrescenti(1.0f + 0.001f * static_cast<float>(c + r));
+    });
+    punti.resize(kPuntiGriglia);
+    const auto griglia = CostruisceGriglia(punti);
+    ConfrontaMaglie(*griglia, SitiAttornoAiPunti((*griglia)[0], 5));
+}
+
+TEST(IndiceMaglia, MaglieIdenticheSullaGrigliaReale)
+{
+    const std::filesystem::path install = ZENTAVO_INSTALL_DIR;
+    std::ifstream edizione(install / "EdizioneElenchi.txt");
+    std::string riga;
+    bool reale = false;
+    while (std::getline(edizione, riga)) reale = reale || riga == "origine=ISTAT";
+    if (!reale) GTEST_SKIP() << "the build's install folder holds no real grid";
+    auto griglia = std::make_unique<TGrigliaGeoDati>();
+    LeggeGeoDati((install / kNomeFileGeoDati).string(), *griglia);
+    ConfrontaMaglie(*griglia, SitiAttornoAiPunti((*griglia)[0], 17));
+}
+
+TEST(IndiceMaglia, CoordinateCambiateRicostruisconoLIndice)
+{
+    auto motore = std::make_unique<TMotoreGIS>();
+    motore->GrigliaGeoDati = *prova::GrigliaCompleta(prova::Reticolo(12.0f, 41.5f, 0.05f, 10, 10, 100, [](int, int) {
+        return prova::ValoriCrescenti();
+    }));
+    CercaMaglia(*motore, 12.21f, 41.71f);
+    EXPECT_TRUE(motore->Indice.CostruitoDa(motore->GrigliaGeoDati[0]));
+    EXPECT_FALSE(motore->Indice.Aggiorna(motore->GrigliaGeoDati[0])) << "same coordinates: kept";
+
+    // A filler point moved onto the site: only a rebuilt index finds it.
+    for (BloccoGeoDati &b : motore->GrigliaGeoDati) {
+        b.XY[5000][0] = ProiezioneSito(12.21f, 41.71f).E;
+        b.XY[5000][1] = ProiezioneSito(12.21f, 41.71f).N;
+    }
+    EXPECT_FALSE(motore->Indice.CostruitoDa(motore->GrigliaGeoDati[0]));
+    CercaMaglia(*motore, 12.21f, 41.71f);
+    EXPECT_EQ(motore->MaglieTR[0].Id[0], motore->GrigliaGeoDati[0].Id[5000]);
+    EXPECT_TRUE(motore->Indice.CostruitoDa(motore->GrigliaGeoDati[0]));
+}
+
+}  // namespace
+}  // namespace zentavo
