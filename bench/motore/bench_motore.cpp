@@ -1,14 +1,18 @@
 // Cost of one calculation: the export as a host program calls it (grid file
-// re-read every call), the file read alone, and search + interpolation on a
-// grid already in memory. The grid is a synthetic lattice of the real size
-// over Italy: the costs do not depend on the values.
+// re-read every call) beside the plain read of the same file (bytes into a
+// buffer, nothing else) and the engine's read (LeggeGeoDati: read, check,
+// store); search + interpolation on a grid already in memory; the mesh search
+// alone, indexed and scanning every point. The grid is a synthetic lattice of
+// the real size over Italy: the costs do not depend on the values.
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 
 #include <filesystem>
 
 #include "griglia_prova.hpp"
+#include "zentavo/file/file_atomico.hpp"
 #include "zentavo/motore/calcolo_sito.hpp"
+#include "zentavo/motore/ricerca_maglia.hpp"
 #include "zentavo/zentavo_dll.h"
 
 namespace {
@@ -68,6 +72,34 @@ void LetturaFileGriglia(benchmark::State &stato)
     stato.SetBytesProcessed(static_cast<int64_t>(stato.iterations()) * static_cast<int64_t>(kDimensioneGeoDati));
 }
 BENCHMARK(LetturaFileGriglia)->Unit(benchmark::kMicrosecond);
+
+void LetturaSempliceFile(benchmark::State &stato)
+{
+    Ambiente &a = Condiviso();
+    auto buffer = std::make_unique_for_overwrite<unsigned char[]>(kDimensioneGeoDati);
+    for (auto _ : stato) {
+        file::FileInLettura lettore(a.cartella.percorso() / "GeoDati.dat");
+        benchmark::DoNotOptimize(lettore.Legge(buffer.get(), kDimensioneGeoDati));
+    }
+    stato.SetBytesProcessed(static_cast<int64_t>(stato.iterations()) * static_cast<int64_t>(kDimensioneGeoDati));
+}
+BENCHMARK(LetturaSempliceFile)->Unit(benchmark::kMicrosecond);
+
+// Sites 0.013° apart along a parallel through central Italy.
+void RicercaMaglia(benchmark::State &stato, bool indicizzata)
+{
+    const auto griglia = CostruisceGriglia(ReticoloItalia());
+    IndiceMaglia indice;
+    indice.Aggiorna((*griglia)[0]);
+    auto maglie = std::make_unique<TMaglieTR>();
+    float lon = 12.0f;
+    for (auto _ : stato) {
+        benchmark::DoNotOptimize(CercaMaglia(*griglia, indicizzata ? &indice : nullptr, *maglie, lon, 41.9f));
+        lon = lon > 13.0f ? 12.0f : lon + 0.013f;
+    }
+}
+BENCHMARK_CAPTURE(RicercaMaglia, Indicizzata, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RicercaMaglia, Scansione, false)->Unit(benchmark::kMicrosecond);
 
 void RicercaEInterpolazione(benchmark::State &stato)
 {

@@ -3,7 +3,10 @@
 // Departures from the plain "read into the store" of the original design:
 // - the file is read into a staging buffer and copied into the store only
 //   when all 3,096,288 bytes arrived, so a short file leaves the previous grid
-//   intact instead of a half-overwritten one;
+//   intact instead of a half-overwritten one. The buffer is never zero-filled
+//   (the read overwrites it), and the store's own buffer is allocated once
+//   and kept: the libraries' exports re-read the grid on every call, and a
+//   fresh 3 MB allocation costs its page faults each time;
 // - the staged image is checked before the copy. A damaged file (zeros, NaN,
 //   a negative ag) used to give NaN or infinite parameters that looked like a
 //   successful result; one pass over the image per read costs far less than
@@ -12,6 +15,7 @@
 //   101) before anything is read.
 #include "zentavo/motore/griglia.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -32,6 +36,27 @@ bool Finito(float x) { return std::isfinite(x); }
 // Written so that NaN fails too.
 bool FinitoPositivo(float x) { return std::isfinite(x) && x > 0; }
 
+// One pass over a block on the values' bits, as minimum and maximum
+// reductions the compiler vectorises (the common, valid case); the detailed
+// check that names the first fault runs only when this one fails. A float is
+// finite when its exponent bits are not all ones, and finite and above zero
+// when its bits, read as an unsigned integer, lie strictly between 0 and
+// those of +infinity (NaN and −0 fail both).
+bool BloccoValido(const BloccoGeoDati &b)
+{
+    constexpr uint32_t kInfinito = 0x7f800000;
+    auto bit = [](float x) { return std::bit_cast<uint32_t>(x); };
+    int32_t idMinimo = b.Id[0];
+    for (int i = 0; i < kPuntiGriglia; ++i) idMinimo = std::min(idMinimo, b.Id[i]);
+    uint32_t esponente = 0;
+    for (const float *campo : {&b.XY[0][0], &b.XY[0][0] + kPuntiGriglia, b.Lon, b.Lat})
+        for (int i = 0; i < kPuntiGriglia; ++i) esponente = std::max(esponente, bit(campo[i]) & kInfinito);
+    uint32_t positivo = 0;
+    for (const float *campo : {b.ag, b.Fo, b.Tc})
+        for (int i = 0; i < kPuntiGriglia; ++i) positivo = std::max(positivo, bit(campo[i]) - 1u);
+    return idMinimo > 0 && esponente != kInfinito && positivo < kInfinito - 1u;
+}
+
 std::string TestoValore(float x)
 {
     if (std::isnan(x)) return "NaN";
@@ -47,6 +72,7 @@ void VerificaGeoDati(const TGrigliaGeoDati &griglia, const std::string &descrizi
 {
     for (int k = 0; k < kNumTR; ++k) {
         const BloccoGeoDati &b = griglia[k];
+        if (BloccoValido(b)) continue;
         for (int i = 0; i < kPuntiGriglia; ++i) {
             std::string difetto;
             if (b.Id[i] <= 0)
@@ -77,7 +103,9 @@ TMotoreGIS MotoreGIS __attribute__((init_priority(101)));
 
 void ImpostaCartellaDll() { MotoreGIS.CartellaDll = CartellaModuloCorrente(); }
 
-void LeggeGeoDati(const std::string &percorso, TGrigliaGeoDati &griglia)
+namespace {
+
+void LeggeConAppoggio(const std::string &percorso, TGrigliaGeoDati &appoggio, TGrigliaGeoDati &griglia)
 {
     // Opened without waiting and refused unless a regular file: a pipe in
     // the grid's place would block the caller for ever, a folder would read
@@ -92,10 +120,9 @@ void LeggeGeoDati(const std::string &percorso, TGrigliaGeoDati &griglia)
                             "Impossibile aprire il file della griglia \"" + percorso + "\"");
     }
 
-    auto lettura = std::make_unique<TGrigliaGeoDati>();
     std::size_t letti = 0;
     try {
-        letti = lettore->Legge(lettura.get(), kDimensioneGeoDati);
+        letti = lettore->Legge(&appoggio, kDimensioneGeoDati);
     } catch (const file::ErroreFile &e) {
         throw ErroreZentavo(ZENTAVO_ERR_GRIGLIA_CORTA, e.what());
     }
@@ -104,10 +131,21 @@ void LeggeGeoDati(const std::string &percorso, TGrigliaGeoDati &griglia)
                             "Il file della griglia \"" + percorso + "\" è incompleto: " +
                                 std::to_string(letti) + " byte invece di " +
                                 std::to_string(kDimensioneGeoDati));
-    VerificaGeoDati(*lettura, "Il file della griglia \"" + percorso + "\"");
-    std::memcpy(&griglia, lettura.get(), kDimensioneGeoDati);
+    VerificaGeoDati(appoggio, "Il file della griglia \"" + percorso + "\"");
+    std::memcpy(&griglia, &appoggio, kDimensioneGeoDati);
 }
 
-void CaricaGeoDati() { LeggeGeoDati(MotoreGIS.CartellaDll + kNomeFileGeoDati, MotoreGIS.GrigliaGeoDati); }
+}  // namespace
+
+void LeggeGeoDati(const std::string &percorso, TGrigliaGeoDati &griglia)
+{
+    LeggeConAppoggio(percorso, *std::make_unique_for_overwrite<TGrigliaGeoDati>(), griglia);
+}
+
+void CaricaGeoDati()
+{
+    static const auto appoggio = std::make_unique_for_overwrite<TGrigliaGeoDati>();
+    LeggeConAppoggio(MotoreGIS.CartellaDll + kNomeFileGeoDati, *appoggio, MotoreGIS.GrigliaGeoDati);
+}
 
 }  // namespace zentavo
