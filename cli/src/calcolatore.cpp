@@ -32,20 +32,59 @@ Calcolatore::Calcolatore(const std::filesystem::path &cartella)
     : motore_(std::make_unique<TMotoreGIS>()), fileGriglia_(TestoPercorso(cartella / kNomeFileGeoDati))
 {
     LeggeGeoDati(fileGriglia_, motore_->GrigliaGeoDati);
+    motore_->Indice.Aggiorna(motore_->GrigliaGeoDati[0]);
 }
 
-TGIS_DatiOut Calcolatore::Calcola(CoordED50 sito, const DatiOpera &opera)
+namespace {
+
+// The engine does not know which file its grid came from; the user needs it
+// to find the damaged install.
+template <class Calcolo>
+TGIS_DatiOut CalcolaNominandoLaGriglia(const std::string &fileGriglia, Calcolo calcolo)
 {
     TGIS_DatiOut rec{};
     try {
-        CalcolaSito(*motore_, opera.normativa, sito.lon, sito.lat, opera.VN, opera.CU, rec);
+        calcolo(rec);
     } catch (const ErroreZentavo &e) {
-        // The engine does not know which file its grid came from; the user
-        // needs it to find the damaged install.
         if (e.codice() != ZENTAVO_ERR_RISULTATO) throw;
-        throw ErroreZentavo(e.codice(), std::string(e.what()) + " (griglia \"" + fileGriglia_ + "\")");
+        throw ErroreZentavo(e.codice(), std::string(e.what()) + " (griglia \"" + fileGriglia + "\")");
     }
     return rec;
+}
+
+}  // namespace
+
+TGIS_DatiOut Calcolatore::Calcola(CoordED50 sito, const DatiOpera &opera)
+{
+    return CalcolaNominandoLaGriglia(fileGriglia_, [&](TGIS_DatiOut &rec) {
+        CalcolaSito(*motore_, opera.normativa, sito.lon, sito.lat, opera.VN, opera.CU, rec);
+    });
+}
+
+CalcoloSiti::CalcoloSiti(const Calcolatore &calcolatore)
+    : calcolatore_(calcolatore), maglie_(std::make_unique<TMaglieTR>()), tabella_(calcolatore.Griglia())
+{
+}
+
+// Return periods depend on the work alone: computed once per work.
+const std::array<int32_t, 4> &CalcoloSiti::TempiRitorno(const DatiOpera &opera)
+{
+    for (const TempiOpera &t : tempi_)
+        if (t.opera.VN == opera.VN && t.opera.CU == opera.CU && t.opera.normativa == opera.normativa) return t.TR;
+    const std::array<int32_t, 4> TR = TempiRitornoSito(opera.normativa, opera.VN, opera.CU);
+    if (tempi_.size() == 64) tempi_.clear();  // works given per row: keep the list short
+    tempi_.push_back({opera, TR});
+    return tempi_.back().TR;
+}
+
+TGIS_DatiOut CalcoloSiti::Calcola(CoordED50 sito, const DatiOpera &opera)
+{
+    return CalcolaNominandoLaGriglia(calcolatore_.FileGriglia(), [&](TGIS_DatiOut &rec) {
+        const std::array<int32_t, 4> &TR = TempiRitorno(opera);
+        const AmbienteCalcolo a{calcolatore_.Griglia(), &calcolatore_.Indice(), *maglie_, &tabella_};
+        const NodiMaglia nodi = CercaMagliaSito(a, sito.lon, sito.lat);
+        CompletaSito(a, nodi, TR, sito.lon, sito.lat, rec);
+    });
 }
 
 }  // namespace zentavo::cli

@@ -29,6 +29,7 @@ void RichiedeDatiOpera(const DatiOpera &opera, const std::string &riga)
 EsitoLotto EseguiLotto(Calcolatore &calcolatore, std::istream &ingresso, std::ostream &uscita,
                        const OpzioniLotto &opzioni, const std::function<void(long)> &avanzamento)
 {
+    CalcoloSiti calcolo(calcolatore);
     LettoreCsv lettore(ingresso);
     const std::size_t colLon = lettore.ColonnaRichiesta("lon");
     const std::size_t colLat = lettore.ColonnaRichiesta("lat");
@@ -51,7 +52,7 @@ EsitoLotto EseguiLotto(Calcolatore &calcolatore, std::istream &ingresso, std::os
             if (colCU && !campi[*colCU].empty()) opera.CU = LeggeIntero(campi[*colCU], riga + "cu");
             RichiedeDatiOpera(opera, riga);
             const CoordED50 ed50 = InED50(sito);
-            const TGIS_DatiOut rec = calcolatore.Calcola(ed50, opera);
+            const TGIS_DatiOut rec = calcolo.Calcola(ed50, opera);
             if (!SitoCalcolabile(rec, ed50))
                 throw ErroreZentavo(ZENTAVO_ERR_COORDINATE, riga + kMessaggioSitoFuoriGriglia);
             for (const std::string &r : RigheCsvRisultato(rec)) uscita << prefisso << r << '\n';

@@ -7,6 +7,7 @@
 // last check keeps them out of the caller's record whatever their source.
 #include "zentavo/motore/calcolo_sito.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -50,32 +51,63 @@ bool RisultatoFinito(const TGIS_DatiOut &rec)
            TuttiFiniti(&rec.Tc_sPunti[0][0], kSlotMaglia * 4);
 }
 
-void CalcolaSito(TMotoreGIS &motore, uint8_t normativa, float lon, float lat, int32_t VN, int32_t CU,
-                 TGIS_DatiOut &destinazione)
+std::array<int32_t, 4> TempiRitornoSito(uint8_t normativa, int32_t VN, int32_t CU)
 {
-    TGIS_DatiOut rec = destinazione;
-    CercaMaglia(motore, lon, lat);
-    if (ContaVerticiDistinti(motore.MaglieTR[0]) <= 2) VerificaIsole(motore, lon, lat);
-
     if (CU < 0 || CU > 255)
         throw ErroreZentavo(ZENTAVO_ERR_CLASSE_USO,
                             "Classe d'uso fuori intervallo (0..255): " + std::to_string(CU));
-
-    int32_t TR[4] = {};
+    std::array<int32_t, 4> TR = {};
     if (CalcolaTRStatiLimite(normativa, VN, static_cast<uint8_t>(CU), TR[0], TR[1], TR[2], TR[3]) ==
         EsitoTR::Overflow)
         throw ErroreZentavo(ZENTAVO_ERR_TEMPO_RITORNO,
                             "Tempo di ritorno oltre il limite degli interi a 32 bit (VN = " +
                                 std::to_string(VN) + ")");
+    return TR;
+}
 
-    InterpolaParametri(motore.MaglieTR, TR[0], TR[1], lon, lat, TR[2], TR[3], rec);
+NodiMaglia CercaMagliaSito(const AmbienteCalcolo &a, float lon, float lat)
+{
+    NodiMaglia nodi = CercaMaglia(a.griglia, a.indice, a.maglie, lon, lat);
+    // An island's values are the zone's, not the grid points'.
+    if (ContaVerticiDistinti(a.maglie[0]) <= 2 && VerificaIsole(a.maglie, lon, lat)) nodi.fill(-1);
+    return nodi;
+}
+
+void CompletaSito(const AmbienteCalcolo &a, const NodiMaglia &nodi, const std::array<int32_t, 4> &TR, float lon,
+                  float lat, TGIS_DatiOut &destinazione)
+{
+    TGIS_DatiOut rec = destinazione;
+    // Sorted once: the interpolation sorts a copy of the records the same
+    // way, and sorting sorted records changes nothing.
+    const OrdineSlot ordine = OrdineMaglie(false, a.maglie[0]);
+    PermutaMaglie(ordine, a.maglie);
+    const int n = std::clamp(a.maglie[0].NumVert, 0, kSlotMaglia);
+
+    const int32_t tempi[4] = {TR[0], TR[1], TR[2], TR[3]};
+    TGIS_MagliaTR M[4];
+    for (int stato = 0; stato < 4; ++stato) {
+        const int colonna = a.tabella && nodi[0] >= 0 ? a.tabella->Colonna(tempi[stato]) : -1;
+        if (colonna < 0) {
+            const TRVicini v = TRRiferimentoVicini(tempi[stato]);
+            M[stato] = InterpolaMaglia(a.maglie, tempi[stato], v.TRlo, v.TRhi, v.idxLo, v.idxHi);
+            continue;
+        }
+        for (int s = 0; s < kSlotMaglia; ++s) {
+            const ValoriNodo &valori = a.tabella->Valori(colonna, nodi[ordine[s]]);
+            M[stato].ag[s] = valori.ag;
+            M[stato].Fo[s] = valori.Fo;
+            M[stato].Tc[s] = valori.Tc;
+            M[stato].Lon[s] = valori.Lon;
+            M[stato].Lat[s] = valori.Lat;
+        }
+    }
+    ParametriDaMaglie(n, M, tempi, PreparaSitoGeodetico(lat, lon), rec);
     for (TGIS_ParZS *stato : {&rec.SLC, &rec.SLD, &rec.SLO, &rec.SLV})
         stato->ag = round_to_f32(static_cast<Esteso>(stato->ag) / 10);
     rec.LonSitoED50 = lon;
     rec.LatSitoED50 = lat;
 
-    OrdinaMaglie(false, motore.MaglieTR);
-    const TGIS_MagliaTR &record0 = motore.MaglieTR[0];
+    const TGIS_MagliaTR &record0 = a.maglie[0];
     for (int s = 0; s < kSlotMaglia; ++s) {
         rec.NumPunti[s] = record0.Id[s];
         rec.LonPunti[s] = record0.Lon[s];
@@ -88,6 +120,15 @@ void CalcolaSito(TMotoreGIS &motore, uint8_t normativa, float lon, float lat, in
                             "Risultato non calcolabile: i parametri del sito non sono numeri finiti "
                             "(valori della griglia non utilizzabili intorno al sito)");
     destinazione = rec;
+}
+
+void CalcolaSito(TMotoreGIS &motore, uint8_t normativa, float lon, float lat, int32_t VN, int32_t CU,
+                 TGIS_DatiOut &destinazione)
+{
+    motore.Indice.Aggiorna(motore.GrigliaGeoDati[0]);
+    const AmbienteCalcolo a{motore.GrigliaGeoDati, &motore.Indice, motore.MaglieTR};
+    const NodiMaglia nodi = CercaMagliaSito(a, lon, lat);
+    CompletaSito(a, nodi, TempiRitornoSito(normativa, VN, CU), lon, lat, destinazione);
 }
 
 }  // namespace zentavo

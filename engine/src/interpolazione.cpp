@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <numeric>
 
@@ -28,7 +29,7 @@ namespace zentavo {
 namespace {
 
 template <class T>
-void Permuta(T (&campo)[kSlotMaglia], const std::array<int, kSlotMaglia> &ordine)
+void Permuta(T (&campo)[kSlotMaglia], const OrdineSlot &ordine)
 {
     T copia[kSlotMaglia];
     std::copy(std::begin(campo), std::end(campo), copia);
@@ -51,10 +52,9 @@ Esteso InRadianti(float gradi) { return static_cast<Esteso>(gradi) / 180 * kPi; 
 
 }  // namespace
 
-void OrdinaMaglie(bool decrescente, TMaglieTR &records)
+OrdineSlot OrdineMaglie(bool decrescente, const TGIS_MagliaTR &record0)
 {
-    const TGIS_MagliaTR &record0 = records[0];
-    std::array<int, kSlotMaglia> ordine;
+    OrdineSlot ordine;
     std::iota(ordine.begin(), ordine.end(), 0);
     std::stable_sort(ordine.begin(), ordine.end(), [&](int a, int b) {
         const int32_t ida = record0.Id[a], idb = record0.Id[b];
@@ -63,6 +63,11 @@ void OrdinaMaglie(bool decrescente, TMaglieTR &records)
         if (!verticeA) return false;                // cleared slots keep their order
         return decrescente ? ida > idb : ida < idb;
     });
+    return ordine;
+}
+
+void PermutaMaglie(const OrdineSlot &ordine, TMaglieTR &records)
+{
     for (TGIS_MagliaTR &record : records) {
         Permuta(record.Id, ordine);
         Permuta(record.Lon, ordine);
@@ -72,6 +77,8 @@ void OrdinaMaglie(bool decrescente, TMaglieTR &records)
         Permuta(record.Tc, ordine);
     }
 }
+
+void OrdinaMaglie(bool decrescente, TMaglieTR &records) { PermutaMaglie(OrdineMaglie(decrescente, records[0]), records); }
 
 IndiceRif IndiceTRRif(int32_t TR)
 {
@@ -124,27 +131,36 @@ TGIS_MagliaTR InterpolaMaglia(const TMaglieTR &records, int32_t TR, int32_t TRlo
     return m;
 }
 
-float DistanzaGeodetica(float latSito, float lonSito, float latVertice, float lonVertice)
+SitoGeodetico PreparaSitoGeodetico(float latSito, float lonSito)
 {
-    const float dPhi = round_to_f32((static_cast<Esteso>(latVertice) - latSito) / 180 * kPi);
-    const float dLambda = round_to_f32((static_cast<Esteso>(lonVertice) - lonSito) / 180 * kPi);
     const Esteso phiSito = InRadianti(latSito);
+    return {latSito, lonSito, std::cos(phiSito), RaggioTerrestre(phiSito)};
+}
+
+float DistanzaGeodetica(const SitoGeodetico &sito, float latVertice, float lonVertice)
+{
+    const float dPhi = round_to_f32((static_cast<Esteso>(latVertice) - sito.lat) / 180 * kPi);
+    const float dLambda = round_to_f32((static_cast<Esteso>(lonVertice) - sito.lon) / 180 * kPi);
     const Esteso sinPhi = std::sin(static_cast<Esteso>(dPhi) / 2);
     const Esteso sinLambda = std::sin(static_cast<Esteso>(dLambda) / 2);
     const float h = round_to_f32(sinPhi * sinPhi +
-                                 std::cos(phiSito) * std::cos(InRadianti(latVertice)) * sinLambda * sinLambda);
+                                 sito.cosPhi * std::cos(InRadianti(latVertice)) * sinLambda * sinLambda);
     const float c = round_to_f32(2 * std::atan2(std::sqrt(static_cast<Esteso>(h)),
                                                 std::sqrt(1 - static_cast<Esteso>(h))));
-    return round_to_f32(static_cast<Esteso>(RaggioTerrestre(phiSito)) * c);
+    return round_to_f32(static_cast<Esteso>(sito.raggio) * c);
 }
 
-float MediaPesataDistanze(int n, const float lons[4], const float lats[4], const float valori[4],
-                          float lon, float lat)
+float DistanzaGeodetica(float latSito, float lonSito, float latVertice, float lonVertice)
+{
+    return DistanzaGeodetica(PreparaSitoGeodetico(latSito, lonSito), latVertice, lonVertice);
+}
+
+float MediaPesata(int n, const float distanze[4], const float valori[4])
 {
     float num = 0.0f;
     float den = 0.0f;
     for (int i = 0; i < n; ++i) {
-        const float d = DistanzaGeodetica(lat, lon, lats[i], lons[i]);
+        const float d = distanze[i];
         if (d == 0.0f) return valori[i];
         num = round_to_f32(num + static_cast<Esteso>(valori[i]) / d);
         den = round_to_f32(den + 1 / static_cast<Esteso>(d));
@@ -152,11 +168,47 @@ float MediaPesataDistanze(int n, const float lons[4], const float lats[4], const
     return round_to_f32(static_cast<Esteso>(num) / den);
 }
 
-ParametriPunto ParametriSito(int n, const TGIS_MagliaTR &record, float lon, float lat)
+float MediaPesataDistanze(int n, const float lons[4], const float lats[4], const float valori[4],
+                          float lon, float lat)
 {
-    return {MediaPesataDistanze(n, record.Lon, record.Lat, record.ag, lon, lat),
-            MediaPesataDistanze(n, record.Lon, record.Lat, record.Fo, lon, lat),
-            MediaPesataDistanze(n, record.Lon, record.Lat, record.Tc, lon, lat)};
+    const SitoGeodetico sito = PreparaSitoGeodetico(lat, lon);
+    float distanze[4];
+    for (int i = 0; i < n; ++i) distanze[i] = DistanzaGeodetica(sito, lats[i], lons[i]);
+    return MediaPesata(n, distanze, valori);
+}
+
+void ParametriDaMaglie(int n, const TGIS_MagliaTR (&M)[4], const int32_t (&TR)[4], const SitoGeodetico &sito,
+                       TGIS_DatiOut &out)
+{
+    // Records of different return periods normally list the same vertex
+    // positions: each position's distance is computed once, compared by its
+    // bits so that nothing but an identical input is reused.
+    struct Distanza {
+        float lon, lat, d;
+        bool nota = false;
+    } note[kSlotMaglia];
+    auto uguale = [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); };
+
+    TGIS_ParZS *stati[4] = {&out.SLV, &out.SLC, &out.SLD, &out.SLO};
+    for (int stato = 0; stato < 4; ++stato) {
+        const TGIS_MagliaTR &m = M[stato];
+        float distanze[kSlotMaglia];
+        for (int i = 0; i < n; ++i) {
+            Distanza &nota = note[i];
+            if (!nota.nota || !uguale(nota.lon, m.Lon[i]) || !uguale(nota.lat, m.Lat[i]))
+                nota = {m.Lon[i], m.Lat[i], DistanzaGeodetica(sito, m.Lat[i], m.Lon[i]), true};
+            distanze[i] = nota.d;
+        }
+        stati[stato]->ag = MediaPesata(n, distanze, m.ag);
+        stati[stato]->Fo = MediaPesata(n, distanze, m.Fo);
+        stati[stato]->Tc_s = MediaPesata(n, distanze, m.Tc);
+        stati[stato]->Tr = static_cast<float>(TR[stato]);
+        for (int v = 0; v < kSlotMaglia; ++v) {
+            out.agPunti[v][stato] = round_to_f32(static_cast<Esteso>(m.ag[v]) / 9.806L);
+            out.FoPunti[v][stato] = m.Fo[v];
+            out.Tc_sPunti[v][stato] = m.Tc[v];
+        }
+    }
 }
 
 void InterpolaParametri(const TMaglieTR &records, int32_t TR_SLV, int32_t TR_SLC, float lon, float lat,
@@ -167,22 +219,12 @@ void InterpolaParametri(const TMaglieTR &records, int32_t TR_SLV, int32_t TR_SLC
     const int n = std::clamp(ordinate[0].NumVert, 0, kSlotMaglia);
 
     const int32_t tempi[4] = {TR_SLV, TR_SLC, TR_SLD, TR_SLO};
-    TGIS_ParZS *stati[4] = {&out.SLV, &out.SLC, &out.SLD, &out.SLO};
+    TGIS_MagliaTR M[4];
     for (int stato = 0; stato < 4; ++stato) {
-        const int32_t TR = tempi[stato];
-        const TRVicini v = TRRiferimentoVicini(TR);
-        const TGIS_MagliaTR M = InterpolaMaglia(ordinate, TR, v.TRlo, v.TRhi, v.idxLo, v.idxHi);
-        const ParametriPunto p = ParametriSito(n, M, lon, lat);
-        stati[stato]->ag = p.ag;
-        stati[stato]->Fo = p.Fo;
-        stati[stato]->Tc_s = p.Tc;
-        stati[stato]->Tr = static_cast<float>(TR);
-        for (int v = 0; v < kSlotMaglia; ++v) {
-            out.agPunti[v][stato] = round_to_f32(static_cast<Esteso>(M.ag[v]) / 9.806L);
-            out.FoPunti[v][stato] = M.Fo[v];
-            out.Tc_sPunti[v][stato] = M.Tc[v];
-        }
+        const TRVicini v = TRRiferimentoVicini(tempi[stato]);
+        M[stato] = InterpolaMaglia(ordinate, tempi[stato], v.TRlo, v.TRhi, v.idxLo, v.idxHi);
     }
+    ParametriDaMaglie(n, M, tempi, PreparaSitoGeodetico(lat, lon), out);
 }
 
 }  // namespace zentavo

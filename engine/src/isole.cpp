@@ -88,12 +88,12 @@ int ZonaIsola(float lon, float lat)
     return 0;
 }
 
-bool VerificaIsole(TMotoreGIS &motore, float lon, float lat)
+bool VerificaIsole(TMaglieTR &maglie, float lon, float lat)
 {
     const int zona = ZonaIsola(lon, lat);
     if (zona == 0) return false;
     const ZonaIsole &z = kZone[zona - 1];
-    TGIS_MagliaTR &record0 = motore.MaglieTR[0];
+    TGIS_MagliaTR &record0 = maglie[0];
     for (int s = 0; s < kSlotMaglia; ++s) {
         record0.Lon[s] = z.quadrilateri[0][s].lon;
         record0.Lat[s] = z.quadrilateri[0][s].lat;
@@ -101,9 +101,9 @@ bool VerificaIsole(TMotoreGIS &motore, float lon, float lat)
     }
     for (int k = 0; k < kNumTR; ++k)
         for (int s = 0; s < kSlotMaglia; ++s) {
-            motore.MaglieTR[k].ag[s] = z.ag[k];
-            motore.MaglieTR[k].Fo[s] = z.Fo[k];
-            motore.MaglieTR[k].Tc[s] = z.Tc[k];
+            maglie[k].ag[s] = z.ag[k];
+            maglie[k].Fo[s] = z.Fo[k];
+            maglie[k].Tc[s] = z.Tc[k];
         }
     return true;
 }

@@ -1,6 +1,7 @@
-// The indexed nearest-point search against the scan of every point: the same
-// point, the same mesh records byte for byte, on fixtures built to produce
-// ties and on the real grid when the build installed it.
+// The indexed nearest-point search against the scan of every point, and the
+// batch's site computation against the plain one: the same point, the same
+// records byte for byte, on fixtures built to produce ties and on the real
+// grid when the build installed it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +11,8 @@
 #include <limits>
 
 #include "griglia_prova.hpp"
+#include "zentavo/motore/calcolo_sito.hpp"
+#include "zentavo/motore/errore.hpp"
 #include "zentavo/motore/isole.hpp"
 #include "zentavo/motore/ricerca_maglia.hpp"
 
@@ -116,18 +119,38 @@ std::vector<PuntoGeo> SitiAttornoAiPunti(const BloccoGeoDati &b, int passo)
     return siti;
 }
 
-// The mesh records of the indexed search, byte for byte those of the scan.
-void ConfrontaMaglie(const TGrigliaGeoDati &griglia, const std::vector<PuntoGeo> &siti)
+// A whole site computation through the batch's path (index, table of the
+// grid points' values) against the plain one (scan, values per site): the
+// same mesh records, the same result record, byte for byte, or the same
+// error. Sites cycle through three works so the table holds several periods.
+void ConfrontaPercorsi(const TGrigliaGeoDati &griglia, const std::vector<PuntoGeo> &siti)
 {
     IndiceMaglia indice;
     indice.Aggiorna(griglia[0]);
-    auto conIndice = std::make_unique<TMaglieTR>(), scansione = std::make_unique<TMaglieTR>();
-    for (const PuntoGeo s : siti) {
-        const NodiMaglia a = CercaMaglia(griglia, &indice, *conIndice, s.lon, s.lat);
-        const NodiMaglia b = CercaMaglia(griglia, nullptr, *scansione, s.lon, s.lat);
-        ASSERT_EQ(a, b) << "site (" << s.lon << ", " << s.lat << ")";
-        ASSERT_EQ(std::memcmp(conIndice.get(), scansione.get(), sizeof(TMaglieTR)), 0)
+    TabellaNodi tabella(griglia);
+    auto maglieVeloci = std::make_unique<TMaglieTR>(), maglieScansione = std::make_unique<TMaglieTR>();
+    const AmbienteCalcolo veloce{griglia, &indice, *maglieVeloci, &tabella};
+    const AmbienteCalcolo scansione{griglia, nullptr, *maglieScansione, nullptr};
+    const int32_t opere[3][2] = {{50, 2}, {100, 4}, {10, 1}};
+
+    auto calcola = [](const AmbienteCalcolo &a, PuntoGeo s, const int32_t (&opera)[2], TGIS_DatiOut &rec) {
+        try {
+            const NodiMaglia nodi = CercaMagliaSito(a, s.lon, s.lat);
+            CompletaSito(a, nodi, TempiRitornoSito(5, opera[0], opera[1]), s.lon, s.lat, rec);
+            return 0;
+        } catch (const ErroreZentavo &e) {
+            return e.codice();
+        }
+    };
+    for (std::size_t i = 0; i < siti.size(); ++i) {
+        const PuntoGeo s = siti[i];
+        TGIS_DatiOut a{}, b{};
+        const int esitoA = calcola(veloce, s, opere[i % 3], a);
+        const int esitoB = calcola(scansione, s, opere[i % 3], b);
+        ASSERT_EQ(esitoA, esitoB) << "site (" << s.lon << ", " << s.lat << ")";
+        ASSERT_EQ(std::memcmp(maglieVeloci.get(), maglieScansione.get(), sizeof(TMaglieTR)), 0)
             << "site (" << s.lon << ", " << s.lat << ")";
+        ASSERT_EQ(std::memcmp(&a, &b, sizeof a), 0) << "site (" << s.lon << ", " << s.lat << ")";
     }
 }
 
@@ -139,7 +162,7 @@ TEST(IndiceMaglia, MaglieIdenticheSuUnReticoloDiSintesi)
     });
     punti.resize(kPuntiGriglia);
     const auto griglia = CostruisceGriglia(punti);
-    ConfrontaMaglie(*griglia, SitiAttornoAiPunti((*griglia)[0], 5));
+    ConfrontaPercorsi(*griglia, SitiAttornoAiPunti((*griglia)[0], 5));
 }
 
 TEST(IndiceMaglia, MaglieIdenticheSullaGrigliaReale)
@@ -152,7 +175,7 @@ TEST(IndiceMaglia, MaglieIdenticheSullaGrigliaReale)
     if (!reale) GTEST_SKIP() << "the build's install folder holds no real grid";
     auto griglia = std::make_unique<TGrigliaGeoDati>();
     LeggeGeoDati((install / kNomeFileGeoDati).string(), *griglia);
-    ConfrontaMaglie(*griglia, SitiAttornoAiPunti((*griglia)[0], 17));
+    ConfrontaPercorsi(*griglia, SitiAttornoAiPunti((*griglia)[0], 17));
 }
 
 TEST(IndiceMaglia, CoordinateCambiateRicostruisconoLIndice)

@@ -3,14 +3,17 @@
 // library's CalcolaParametriSismici2 runs (which re-reads the grid per call).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "zentavo/gis_tipi.h"
 #include "zentavo/rapporto/righe_rapporto.hpp"
 #include "zentavo/motore/griglia.hpp"
+#include "zentavo/motore/tabella_nodi.hpp"
 
 namespace zentavo::cli {
 
@@ -36,7 +39,7 @@ CoordED50 InED50(const Sito &sito);
 
 class Calcolatore {
 public:
-    // Reads "GeoDati.dat" of `cartella`; throws ErroreZentavo.
+    // Reads "GeoDati.dat" of `cartella` and indexes it; throws ErroreZentavo.
     explicit Calcolatore(const std::filesystem::path &cartella);
 
     // The result record of the site (ED50), all other bytes zero. A result
@@ -44,6 +47,7 @@ public:
     TGIS_DatiOut Calcola(CoordED50 sito, const DatiOpera &opera);
 
     const TGrigliaGeoDati &Griglia() const { return motore_->GrigliaGeoDati; }
+    const IndiceMaglia &Indice() const { return motore_->Indice; }
     TMotoreGIS &Motore() { return *motore_; }
     // The grid file read, as the messages name it.
     const std::string &FileGriglia() const { return fileGriglia_; }
@@ -51,6 +55,29 @@ public:
 private:
     std::unique_ptr<TMotoreGIS> motore_;
     std::string fileGriglia_;
+};
+
+// One thread's share of a batch: its own mesh, its table of the grid points'
+// values and the return periods of the works met so far, over the grid of a
+// Calcolatore that it only reads (any number of them can share one). Gives
+// the records Calcolatore::Calcola gives.
+class CalcoloSiti {
+public:
+    explicit CalcoloSiti(const Calcolatore &calcolatore);
+
+    TGIS_DatiOut Calcola(CoordED50 sito, const DatiOpera &opera);
+
+private:
+    const std::array<int32_t, 4> &TempiRitorno(const DatiOpera &opera);
+
+    struct TempiOpera {
+        DatiOpera opera;
+        std::array<int32_t, 4> TR;
+    };
+    const Calcolatore &calcolatore_;
+    std::unique_ptr<TMaglieTR> maglie_;
+    TabellaNodi tabella_;
+    std::vector<TempiOpera> tempi_;
 };
 
 }  // namespace zentavo::cli

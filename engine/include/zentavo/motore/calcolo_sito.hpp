@@ -4,8 +4,12 @@
 
 #include <cstdint>
 
+#include <array>
+
 #include "zentavo/gis_tipi.h"
 #include "zentavo/motore/griglia.hpp"
+#include "zentavo/motore/ricerca_maglia.hpp"
+#include "zentavo/motore/tabella_nodi.hpp"
 
 namespace zentavo {
 
@@ -17,6 +21,27 @@ namespace zentavo {
 // already updated motore.MaglieTR). Leaves motore.MaglieTR sorted ascending.
 void CalcolaSito(TMotoreGIS &motore, uint8_t normativa, float lon, float lat, int32_t VN, int32_t CU,
                  TGIS_DatiOut &rec);
+
+// What one site computation reads and writes apart from the site: the grid
+// and its index, read only and shareable by any number of threads, and one
+// thread's own mesh and table.
+struct AmbienteCalcolo {
+    const TGrigliaGeoDati &griglia;
+    const IndiceMaglia *indice;      // over griglia[0]; null: every search scans the grid
+    TMaglieTR &maglie;               // the mesh, as CalcolaSito leaves motore.MaglieTR
+    TabellaNodi *tabella = nullptr;  // over griglia; null: values interpolated per site
+};
+
+// The four return periods (SLV, SLC, SLD, SLO) with CalcolaSito's checks of
+// CU and of the 32-bit range; throws ErroreZentavo as it does.
+std::array<int32_t, 4> TempiRitornoSito(uint8_t normativa, int32_t VN, int32_t CU);
+
+// CalcolaSito in two halves, for callers that compute the return periods once
+// for many sites: the search with the island test, then the rest for the
+// periods given. Together they fill `rec` exactly as CalcolaSito does.
+NodiMaglia CercaMagliaSito(const AmbienteCalcolo &a, float lon, float lat);
+void CompletaSito(const AmbienteCalcolo &a, const NodiMaglia &nodi, const std::array<int32_t, 4> &TR, float lon,
+                  float lat, TGIS_DatiOut &rec);
 
 // True when every float CalcolaSito writes in `rec` (the four states'
 // ag, Fo, Tc*, Tr, the vertices' positions and values, the ED50 site) is a

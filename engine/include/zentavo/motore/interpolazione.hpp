@@ -3,10 +3,12 @@
 // periods, then the inverse-distance mean of the mesh vertices.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "zentavo/gis_tipi.h"
 #include "zentavo/motore/griglia.hpp"
+#include "zentavo/motore/precisione.hpp"
 
 namespace zentavo {
 
@@ -17,6 +19,12 @@ namespace zentavo {
 // the first NumVert slots are the distinct vertices. NumVert, VN and CU do
 // not move.
 void OrdinaMaglie(bool decrescente, TMaglieTR &records);
+
+// The slot order OrdinaMaglie gives: slot s of the sorted records is slot
+// ordine[s] of the unsorted ones.
+using OrdineSlot = std::array<int, kSlotMaglia>;
+OrdineSlot OrdineMaglie(bool decrescente, const TGIS_MagliaTR &record0);
+void PermutaMaglie(const OrdineSlot &ordine, TMaglieTR &records);
 
 struct TRVicini {
     int idxLo, idxHi;     // 0..8
@@ -45,17 +53,30 @@ TGIS_MagliaTR InterpolaMaglia(const TMaglieTR &records, int32_t TR, int32_t TRlo
 // B = 6356750 m). Arguments in degrees.
 float DistanzaGeodetica(float latSito, float lonSito, float latVertice, float lonVertice);
 
+// The part of DistanzaGeodetica that depends on the site alone (its latitude's
+// cosine and the sphere's radius), computed once per site.
+struct SitoGeodetico {
+    float lat, lon;   // degrees
+    Esteso cosPhi;    // cosine of the latitude
+    float raggio;     // m
+};
+SitoGeodetico PreparaSitoGeodetico(float latSito, float lonSito);
+float DistanzaGeodetica(const SitoGeodetico &sito, float latVertice, float lonVertice);
+
+// The weighting of MediaPesataDistanze with the n distances (m) given.
+float MediaPesata(int n, const float distanze[4], const float valori[4]);
+
 // Inverse-distance weighted mean of the first n values (n ≤ 4). A site that
 // coincides with a vertex (distance 0) takes that vertex's value.
 float MediaPesataDistanze(int n, const float lons[4], const float lats[4], const float valori[4],
                           float lon, float lat);
 
-struct ParametriPunto {
-    float ag, Fo, Tc;
-};
-
-// ag, Fo, Tc* at the site from the first n slots of a mesh record.
-ParametriPunto ParametriSito(int n, const TGIS_MagliaTR &record, float lon, float lat);
+// The fill of InterpolaParametri from mesh records already sorted
+// (OrdinaMaglie) and interpolated at the states' return periods: M[i] for
+// TR[i], states in the order SLV, SLC, SLD, SLO; n distinct vertices. Each
+// vertex position's distance from the site is computed once.
+void ParametriDaMaglie(int n, const TGIS_MagliaTR (&M)[4], const int32_t (&TR)[4], const SitoGeodetico &sito,
+                       TGIS_DatiOut &out);
 
 // Fills the four TGIS_ParZS of `out` (ag still in tenths of g) and the
 // per-vertex tables agPunti (÷ 9.806), FoPunti, Tc_sPunti, for the states'

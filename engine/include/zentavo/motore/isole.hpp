@@ -21,7 +21,8 @@ bool PuntoInPoligono(int n, const PuntoGeo *vertici, float lon, float lat,
 // quadrilateral and identifiers 1..4; every record's ag, Fo, Tc get the zone's
 // values for its return period. NumVert and records 1..8's Id, Lon, Lat keep
 // the search's values. Returns whether a zone matched.
-bool VerificaIsole(TMotoreGIS &motore, float lon, float lat);
+bool VerificaIsole(TMaglieTR &maglie, float lon, float lat);
+inline bool VerificaIsole(TMotoreGIS &motore, float lon, float lat) { return VerificaIsole(motore.MaglieTR, lon, lat); }
 
 // Zone (1..5) containing the site, or 0.
 int ZonaIsola(float lon, float lat);
