@@ -3,10 +3,12 @@
 // standard error and a non-zero exit status.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <exception>
 #include <iostream>
 #include <map>
 #include <string>
+#include <thread>
 
 #include "zentavo/cli/comandi.hpp"
 #include "zentavo/motore/errore.hpp"
@@ -112,6 +114,9 @@ int main(int argc, char **argv)
     cl->add_option("--uscita,-o", lotto.uscita, "File CSV dei risultati (- = standard output)");
     cl->add_flag("--ed50", lotto.ed50, "Coordinate nel datum ED50 invece di WGS84");
     AggiungeOpera(cl, lotto.opera);
+    lotto.thread = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    cl->add_option("--thread", lotto.thread, "Thread di calcolo (predefiniti: uno per core della macchina)")
+        ->check(CLI::Range(1, 1024));
 
     ArgomentiTempoRitorno tr;
     auto *ct = NuovoComando(app, "tempo-ritorno", "Tempo di ritorno per cui il sito raggiunge un'accelerazione");

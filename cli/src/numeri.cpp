@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "zentavo/cli/scrittore_csv.hpp"
 #include "zentavo/motore/errore.hpp"
 #include "zentavo/zentavo_dll.h"
 
@@ -34,10 +35,9 @@ int LeggeIntero(std::string_view testo, std::string_view cosa) { return LeggeNum
 
 std::string TestoFloat(float valore)
 {
-    if (std::isnan(valore)) return "nan";
-    char buffer[32];
-    const auto fine = std::to_chars(buffer, buffer + sizeof buffer, valore).ptr;
-    return std::string(buffer, fine);
+    ScrittoreCsv testo;
+    testo.Numero(valore);
+    return std::string(testo.Scritto());
 }
 
 std::string Formatta(const char *formato, double valore)

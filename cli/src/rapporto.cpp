@@ -41,20 +41,39 @@ std::string IntestazioneCsvRisultato()
     return h;
 }
 
-std::vector<std::string> RigheCsvRisultato(const TGIS_DatiOut &rec)
+void ScriveRigheCsvRisultato(ScrittoreCsv &csv, std::string_view prefisso, const TGIS_DatiOut &rec)
 {
-    std::vector<std::string> righe;
     for (const StatoLimite &s : kStati) {
         const TGIS_ParZS p = rec.*s.parametri;  // a copy: the record is packed
-        std::string r = std::string(s.nome) + "," + TestoFloat(p.Tr) + "," + TestoFloat(p.ag) + "," +
-                        TestoFloat(p.Fo) + "," + TestoFloat(p.Tc_s) + "," + TestoFloat(rec.LonSitoED50) + "," +
-                        TestoFloat(rec.LatSitoED50) + "," + std::to_string(rec.NumVert);
-        for (int v = 0; v < 4; ++v)
-            r += "," + std::to_string(rec.NumPunti[v]) + "," + TestoFloat(rec.LonPunti[v]) + "," +
-                 TestoFloat(rec.LatPunti[v]) + "," + TestoFloat(rec.agPunti[v][s.indice]) + "," +
-                 TestoFloat(rec.FoPunti[v][s.indice]) + "," + TestoFloat(rec.Tc_sPunti[v][s.indice]);
-        righe.push_back(std::move(r));
+        csv.Testo(prefisso);
+        csv.Testo(s.nome);
+        for (const float v : {p.Tr, p.ag, p.Fo, p.Tc_s, float{rec.LonSitoED50}, float{rec.LatSitoED50}}) {
+            csv.Separatore();
+            csv.Numero(v);
+        }
+        csv.Separatore();
+        csv.Numero(int32_t{rec.NumVert});
+        for (int v = 0; v < 4; ++v) {
+            csv.Separatore();
+            csv.Numero(int32_t{rec.NumPunti[v]});
+            for (const float valore : {float{rec.LonPunti[v]}, float{rec.LatPunti[v]}, float{rec.agPunti[v][s.indice]},
+                                       float{rec.FoPunti[v][s.indice]}, float{rec.Tc_sPunti[v][s.indice]}}) {
+                csv.Separatore();
+                csv.Numero(valore);
+            }
+        }
+        csv.FineRiga();
     }
+}
+
+std::vector<std::string> RigheCsvRisultato(const TGIS_DatiOut &rec)
+{
+    ScrittoreCsv csv;
+    ScriveRigheCsvRisultato(csv, {}, rec);
+    std::vector<std::string> righe;
+    std::string_view testo = csv.Scritto();
+    for (std::size_t fine; (fine = testo.find('\n')) != std::string_view::npos; testo.remove_prefix(fine + 1))
+        righe.emplace_back(testo.substr(0, fine));
     return righe;
 }
 

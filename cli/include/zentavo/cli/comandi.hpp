@@ -30,6 +30,7 @@ struct ArgomentiLotto {
     std::string ingresso = "-", uscita = "-";  // "-": standard input / output
     bool ed50 = false;
     DatiOpera opera;
+    int thread = 1;  // computing threads
 };
 int ComandoLotto(const ArgomentiLotto &a, std::ostream &standard);
 

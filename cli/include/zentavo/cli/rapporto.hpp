@@ -5,9 +5,11 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "zentavo/cli/calcolatore.hpp"
+#include "zentavo/cli/scrittore_csv.hpp"
 #include "zentavo/gis_tipi.h"
 #include "zentavo/rapporto/righe_rapporto.hpp"
 
@@ -30,6 +32,9 @@ inline constexpr const char *kMessaggioSitoFuoriGriglia =
 // float is written with the shortest text that reads back as the same float.
 std::string IntestazioneCsvRisultato();
 std::vector<std::string> RigheCsvRisultato(const TGIS_DatiOut &rec);
+// The same four rows appended to `csv`, each after `prefisso` and ending in
+// a line feed.
+void ScriveRigheCsvRisultato(ScrittoreCsv &csv, std::string_view prefisso, const TGIS_DatiOut &rec);
 
 // JSON: one object with the site, the four limit states and the vertices.
 std::string JsonRisultato(const TGIS_DatiOut &rec, const DatiRapporto &dati);

@@ -1,0 +1,50 @@
+#include "zentavo/cli/scrittore_csv.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+#include "zentavo/cli/csv.hpp"
+
+namespace zentavo::cli {
+
+namespace {
+
+// Longest shortest-form float ("-1.1754944e-38") and 32-bit integer, with room.
+constexpr std::size_t kCifreMassime = 32;
+
+}  // namespace
+
+char *ScrittoreCsv::Spazio(std::size_t n)
+{
+    if (usati_ + n > dati_.size()) dati_.resize(std::max(2 * dati_.size(), usati_ + n + 4096));
+    return dati_.data() + usati_;
+}
+
+void ScrittoreCsv::Testo(std::string_view testo)
+{
+    std::memcpy(Spazio(testo.size()), testo.data(), testo.size());
+    usati_ += testo.size();
+}
+
+void ScrittoreCsv::Campo(std::string_view testo)
+{
+    if (testo.find_first_of(",\"\r\n") == std::string_view::npos) Testo(testo);
+    else Testo(CampoCsv(testo));
+}
+
+void ScrittoreCsv::Numero(float valore)
+{
+    if (std::isnan(valore)) return Testo("nan");
+    char *inizio = Spazio(kCifreMassime);
+    usati_ += static_cast<std::size_t>(std::to_chars(inizio, inizio + kCifreMassime, valore).ptr - inizio);
+}
+
+void ScrittoreCsv::Numero(int32_t valore)
+{
+    char *inizio = Spazio(kCifreMassime);
+    usati_ += static_cast<std::size_t>(std::to_chars(inizio, inizio + kCifreMassime, valore).ptr - inizio);
+}
+
+}  // namespace zentavo::cli
