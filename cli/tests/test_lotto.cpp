@@ -62,6 +62,45 @@ TEST(Lotto, EveryRowEqualsWhatTheExportGives)
     }
 }
 
+// More rows than one block, with every kind of failing row among them: the
+// text and the counts must not depend on how many threads computed them.
+TEST(Lotto, TheOutputDoesNotDependOnTheThreads)
+{
+    Calcolatore calcolatore(prova::InstallazioneDellaBuild());
+    std::string ingresso = "id,lon,lat,vn,cu\n";
+    const char *errate[] = {"e1,abc,42,,\n",    "e2,12.5,95,,\n",      "e3,12.5,42,,7\n", "e4,12.5\n",
+                            "\"e5,12.5,42,,\n", "e6,0.5,30.1,,\n",     "e7,12.5,42,-5,\n", "\"e,8\",nan,42,,\n"};
+    for (int i = 0; i < 9000; ++i) {
+        if (i % 97 == 0) {
+            ingresso += errate[(i / 97) % std::size(errate)];
+            continue;
+        }
+        const double lon = 7.0 + 0.00123 * (i % 9000), lat = 37.0 + 0.0171 * (i % 500);
+        ingresso += (i % 5 ? std::to_string(i) : "\"s," + std::to_string(i) + "\"") + "," + std::to_string(lon) + "," +
+                    std::to_string(lat) + "," + (i % 3 ? "" : std::to_string(10 + i % 200)) + "," +
+                    (i % 7 ? "" : std::to_string(1 + i % 4)) + "\n";
+    }
+    auto esegui = [&](int thread, EsitoLotto &esito) {
+        std::istringstream in(ingresso);
+        std::ostringstream out;
+        OpzioniLotto opzioni;
+        opzioni.thread = thread;
+        esito = EseguiLotto(calcolatore, in, out, opzioni);
+        return out.str();
+    };
+    EsitoLotto uno, due, tre;
+    const std::string testoUno = esegui(1, uno);
+    EXPECT_EQ(uno.siti, 9000);
+    EXPECT_GT(uno.errori, 90);
+    for (const char *riga : {"\ne1,abc,42,\"ERRORE: riga 2: lon", "\ne3,12.5,42,ERRORE: riga 196: classe d'uso",
+                             "\n292,,,ERRORE: Riga 293: 2 campi invece di 5", ",,,ERRORE: Virgolette non chiuse"})
+        EXPECT_NE(testoUno.find(riga), std::string::npos) << riga;
+    EXPECT_EQ(esegui(2, due), testoUno);
+    EXPECT_EQ(esegui(3, tre), testoUno);
+    EXPECT_EQ(due.errori, uno.errori);
+    EXPECT_EQ(tre.errori, uno.errori);
+}
+
 std::string LeggeDalloZip(const fs::path &zip, const char *interno)
 {
     const std::string percorso = "/vsizip/{" + zip.string() + "}/" + interno;
