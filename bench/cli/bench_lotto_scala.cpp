@@ -1,0 +1,146 @@
+// Batch throughput at scale, printed as figures: sites per CPU-second of the
+// site computation alone (grid in memory, records discarded) and of the whole
+// `zentavo lotto` command (CSV in and out, a file written), with 1 and 2
+// threads, for 100,000 and 1,000,000 sites, and the command's peak resident
+// memory. The command runs as a child process, so its CPU time and peak
+// memory are its own (getrusage of the child).
+//
+// Usage: zentavo_bench_lotto_scala [number of sites ...]
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "cartella_temporanea.hpp"
+#include "zentavo/cli/calcolatore.hpp"
+#include "zentavo/motore/datum.hpp"
+
+namespace {
+
+using namespace zentavo;
+using namespace zentavo::cli;
+namespace fs = std::filesystem;
+
+double SecondiCpu(const rusage &u)
+{
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+}
+
+double Adesso()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Sites (ED50) a few km off the grid's points, spread over all of Italy; a
+// few fall in the sea and fail as in real lists.
+std::vector<CoordED50> Siti(const TGrigliaGeoDati &griglia, long n)
+{
+    std::vector<CoordED50> siti;
+    siti.reserve(static_cast<std::size_t>(n));
+    unsigned long stato = 12345;
+    auto caso = [&] {
+        stato = stato * 6364136223846793005UL + 1442695040888963407UL;
+        return static_cast<double>(stato >> 11) / 9007199254740992.0;
+    };
+    for (long i = 0; i < n; ++i) {
+        const int punto = static_cast<int>(caso() * kPuntiGriglia);
+        siti.push_back({static_cast<float>(griglia[0].Lon[punto] + (caso() - 0.5) * 0.08),
+                        static_cast<float>(griglia[0].Lat[punto] + (caso() - 0.5) * 0.08)});
+    }
+    return siti;
+}
+
+void ScriveIngresso(const fs::path &file, const std::vector<CoordED50> &siti)
+{
+    std::ofstream f(file);
+    f << "id,lon,lat\n";
+    char riga[64];
+    for (std::size_t i = 0; i < siti.size(); ++i) {
+        std::snprintf(riga, sizeof riga, "%zu,%.5f,%.5f\n", i + 1, static_cast<double>(siti[i].lon),
+                      static_cast<double>(siti[i].lat));
+        f << riga;
+    }
+}
+
+// The site computation alone, split over `nThread` threads.
+void SoloCalcolo(const Calcolatore &calcolatore, const std::vector<CoordED50> &siti, int nThread)
+{
+    rusage prima{}, dopo{};
+    getrusage(RUSAGE_SELF, &prima);
+    const double inizio = Adesso();
+    std::vector<std::jthread> thread;
+    for (int t = 0; t < nThread; ++t)
+        thread.emplace_back([&, t] {
+            CalcoloSiti calcolo(calcolatore);
+            const DatiOpera opera;
+            for (std::size_t i = static_cast<std::size_t>(t); i < siti.size(); i += static_cast<std::size_t>(nThread)) {
+                try {
+                    const TGIS_DatiOut rec = calcolo.Calcola(siti[i], opera);
+                    asm volatile("" : : "r"(&rec) : "memory");
+                } catch (const std::exception &) {
+                }
+            }
+        });
+    thread.clear();
+    const double parete = Adesso() - inizio;
+    getrusage(RUSAGE_SELF, &dopo);
+    const double cpu = SecondiCpu(dopo) - SecondiCpu(prima);
+    const double n = static_cast<double>(siti.size());
+    std::printf("calcolo  %8zu siti  %d thread  cpu %7.3f s  parete %7.3f s  %9.0f siti/s-cpu  %9.0f siti/s\n",
+                siti.size(), nThread, cpu, parete, n / cpu, n / parete);
+}
+
+// The whole command on a file, as a child process.
+void Comando(const fs::path &ingresso, const fs::path &uscita, long n, int nThread)
+{
+    const std::string thread = std::to_string(nThread);
+    const double inizio = Adesso();
+    const pid_t figlio = fork();
+    if (figlio == 0) {
+        std::freopen("/dev/null", "w", stderr);
+        execl(ZENTAVO_ESEGUIBILE, "zentavo", "lotto", "--cartella", ZENTAVO_CARTELLA_INSTALLAZIONE, "--ed50",
+              "--thread", thread.c_str(), "-i", ingresso.c_str(), "-o", uscita.c_str(), static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    int esito = 0;
+    rusage u{};
+    wait4(figlio, &esito, 0, &u);
+    const double parete = Adesso() - inizio;
+    const double cpu = SecondiCpu(u);
+    std::printf("lotto    %8ld siti  %d thread  cpu %7.3f s  parete %7.3f s  %9.0f siti/s-cpu  %9.0f siti/s  "
+                "RSS max %6.1f MB  (uscita %d)\n",
+                n, nThread, cpu, parete, static_cast<double>(n) / cpu, static_cast<double>(n) / parete,
+                static_cast<double>(u.ru_maxrss) / 1024.0, WIFEXITED(esito) ? WEXITSTATUS(esito) : -1);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    std::vector<long> quanti;
+    for (int i = 1; i < argc; ++i) quanti.push_back(std::atol(argv[i]));
+    if (quanti.empty()) quanti = {100000, 1000000};
+
+    const Calcolatore calcolatore(ZENTAVO_CARTELLA_INSTALLAZIONE);
+    zentavo::prova::CartellaTemporanea cartella;
+    std::printf("core: %u\n", std::thread::hardware_concurrency());
+    for (const long n : quanti) {
+        const std::vector<CoordED50> siti = Siti(calcolatore.Griglia(), n);
+        for (const int t : {1, 2}) SoloCalcolo(calcolatore, siti, t);
+        const fs::path ingresso = cartella.percorso() / "siti.csv";
+        ScriveIngresso(ingresso, siti);
+        for (const int t : {1, 2}) Comando(ingresso, cartella.percorso() / "risultati.csv", n, t);
+        std::fflush(stdout);
+    }
+    return 0;
+}
