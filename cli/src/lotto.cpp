@@ -24,8 +24,8 @@
 namespace zentavo::cli {
 namespace {
 
-constexpr std::size_t kRigheBlocco = 8192;
-constexpr std::size_t kRigheFetta = 128;
+constexpr std::size_t kRigheBlocco = 2048;
+constexpr std::size_t kRigheFetta = 64;
 
 // The same ranges the command's options accept.
 void RichiedeDatiOpera(const DatiOpera &opera, const std::string &riga)

@@ -43,26 +43,53 @@ std::string IntestazioneCsvRisultato()
 
 void ScriveRigheCsvRisultato(ScrittoreCsv &csv, std::string_view prefisso, const TGIS_DatiOut &rec)
 {
+    // The site and the vertices' positions are the same in the four rows:
+    // converted in the first row, copied in the others.
+    struct Tratto {
+        std::size_t da = 0, a = 0;
+    } sito, vertici[4];
+    bool primaRiga = true;
     for (const StatoLimite &s : kStati) {
         const TGIS_ParZS p = rec.*s.parametri;  // a copy: the record is packed
         csv.Testo(prefisso);
         csv.Testo(s.nome);
-        for (const float v : {p.Tr, p.ag, p.Fo, p.Tc_s, float{rec.LonSitoED50}, float{rec.LatSitoED50}}) {
+        for (const float v : {p.Tr, p.ag, p.Fo, p.Tc_s}) {
             csv.Separatore();
             csv.Numero(v);
         }
-        csv.Separatore();
-        csv.Numero(int32_t{rec.NumVert});
-        for (int v = 0; v < 4; ++v) {
+        if (primaRiga) {
+            sito.da = csv.Posizione();
+            for (const float v : {float{rec.LonSitoED50}, float{rec.LatSitoED50}}) {
+                csv.Separatore();
+                csv.Numero(v);
+            }
             csv.Separatore();
-            csv.Numero(int32_t{rec.NumPunti[v]});
-            for (const float valore : {float{rec.LonPunti[v]}, float{rec.LatPunti[v]}, float{rec.agPunti[v][s.indice]},
-                                       float{rec.FoPunti[v][s.indice]}, float{rec.Tc_sPunti[v][s.indice]}}) {
+            csv.Numero(int32_t{rec.NumVert});
+            sito.a = csv.Posizione();
+        } else {
+            csv.Ripete(sito.da, sito.a);
+        }
+        for (int v = 0; v < 4; ++v) {
+            if (primaRiga) {
+                vertici[v].da = csv.Posizione();
+                csv.Separatore();
+                csv.Numero(int32_t{rec.NumPunti[v]});
+                for (const float valore : {float{rec.LonPunti[v]}, float{rec.LatPunti[v]}}) {
+                    csv.Separatore();
+                    csv.Numero(valore);
+                }
+                vertici[v].a = csv.Posizione();
+            } else {
+                csv.Ripete(vertici[v].da, vertici[v].a);
+            }
+            for (const float valore :
+                 {float{rec.agPunti[v][s.indice]}, float{rec.FoPunti[v][s.indice]}, float{rec.Tc_sPunti[v][s.indice]}}) {
                 csv.Separatore();
                 csv.Numero(valore);
             }
         }
         csv.FineRiga();
+        primaRiga = false;
     }
 }
 

@@ -28,6 +28,13 @@ void ScrittoreCsv::Testo(std::string_view testo)
     usati_ += testo.size();
 }
 
+void ScrittoreCsv::Ripete(std::size_t da, std::size_t a)
+{
+    char *fine = Spazio(a - da);  // may move the buffer: copied after
+    std::memcpy(fine, dati_.data() + da, a - da);
+    usati_ += a - da;
+}
+
 void ScrittoreCsv::Campo(std::string_view testo)
 {
     if (testo.find_first_of(",\"\r\n") == std::string_view::npos) Testo(testo);

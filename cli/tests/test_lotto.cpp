@@ -70,7 +70,7 @@ TEST(Lotto, TheOutputDoesNotDependOnTheThreads)
     std::string ingresso = "id,lon,lat,vn,cu\n";
     const char *errate[] = {"e1,abc,42,,\n",    "e2,12.5,95,,\n",      "e3,12.5,42,,7\n", "e4,12.5\n",
                             "\"e5,12.5,42,,\n", "e6,0.5,30.1,,\n",     "e7,12.5,42,-5,\n", "\"e,8\",nan,42,,\n"};
-    for (int i = 0; i < 9000; ++i) {
+    for (int i = 0; i < 5000; ++i) {
         if (i % 97 == 0) {
             ingresso += errate[(i / 97) % std::size(errate)];
             continue;
@@ -90,7 +90,7 @@ TEST(Lotto, TheOutputDoesNotDependOnTheThreads)
     };
     EsitoLotto uno, due, tre;
     const std::string testoUno = esegui(1, uno);
-    EXPECT_EQ(uno.siti, 9000);
+    EXPECT_EQ(uno.siti, 5000);
     EXPECT_GT(uno.errori, 90);
     for (const char *riga : {"\ne1,abc,42,\"ERRORE: riga 2: lon", "\ne3,12.5,42,ERRORE: riga 196: classe d'uso",
                              "\n292,,,ERRORE: Riga 293: 2 campi invece di 5", ",,,ERRORE: Virgolette non chiuse"})

@@ -21,6 +21,12 @@ public:
     void Separatore() { *Spazio(1) = ','; ++usati_; }
     void FineRiga() { *Spazio(1) = '\n'; ++usati_; }
 
+    // Position of the next character, and a copy of the text already written
+    // between two positions: a value repeated from row to row is converted
+    // once.
+    std::size_t Posizione() const { return usati_; }
+    void Ripete(std::size_t da, std::size_t a);
+
     std::string_view Scritto() const { return {dati_.data(), usati_}; }
     void Svuota() { usati_ = 0; }
 
