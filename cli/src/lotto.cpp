@@ -20,8 +20,9 @@ void RichiedeDatiOpera(const DatiOpera &opera, const std::string &riga)
     if (opera.CU < 1 || opera.CU > 4)
         throw ErroreZentavo(ZENTAVO_ERR_CLASSE_USO, riga + "classe d'uso fuori intervallo (1..4): " +
                                                         std::to_string(opera.CU));
-    if (opera.VN < 0)
-        throw ErroreZentavo(ZENTAVO_ERR_FORMATO, riga + "vita nominale negativa: " + std::to_string(opera.VN));
+    if (opera.VN < 1)
+        throw ErroreZentavo(ZENTAVO_ERR_FORMATO,
+                            riga + "vita nominale non valida (almeno 1 anno): " + std::to_string(opera.VN));
 }
 
 }  // namespace

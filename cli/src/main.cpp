@@ -7,8 +7,10 @@
 #include <iostream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "zentavo/cli/comandi.hpp"
+#include "zentavo/cli/messaggi_argomenti.hpp"
 #include "zentavo/motore/errore.hpp"
 #include "zentavo/motore/percorso_modulo.hpp"
 #include "zentavo/motore/versione.hpp"
@@ -39,16 +41,12 @@ void ImpostaItaliano(CLI::App &app)
         formatter->label(chiave, testo);
 }
 
-// CLI11's own messages are English; the command speaks Italian.
-std::string MessaggioArgomenti(const CLI::ParseError &e)
+Formato FormatoDaNome(const std::string &nome)
 {
-    const std::string dettaglio = e.what();
-    if (dynamic_cast<const CLI::RequiredError *>(&e)) return "argomento obbligatorio mancante (" + dettaglio + ")";
-    if (dynamic_cast<const CLI::ExtrasError *>(&e)) return "argomento non previsto (" + dettaglio + ")";
-    if (dynamic_cast<const CLI::ConversionError *>(&e) || dynamic_cast<const CLI::ValidationError *>(&e))
-        return "valore non valido (" + dettaglio + ")";
-    if (dynamic_cast<const CLI::ExcludesError *>(&e)) return "opzioni incompatibili (" + dettaglio + ")";
-    return "argomenti non validi (" + dettaglio + ")";
+    if (nome == "csv") return Formato::Csv;
+    if (nome == "json") return Formato::Json;
+    if (nome == "md") return Formato::Markdown;
+    return Formato::Testo;
 }
 
 // A subcommand in the Italian help: its group and its own help flag.
@@ -62,7 +60,7 @@ CLI::App *NuovoComando(CLI::App &app, const std::string &nome, const std::string
 
 void AggiungeOpera(CLI::App *c, DatiOpera &opera)
 {
-    c->add_option("--vn", opera.VN, "Vita nominale VN in anni (predefinita 50)")->check(CLI::Range(0, 100000));
+    c->add_option("--vn", opera.VN, "Vita nominale VN in anni (predefinita 50)")->check(CLI::Range(1, 100000));
     c->add_option("--cu", opera.CU, "Classe d'uso 1..4 (predefinita 2)")->check(CLI::Range(1, 4));
     c->add_option("--normativa", opera.normativa,
                   "Normativa: 5 = D.M. 14/01/2008 (predefinita); 0..6 come TNormativa")
@@ -99,8 +97,8 @@ int main(int argc, char **argv)
     cp->add_option("--provincia", parametri.provincia, "Provincia, per i comuni omonimi")->needs(optComune);
     auto *optAlt = cp->add_option("--alt", alt, "Altitudine del sito in metri s.l.m. (per il rapporto; senza, 0.00 per coordinate scritte)");
     AggiungeOpera(cp, parametri.opera);
-    cp->add_option("--formato", formato, "testo (predefinito), csv o json")
-        ->check(CLI::IsMember({"testo", "csv", "json"}));
+    cp->add_option("--formato", formato, "testo (predefinito), md (tabella Markdown), csv o json")
+        ->check(CLI::IsMember({"testo", "md", "csv", "json"}));
     optComune->excludes(optLon)->excludes(optLat);
     optLon->needs(optLat);
     optLat->needs(optLon);
@@ -118,8 +116,14 @@ int main(int argc, char **argv)
     AggiungeCartella(ct, tr.cartella);
     ct->add_option("--lon", tr.lon, "Longitudine in gradi decimali (WGS84, o ED50 con --ed50)")->required();
     ct->add_option("--lat", tr.lat, "Latitudine in gradi decimali")->required();
-    ct->add_option("--pga", tr.pga, "Accelerazione orizzontale di picco in g")->required();
+    ct->add_option("--pga", tr.pga, "Accelerazione orizzontale di picco (in g; in m/s² con --unita ms2)")->required();
+    std::string unita = "g";
+    ct->add_option("--unita", unita, "Unità di --pga: g (predefinita) o ms2 (m/s², divisa per 9.80665)")
+        ->check(CLI::IsMember({"g", "ms2"}));
     ct->add_flag("--ed50", tr.ed50, "Coordinate nel datum ED50 invece di WGS84");
+    std::string formatoTR = "testo";
+    ct->add_option("--formato", formatoTR, "testo (predefinito), csv o json; dicono se la pga è fuori dal campo della griglia")
+        ->check(CLI::IsMember({"testo", "csv", "json"}));
 
     ArgomentiConverti converti;
     auto *cc = NuovoComando(app, "converti", "Conversione di coordinate tra WGS84 ed ED50");
@@ -143,6 +147,16 @@ int main(int argc, char **argv)
                                  "Genera e installa un insieme di dati dimostrativo sintetico");
     optDemo->excludes(ci->get_option("--dati"));
 
+    if (argc > 1 && argv[1][0] != '-') {
+        std::vector<std::string> comandi;
+        for (const CLI::App *c : app.get_subcommands({})) comandi.push_back(c->get_name());
+        if (const std::string vicino = ComandoVicino(argv[1], comandi); !vicino.empty()) {
+            std::cerr << "zentavo: comando sconosciuto \"" << argv[1] << "\". Forse intendevi: " << vicino
+                      << "\nUsare --help per l'elenco dei comandi.\n";
+            return kEsitoArgomenti;
+        }
+    }
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp &e) {
@@ -152,7 +166,7 @@ int main(int argc, char **argv)
     } catch (const CLI::CallForVersion &e) {
         return app.exit(e);
     } catch (const CLI::ParseError &e) {
-        std::cerr << "zentavo: " << MessaggioArgomenti(e) << "\nUsare --help per l'elenco delle opzioni.\n";
+        std::cerr << "zentavo: " << MessaggioArgomentiItaliano(e.what()) << "\nUsare --help per l'elenco delle opzioni.\n";
         return kEsitoArgomenti;
     }
 
@@ -163,11 +177,15 @@ int main(int argc, char **argv)
                 parametri.lon = lon;
                 parametri.lat = lat;
             }
-            parametri.formato = formato == "csv" ? Formato::Csv : formato == "json" ? Formato::Json : Formato::Testo;
+            parametri.formato = FormatoDaNome(formato);
             return ComandoParametri(parametri, std::cout);
         }
         if (*cl) return ComandoLotto(lotto, std::cout);
-        if (*ct) return ComandoTempoRitorno(tr, std::cout);
+        if (*ct) {
+            tr.unita = unita == "ms2" ? UnitaAccelerazione::MetriSecondo2 : UnitaAccelerazione::G;
+            tr.formato = FormatoDaNome(formatoTR);
+            return ComandoTempoRitorno(tr, std::cout);
+        }
         if (*cc) return ComandoConverti(converti, std::cout);
         if (*cx) return ComandoPuntiSismici(punti, std::cout);
         if (*ci) {

@@ -12,7 +12,13 @@
 
 namespace zentavo::cli {
 
-enum class Formato { Testo, Csv, Json };
+// Output formats; Markdown is offered where a person pastes the result into a
+// document.
+enum class Formato { Testo, Csv, Json, Markdown };
+
+// Flushes `s` and throws ErroreZentavo (ZENTAVO_ERR_FILE) naming `dove` when
+// anything written to it was lost.
+void VerificaScrittura(std::ostream &s, const std::string &dove);
 
 struct ArgomentiParametri {
     std::filesystem::path cartella;
@@ -33,10 +39,15 @@ struct ArgomentiLotto {
 };
 int ComandoLotto(const ArgomentiLotto &a, std::ostream &standard);
 
+// Units the peak acceleration may be given in.
+enum class UnitaAccelerazione { G, MetriSecondo2 };
+
 struct ArgomentiTempoRitorno {
     std::filesystem::path cartella;
-    float lon = 0, lat = 0, pga = 0;  // pga in g
+    float lon = 0, lat = 0, pga = 0;  // pga in `unita`
+    UnitaAccelerazione unita = UnitaAccelerazione::G;
     bool ed50 = false;
+    Formato formato = Formato::Testo;
 };
 int ComandoTempoRitorno(const ArgomentiTempoRitorno &a, std::ostream &uscita);
 

@@ -34,4 +34,10 @@ std::vector<std::string> RigheCsvRisultato(const TGIS_DatiOut &rec);
 // JSON: one object with the site, the four limit states and the vertices.
 std::string JsonRisultato(const TGIS_DatiOut &rec, const DatiRapporto &dati);
 
+// The result as Markdown lines: `intestazione` as a list, the limit states as
+// a table (the report's decimals), the grid points; the report's warning line
+// alone for a site the grid does not cover.
+std::vector<std::string> RigheMarkdown(const TGIS_DatiOut &rec, const DatiRapporto &dati,
+                                       const std::vector<std::string> &intestazione);
+
 }  // namespace zentavo::cli
