@@ -37,8 +37,24 @@ void ImpostaItaliano(CLI::App &app)
                                                                           {"Needs", "Richiede"},
                                                                           {"TEXT", "TESTO"},
                                                                           {"FLOAT", "NUMERO"},
-                                                                          {"INT", "INTERO"}})
+                                                                          {"INT", "INTERO"},
+                                                                          {"UINT", "INTERO"}})
         formatter->label(chiave, testo);
+}
+
+// Checks whose help shows in Italian: the parser would append its own English
+// description ("INT in [1 - 4]") to the option's type.
+CLI::Option *Intervallo(CLI::Option *opzione, int minimo, int massimo)
+{
+    return opzione->check(CLI::Range(minimo, massimo).description(""))
+        ->type_name("INTERO " + std::to_string(minimo) + ".." + std::to_string(massimo));
+}
+
+CLI::Option *Valori(CLI::Option *opzione, const std::vector<std::string> &ammessi)
+{
+    std::string elenco;
+    for (const std::string &v : ammessi) elenco += (elenco.empty() ? "" : "|") + v;
+    return opzione->check(CLI::IsMember(ammessi).description(""))->type_name(elenco);
 }
 
 Formato FormatoDaNome(const std::string &nome)
@@ -60,11 +76,11 @@ CLI::App *NuovoComando(CLI::App &app, const std::string &nome, const std::string
 
 void AggiungeOpera(CLI::App *c, DatiOpera &opera)
 {
-    c->add_option("--vn", opera.VN, "Vita nominale VN in anni (predefinita 50)")->check(CLI::Range(1, 100000));
-    c->add_option("--cu", opera.CU, "Classe d'uso 1..4 (predefinita 2)")->check(CLI::Range(1, 4));
-    c->add_option("--normativa", opera.normativa,
-                  "Normativa: 5 = D.M. 14/01/2008 (predefinita); 0..6 come TNormativa")
-        ->check(CLI::Range(0, 6));
+    Intervallo(c->add_option("--vn", opera.VN, "Vita nominale VN in anni (predefinita 50)"), 1, 100000);
+    Intervallo(c->add_option("--cu", opera.CU, "Classe d'uso 1..4 (predefinita 2)"), 1, 4);
+    Intervallo(c->add_option("--normativa", opera.normativa,
+                             "Normativa: 5 = D.M. 14/01/2008 (predefinita); 0..6 come TNormativa"),
+               0, 6);
 }
 
 CLI::Option *AggiungeCartella(CLI::App *c, std::filesystem::path &cartella)
@@ -97,8 +113,8 @@ int main(int argc, char **argv)
     cp->add_option("--provincia", parametri.provincia, "Provincia, per i comuni omonimi")->needs(optComune);
     auto *optAlt = cp->add_option("--alt", alt, "Altitudine del sito in metri s.l.m. (per il rapporto; senza, 0.00 per coordinate scritte)");
     AggiungeOpera(cp, parametri.opera);
-    cp->add_option("--formato", formato, "testo (predefinito), md (tabella Markdown), csv o json")
-        ->check(CLI::IsMember({"testo", "md", "csv", "json"}));
+    Valori(cp->add_option("--formato", formato, "testo (predefinito), md (tabella Markdown), csv o json"),
+           {"testo", "md", "csv", "json"});
     optComune->excludes(optLon)->excludes(optLat);
     optLon->needs(optLat);
     optLat->needs(optLon);
@@ -118,19 +134,20 @@ int main(int argc, char **argv)
     ct->add_option("--lat", tr.lat, "Latitudine in gradi decimali")->required();
     ct->add_option("--pga", tr.pga, "Accelerazione orizzontale di picco (in g; in m/s² con --unita ms2)")->required();
     std::string unita = "g";
-    ct->add_option("--unita", unita, "Unità di --pga: g (predefinita) o ms2 (m/s², divisa per 9.80665)")
-        ->check(CLI::IsMember({"g", "ms2"}));
+    Valori(ct->add_option("--unita", unita, "Unità di --pga: g (predefinita) o ms2 (m/s², divisa per 9.80665)"),
+           {"g", "ms2"});
     ct->add_flag("--ed50", tr.ed50, "Coordinate nel datum ED50 invece di WGS84");
     std::string formatoTR = "testo";
-    ct->add_option("--formato", formatoTR, "testo (predefinito), csv o json; dicono se la pga è fuori dal campo della griglia")
-        ->check(CLI::IsMember({"testo", "csv", "json"}));
+    Valori(ct->add_option("--formato", formatoTR,
+                          "testo (predefinito), csv o json; dicono se la pga è fuori dal campo della griglia"),
+           {"testo", "csv", "json"});
 
     ArgomentiConverti converti;
     auto *cc = NuovoComando(app, "converti", "Conversione di coordinate tra WGS84 ed ED50");
     cc->add_option("--lon", converti.lon, "Longitudine in gradi decimali")->required();
     cc->add_option("--lat", converti.lat, "Latitudine in gradi decimali")->required();
-    cc->add_option("--verso", converti.verso, "ed50 (da WGS84, predefinito) o wgs84 (da ED50)")
-        ->check(CLI::IsMember({"ed50", "wgs84"}));
+    Valori(cc->add_option("--verso", converti.verso, "ed50 (da WGS84, predefinito) o wgs84 (da ED50)"),
+           {"ed50", "wgs84"});
 
     ArgomentiPuntiSismici punti;
     auto *cx = NuovoComando(app, "punti-sismici", "Cartella di lavoro PuntiSismici.xls con tutta la griglia");
