@@ -1,8 +1,6 @@
 #include "zentavo/cli/comandi.hpp"
 
-#include <unistd.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -10,6 +8,7 @@
 #include <optional>
 
 #include "zentavo/archivio/file_binario.hpp"
+#include "zentavo/cli/barra_avanzamento.hpp"
 #include "zentavo/cli/cerca_comune.hpp"
 #include "zentavo/cli/dati_dimostrativi.hpp"
 #include "zentavo/cli/importazione.hpp"
@@ -26,42 +25,6 @@ namespace zentavo::cli {
 namespace fs = std::filesystem;
 namespace {
 
-
-// A bar on standard error, redrawn at most ten times a second; only when
-// standard error is a terminal, so logs and pipes stay clean.
-class BarraAvanzamento {
-public:
-    BarraAvanzamento(std::ifstream *file, std::uintmax_t dimensione)
-        : attiva_(::isatty(STDERR_FILENO) != 0), file_(file), dimensione_(dimensione) {}
-    ~BarraAvanzamento()
-    {
-        if (attiva_ && disegnata_) std::fputs("\n", stderr);
-    }
-    void operator()(long siti)
-    {
-        if (!attiva_) return;
-        const auto ora = std::chrono::steady_clock::now();
-        if (disegnata_ && ora - ultima_ < std::chrono::milliseconds(100)) return;
-        ultima_ = ora;
-        disegnata_ = true;
-        if (file_ && dimensione_ > 0) {
-            const double quota = std::min(1.0, static_cast<double>(file_->tellg()) / static_cast<double>(dimensione_));
-            const int pieni = static_cast<int>(quota * 30);
-            std::fprintf(stderr, "\r[%.*s%*s] %3d%%  %ld siti", pieni, "##############################",
-                         30 - pieni, "", static_cast<int>(quota * 100), siti);
-        } else {
-            std::fprintf(stderr, "\r%ld siti", siti);
-        }
-        std::fflush(stderr);
-    }
-
-private:
-    bool attiva_;
-    bool disegnata_ = false;
-    std::ifstream *file_;
-    std::uintmax_t dimensione_;
-    std::chrono::steady_clock::time_point ultima_{};
-};
 
 // The output named by -o (file::FlussoUscita), with the command's error code.
 void ApreUscita(std::optional<file::FlussoUscita> &uscita, const fs::path &percorso)
@@ -115,8 +78,10 @@ int ComandoLotto(const ArgomentiLotto &a, std::ostream &standard)
     OpzioniLotto opzioni{a.opera, a.ed50};
     BarraAvanzamento barra(a.ingresso == "-" ? nullptr : &fileIngresso, dimensione);
     const EsitoLotto esito = EseguiLotto(calcolatore, ingresso, uscita, opzioni, std::ref(barra));
+    barra.Termina();
     if (fileUscita) ConfermaUscita(*fileUscita);
     else VerificaScrittura(uscita, "standard output");
+    if (barra.Attiva()) std::cerr << RiepilogoLotto(esito) << '\n';
     if (esito.errori > 0) {
         std::cerr << "zentavo: " << esito.errori << " siti su " << esito.siti << " non calcolati (righe ERRORE)\n";
         return 1;

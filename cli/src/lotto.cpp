@@ -27,6 +27,13 @@ void RichiedeDatiOpera(const DatiOpera &opera, const std::string &riga)
 
 }  // namespace
 
+std::string RiepilogoLotto(const EsitoLotto &esito)
+{
+    return "Siti: " + std::to_string(esito.siti) + " (calcolati " + std::to_string(esito.siti - esito.errori) +
+           ", rifiutati " + std::to_string(esito.errori - esito.fuoriGriglia) + ", fuori dalla griglia " +
+           std::to_string(esito.fuoriGriglia) + ")";
+}
+
 EsitoLotto EseguiLotto(Calcolatore &calcolatore, std::istream &ingresso, std::ostream &uscita,
                        const OpzioniLotto &opzioni, const std::function<void(long)> &avanzamento)
 {
@@ -53,8 +60,10 @@ EsitoLotto EseguiLotto(Calcolatore &calcolatore, std::istream &ingresso, std::os
             RichiedeDatiOpera(opera, riga);
             const CoordED50 ed50 = InED50(sito);
             const TGIS_DatiOut rec = calcolatore.Calcola(ed50, opera);
-            if (!SitoCalcolabile(rec, ed50))
+            if (!SitoCalcolabile(rec, ed50)) {
+                ++esito.fuoriGriglia;
                 throw ErroreZentavo(ZENTAVO_ERR_COORDINATE, riga + kMessaggioSitoFuoriGriglia);
+            }
             for (const std::string &r : RigheCsvRisultato(rec)) uscita << prefisso << r << '\n';
         } catch (const std::exception &e) {
             // A row whose fields could not even be split keeps its place too.

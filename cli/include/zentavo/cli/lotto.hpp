@@ -24,8 +24,12 @@ struct OpzioniLotto {
 
 struct EsitoLotto {
     long siti = 0;
-    long errori = 0;
+    long errori = 0;        // rows written as ERRORE, of which
+    long fuoriGriglia = 0;  // sites the grid does not cover
 };
+
+// "Siti: N (calcolati C, rifiutati R, fuori dalla griglia F)".
+std::string RiepilogoLotto(const EsitoLotto &esito);
 
 // `avanzamento` is called after each site with the number of sites done.
 EsitoLotto EseguiLotto(Calcolatore &calcolatore, std::istream &ingresso, std::ostream &uscita,
