@@ -153,6 +153,9 @@ int main(int argc, char **argv)
     auto *cx = NuovoComando(app, "punti-sismici", "Cartella di lavoro PuntiSismici.xls con tutta la griglia");
     AggiungeCartella(cx, punti.cartella);
     cx->add_option("--uscita,-o", punti.uscita, "File da scrivere (predefinito: PuntiSismici.xls nella cartella)");
+    cx->add_option("--xlsx", punti.tabella,
+                   "Scrive anche questo file .xlsx: una sola tabella, una riga per punto e tempo di ritorno, ag in g e "
+                   "in g/10 (foglio \"Griglia NTC 2008\")");
 
     ArgomentiImporta importa;
     auto *ci = NuovoComando(app, "importa", "Costruisce la cartella di installazione dai dati");

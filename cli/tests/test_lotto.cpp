@@ -180,5 +180,36 @@ TEST(PuntiSismici, TwoColumnBlocksWithTheirHeaders)
         EXPECT_EQ(formato(valore), "0.0000") << valore;
 }
 
+TEST(PuntiSismici, OneTableFormWithUnitsAndTheReturnPeriodAsANumber)
+{
+    const prova::CartellaTemporanea lavoro("tabella_griglia");
+    Calcolatore calcolatore(prova::InstallazioneDimostrativa());
+    const fs::path file = lavoro.percorso() / "griglia.xlsx";
+    ScriveTabellaGriglia(calcolatore.Griglia(), file);
+    ApreShape(prova::InstallazioneDimostrativa() / "Shape/Griglia/Griglia.shp");  // registers GDAL's drivers
+
+    EXPECT_NE(LeggeDalloZip(file, "xl/workbook.xml").find("name=\"Griglia NTC 2008\""), std::string::npos);
+    const std::string foglio = LeggeDalloZip(file, "xl/worksheets/sheet1.xml");
+    ASSERT_FALSE(foglio.empty());
+    const TGrigliaGeoDati &g = calcolatore.Griglia();
+    for (const auto &[cella, atteso] : std::vector<std::pair<std::string, std::string>>{
+             {"A1", "Id"}, {"D1", "TR [anni]"}, {"E1", "ag [g]"}, {"F1", "ag [g/10]"}, {"H1", "Tc* [s]"}})
+        EXPECT_EQ(CellaDelFoglio(foglio, cella).testo, atteso) << cella;
+    const auto numero = [&](const std::string &rif) { return std::stod(CellaDelFoglio(foglio, rif).testo); };
+    // Row 2 + 9·k + b: point k at the b-th reference period.
+    EXPECT_EQ(numero("A2"), g[0].Id[0]);
+    EXPECT_EQ(numero("D2"), 30);
+    EXPECT_EQ(numero("D8"), 475);
+    EXPECT_EQ(numero("D10"), 2475);
+    EXPECT_EQ(numero("A11"), g[0].Id[1]);
+    EXPECT_EQ(static_cast<float>(numero("F8")), g[6].ag[0]) << "tenths of g, as the grid stores them";
+    EXPECT_NEAR(numero("E8"), g[6].ag[0] / 10.0, 1e-7) << "g";
+    const std::string ultima = std::to_string(1 + kPuntiGriglia * kNumTR);
+    EXPECT_EQ(numero("A" + ultima), g[8].Id[kPuntiGriglia - 1]);
+    EXPECT_EQ(CellaDelFoglio(foglio, "A" + std::to_string(2 + kPuntiGriglia * kNumTR)).testo, "");
+    EXPECT_NE(foglio.find("<pane ySplit=\"1\""), std::string::npos) << "header row frozen";
+    EXPECT_NE(foglio.find("<autoFilter"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace zentavo::cli

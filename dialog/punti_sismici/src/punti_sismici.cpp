@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "verifica_xlsx.hpp"
 #include "zentavo/archivio/file_binario.hpp"
 #include "zentavo/file/file_atomico.hpp"
 #include "zentavo/motore/errore.hpp"
@@ -54,12 +55,6 @@ Formati CreaFormati(lxw_workbook *wb)
     format_set_align(f.intestazione, LXW_ALIGN_CENTER);
     format_set_num_format(f.numero, "0.0000");
     return f;
-}
-
-void Verifica(lxw_error e, const std::string &cosa)
-{
-    if (e != LXW_NO_ERROR)
-        throw ErroreZentavo(ZENTAVO_ERR_FILE, "Cartella di lavoro: " + cosa + ": " + lxw_strerror(e));
 }
 
 void ScriveIntestazione(lxw_worksheet *ws, lxw_col_t c, const Formati &f)
@@ -118,6 +113,12 @@ void ScriveCartellaDiLavoro(const TGrigliaGeoDati &griglia, const std::filesyste
 
 void ScrivePuntiSismici(const TGrigliaGeoDati &griglia, const std::filesystem::path &percorso)
 {
+    ScriveCartellaSicura(percorso, [&](const std::filesystem::path &file) { ScriveCartellaDiLavoro(griglia, file, percorso); });
+}
+
+void ScriveCartellaSicura(const std::filesystem::path &percorso,
+                          const std::function<void(const std::filesystem::path &)> &scrivi)
+{
     try {
         // The writer seeks back into its file, so it always writes a file of
         // its own: beside the target when the target is replaced, in the
@@ -127,7 +128,7 @@ void ScrivePuntiSismici(const TGrigliaGeoDati &griglia, const std::filesystem::p
         file::FileAtomico temporaneo(dove.diretta ? std::filesystem::temp_directory_path() / percorso.filename()
                                                   : dove.percorso);
         temporaneo.Chiude();
-        ScriveCartellaDiLavoro(griglia, temporaneo.Temporaneo(), percorso);
+        scrivi(temporaneo.Temporaneo());
         if (!dove.diretta) {
             temporaneo.Conferma();
             return;

@@ -60,6 +60,7 @@ int ComandoConverti(const ArgomentiConverti &a, std::ostream &uscita);
 struct ArgomentiPuntiSismici {
     std::filesystem::path cartella;
     std::filesystem::path uscita;  // empty: cartella / "PuntiSismici.xls"
+    std::filesystem::path tabella;  // also the one-table workbook here, when not empty
 };
 int ComandoPuntiSismici(const ArgomentiPuntiSismici &a, std::ostream &uscita);
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 #include "zentavo/motore/griglia.hpp"
 
@@ -19,5 +20,18 @@ inline constexpr const char *kNomePuntiSismici = "PuntiSismici.xls";
 // it names, a device or a pipe (/dev/null, /dev/stdout) receives the bytes
 // as they are, a folder is refused. Throws ErroreZentavo.
 void ScrivePuntiSismici(const TGrigliaGeoDati &griglia, const std::filesystem::path &percorso);
+
+// The grid as one table for filtering and pivoting: sheet "Griglia NTC 2008",
+// one row per grid point and reference return period (TR as a number), ag
+// both in g and in tenths of g, units in the headers, the header row frozen
+// and filterable. Written the same safe way as ScrivePuntiSismici.
+void ScriveTabellaGriglia(const TGrigliaGeoDati &griglia, const std::filesystem::path &percorso);
+
+// The safe writing both workbooks share: `scrivi` writes the finished
+// workbook into the file it is given (a temporary of this call's own); the
+// result then replaces `percorso`, or is copied into it when `percorso` is a
+// device or a pipe. Throws ErroreZentavo.
+void ScriveCartellaSicura(const std::filesystem::path &percorso,
+                          const std::function<void(const std::filesystem::path &)> &scrivi);
 
 }  // namespace zentavo
