@@ -75,7 +75,7 @@ int ComandoLotto(const ArgomentiLotto &a, std::ostream &standard)
     if (a.uscita != "-") ApreUscita(fileUscita, a.uscita);
     std::ostream &uscita = fileUscita ? static_cast<std::ostream &>(*fileUscita) : standard;
 
-    OpzioniLotto opzioni{a.opera, a.ed50};
+    const OpzioniLotto opzioni{a.opera, a.ed50, a.separatore, a.decimale, a.stile};
     BarraAvanzamento barra(a.ingresso == "-" ? nullptr : &fileIngresso, dimensione);
     const EsitoLotto esito = EseguiLotto(calcolatore, ingresso, uscita, opzioni, std::ref(barra));
     barra.Termina();

@@ -25,6 +25,16 @@ void RichiedeDatiOpera(const DatiOpera &opera, const std::string &riga)
                             riga + "vita nominale non valida (almeno 1 anno): " + std::to_string(opera.VN));
 }
 
+DialettoCsv DialettoUscita(StileUscita stile, DialettoCsv ingresso)
+{
+    switch (stile) {
+    case StileUscita::Internazionale: return {',', '.'};
+    case StileUscita::Italiano: return {';', ','};
+    case StileUscita::ComeIngresso: break;
+    }
+    return ingresso;
+}
+
 }  // namespace
 
 std::string RiepilogoLotto(const EsitoLotto &esito)
@@ -37,26 +47,42 @@ std::string RiepilogoLotto(const EsitoLotto &esito)
 EsitoLotto EseguiLotto(Calcolatore &calcolatore, std::istream &ingresso, std::ostream &uscita,
                        const OpzioniLotto &opzioni, const std::function<void(long)> &avanzamento)
 {
-    LettoreCsv lettore(ingresso);
+    LettoreCsv lettore(ingresso, opzioni.separatore);
+    DialettoCsv letto = DialettoDaSeparatore(lettore.Separatore());
+    if (opzioni.decimale) letto.decimale = *opzioni.decimale;
+    const DialettoCsv scritto = DialettoUscita(opzioni.stile, letto);
     const std::size_t colLon = lettore.ColonnaRichiesta("lon");
     const std::size_t colLat = lettore.ColonnaRichiesta("lat");
     const std::optional<std::size_t> colId = lettore.Colonna("id"), colVN = lettore.Colonna("vn"),
                                      colCU = lettore.Colonna("cu");
-    uscita << "id,lon,lat," << IntestazioneCsvRisultato() << '\n';
+    uscita << InDialetto("id,lon,lat," + IntestazioneCsvRisultato(), scritto) << '\n';
+
+    // The field in column `c` of this row as a number; the message names the
+    // line and the column, as a spreadsheet shows them.
+    const auto campoNumerico = [&](const std::vector<std::string> &campi, std::size_t c) {
+        return ConPuntoDecimale(campi[c], letto.decimale);
+    };
+    const auto dove = [&](std::size_t c) {
+        return "riga " + std::to_string(lettore.Riga()) + ", colonna " + std::to_string(c + 1) + " (" +
+               lettore.Intestazione()[c] + "): valore";
+    };
 
     EsitoLotto esito;
     std::vector<std::string> campi;
+    const std::string sep(1, scritto.separatore);
     while (true) {
         std::string prefisso;
         try {
             if (!lettore.Prossima(campi)) break;
-            prefisso = CampoCsv(colId ? campi[*colId] : std::to_string(esito.siti + 1)) + "," +
-                       CampoCsv(campi[colLon]) + "," + CampoCsv(campi[colLat]) + ",";
+            prefisso = CampoCsv(colId ? campi[*colId] : std::to_string(esito.siti + 1), scritto.separatore) + sep +
+                       CampoCsv(campi[colLon], scritto.separatore) + sep + CampoCsv(campi[colLat], scritto.separatore) +
+                       sep;
             const std::string riga = "riga " + std::to_string(lettore.Riga()) + ": ";
-            Sito sito{LeggeFloat(campi[colLon], riga + "lon"), LeggeFloat(campi[colLat], riga + "lat"), opzioni.ed50};
+            Sito sito{LeggeFloat(campoNumerico(campi, colLon), dove(colLon)),
+                      LeggeFloat(campoNumerico(campi, colLat), dove(colLat)), opzioni.ed50};
             DatiOpera opera = opzioni.opera;
-            if (colVN && !campi[*colVN].empty()) opera.VN = LeggeIntero(campi[*colVN], riga + "vn");
-            if (colCU && !campi[*colCU].empty()) opera.CU = LeggeIntero(campi[*colCU], riga + "cu");
+            if (colVN && !campi[*colVN].empty()) opera.VN = LeggeIntero(campi[*colVN], dove(*colVN));
+            if (colCU && !campi[*colCU].empty()) opera.CU = LeggeIntero(campi[*colCU], dove(*colCU));
             RichiedeDatiOpera(opera, riga);
             const CoordED50 ed50 = InED50(sito);
             const TGIS_DatiOut rec = calcolatore.Calcola(ed50, opera);
@@ -64,11 +90,11 @@ EsitoLotto EseguiLotto(Calcolatore &calcolatore, std::istream &ingresso, std::os
                 ++esito.fuoriGriglia;
                 throw ErroreZentavo(ZENTAVO_ERR_COORDINATE, riga + kMessaggioSitoFuoriGriglia);
             }
-            for (const std::string &r : RigheCsvRisultato(rec)) uscita << prefisso << r << '\n';
+            for (const std::string &r : RigheCsvRisultato(rec)) uscita << prefisso << InDialetto(r, scritto) << '\n';
         } catch (const std::exception &e) {
             // A row whose fields could not even be split keeps its place too.
-            if (prefisso.empty()) prefisso = std::to_string(esito.siti + 1) + ",,,";
-            uscita << prefisso << CampoCsv(std::string("ERRORE: ") + e.what()) << '\n';
+            if (prefisso.empty()) prefisso = std::to_string(esito.siti + 1) + sep + sep + sep;
+            uscita << prefisso << CampoCsv(std::string("ERRORE: ") + e.what(), scritto.separatore) << '\n';
             ++esito.errori;
         }
         ++esito.siti;

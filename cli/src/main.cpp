@@ -126,6 +126,17 @@ int main(int argc, char **argv)
     cl->add_option("--uscita,-o", lotto.uscita, "File CSV dei risultati (- = standard output)");
     cl->add_flag("--ed50", lotto.ed50, "Coordinate nel datum ED50 invece di WGS84");
     AggiungeOpera(cl, lotto.opera);
+    std::string separatore, decimale, stile = "ingresso";
+    Valori(cl->add_option("--separatore", separatore,
+                          "Separatore dei campi del file dei siti (predefinito: quello della sua intestazione)"),
+           {"virgola", "puntoevirgola", "tab"});
+    Valori(cl->add_option("--decimale", decimale,
+                          "Separatore decimale dei numeri (predefinito: punto con la virgola come separatore, "
+                          "altrimenti virgola o punto)"),
+           {"punto", "virgola"});
+    Valori(cl->add_option("--stile-uscita", stile,
+                          "Risultati come il file dei siti (predefinito), internazionale (, e .) o italiano (; e ,)"),
+           {"ingresso", "internazionale", "italiano"});
 
     ArgomentiTempoRitorno tr;
     auto *ct = NuovoComando(app, "tempo-ritorno", "Tempo di ritorno per cui il sito raggiunge un'accelerazione");
@@ -200,7 +211,14 @@ int main(int argc, char **argv)
             parametri.formato = FormatoDaNome(formato);
             return ComandoParametri(parametri, std::cout);
         }
-        if (*cl) return ComandoLotto(lotto, std::cout);
+        if (*cl) {
+            if (!separatore.empty()) lotto.separatore = separatore == "virgola" ? ',' : separatore == "tab" ? '\t' : ';';
+            if (!decimale.empty()) lotto.decimale = decimale == "virgola" ? ',' : '.';
+            lotto.stile = stile == "internazionale" ? StileUscita::Internazionale
+                          : stile == "italiano"     ? StileUscita::Italiano
+                                                    : StileUscita::ComeIngresso;
+            return ComandoLotto(lotto, std::cout);
+        }
         if (*ct) {
             tr.unita = unita == "ms2" ? UnitaAccelerazione::MetriSecondo2 : UnitaAccelerazione::G;
             tr.formato = FormatoDaNome(formatoTR);

@@ -182,7 +182,7 @@ TEST(Comando, BatchKeepsRowsAlignedAndFailsWhenARowFails)
     for (std::string r; std::getline(s, r);) righe.push_back(r);
     ASSERT_EQ(righe.size(), 1u + 4 + 1 + 1 + 4 + 1 + 4);
     EXPECT_EQ(righe[1].rfind("1,12.4964,41.9028,SLO,", 0), 0u);
-    EXPECT_EQ(righe[5], "2,abc,41.9,\"ERRORE: riga 3: lon non valido: \"\"abc\"\"\"");
+    EXPECT_EQ(righe[5], "2,abc,41.9,\"ERRORE: riga 3, colonna 1 (lon): valore non valido: \"\"abc\"\"\"");
     EXPECT_EQ(righe[6].rfind("3,12.5,41.9,ERRORE: ", 0), 0u) << righe[6];
     EXPECT_EQ(righe[7].rfind("4,13,42,SLO,", 0), 0u) << "an empty cu takes the default";
     EXPECT_EQ(righe[11].rfind("5,5,41.9,ERRORE: riga 6: Coordinate del sito non valide: fuori dalla griglia", 0), 0u)

@@ -62,6 +62,61 @@ TEST(Lotto, EveryRowEqualsWhatTheExportGives)
     }
 }
 
+// The same two sites saved by spreadsheets with different settings give the
+// same numbers, written back in each file's own convention.
+TEST(Lotto, SpreadsheetDialectsInAndOut)
+{
+    Calcolatore calcolatore(prova::InstallazioneDellaBuild());
+    const auto esegui = [&](const std::string &ingresso, OpzioniLotto opzioni = {}) {
+        std::istringstream in(ingresso);
+        std::ostringstream out;
+        EseguiLotto(calcolatore, in, out, opzioni);
+        return out.str();
+    };
+    const std::string riferimento = esegui("id,lon,lat\nA,12.4964,41.9028\n");
+    const std::string italiano = InDialetto(riferimento, {';', ','});
+    // The site's id and coordinates are echoed as the input wrote them.
+    const auto conEco = [](std::string testo, const std::string &da, const std::string &a) {
+        for (std::size_t p = 0; (p = testo.find(da, p)) != std::string::npos; p += a.size()) testo.replace(p, da.size(), a);
+        return testo;
+    };
+    struct Caso {
+        const char *nome;
+        std::string ingresso;
+        OpzioniLotto opzioni;
+        std::string atteso;
+    };
+    OpzioniLotto internazionale;
+    internazionale.stile = StileUscita::Internazionale;
+    OpzioniLotto puntoImposto;
+    puntoImposto.decimale = '.';
+    const Caso casi[] = {
+        {"comma and point", "id,lon,lat\nA,12.4964,41.9028\n", {}, riferimento},
+        {"semicolon and decimal comma", "id;lon;lat\nA;12,4964;41,9028\n", {}, italiano},
+        {"semicolon with decimal points", "id;lon;lat\nA;12.4964;41.9028\n", {},
+         conEco(italiano, "\nA;12,4964;41,9028;", "\nA;12.4964;41.9028;")},
+        {"tab, BOM and CRLF", "\xEF\xBB\xBFid\tlon\tlat\r\nA\t12,4964\t41,9028\r\n", {}, InDialetto(riferimento, {'\t', ','})},
+        {"blanks around header names", "id ; lon ; lat\nA;12,4964;41,9028\n", {}, italiano},
+        {"Italian input, international output", "id;lon;lat\nA;12,4964;41,9028\n", internazionale,
+         conEco(riferimento, "\nA,12.4964,41.9028,", "\nA,\"12,4964\",\"41,9028\",")},
+    };
+    for (const Caso &c : casi) EXPECT_EQ(esegui(c.ingresso, c.opzioni), c.atteso) << c.nome;
+
+    // A forced decimal point refuses a decimal comma, naming line and column.
+    const std::string rifiutata = esegui("id;lon;lat\nA;12,4964;41,9028\n", puntoImposto);
+    EXPECT_NE(rifiutata.find("ERRORE: riga 2, colonna 2 (lon): valore non valido: \"\"12,4964\"\""), std::string::npos)
+        << rifiutata;
+    // A header that does not name the columns says what it read.
+    std::istringstream senzaColonne("id|lon|lat\n1|2|3\n");
+    std::ostringstream scarto;
+    try {
+        EseguiLotto(calcolatore, senzaColonne, scarto, {});
+        ADD_FAILURE() << "no lon column";
+    } catch (const std::exception &e) {
+        EXPECT_NE(std::string(e.what()).find("separatore virgola: \"id|lon|lat\""), std::string::npos) << e.what();
+    }
+}
+
 std::string LeggeDalloZip(const fs::path &zip, const char *interno)
 {
     const std::string percorso = "/vsizip/{" + zip.string() + "}/" + interno;

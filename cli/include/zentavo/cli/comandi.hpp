@@ -9,6 +9,7 @@
 #include <string>
 
 #include "zentavo/cli/calcolatore.hpp"
+#include "zentavo/cli/lotto.hpp"
 
 namespace zentavo::cli {
 
@@ -36,6 +37,8 @@ struct ArgomentiLotto {
     std::string ingresso = "-", uscita = "-";  // "-": standard input / output
     bool ed50 = false;
     DatiOpera opera;
+    std::optional<char> separatore, decimale;  // of the input; nothing: from its header
+    StileUscita stile = StileUscita::ComeIngresso;
 };
 int ComandoLotto(const ArgomentiLotto &a, std::ostream &standard);
 
