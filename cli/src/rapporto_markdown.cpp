@@ -2,26 +2,11 @@
 // the heading as a list, the four limit states as a table, the grid points.
 #include "zentavo/cli/rapporto.hpp"
 
-#include <array>
-
 #include "zentavo/testo/numeri_testo.hpp"
 
 namespace zentavo::cli {
-namespace {
 
 using testo::FormatoFisso;
-
-struct StatoLimite {
-    const char *nome;
-    const TGIS_ParZS TGIS_DatiOut::*parametri;
-};
-
-constexpr std::array<StatoLimite, 4> kStati = {{{"SLO", &TGIS_DatiOut::SLO},
-                                                {"SLD", &TGIS_DatiOut::SLD},
-                                                {"SLV", &TGIS_DatiOut::SLV},
-                                                {"SLC", &TGIS_DatiOut::SLC}}};
-
-}  // namespace
 
 std::vector<std::string> RigheMarkdown(const TGIS_DatiOut &rec, const DatiRapporto &dati,
                                        const std::vector<std::string> &intestazione)
@@ -40,7 +25,7 @@ std::vector<std::string> RigheMarkdown(const TGIS_DatiOut &rec, const DatiRappor
     }
     righe.push_back("| Stato limite | TR [anni] | ag [g] | Fo [-] | Tc* [s] |");
     righe.push_back("| --- | ---: | ---: | ---: | ---: |");
-    for (const StatoLimite &s : kStati) {
+    for (const StatoLimiteRapporto &s : kStatiRapporto) {
         const TGIS_ParZS p = rec.*s.parametri;  // a copy: the record is packed
         righe.push_back(std::string("| ") + s.nome + " | " + FormatoFisso(p.Tr, 1, 0) + " | " +
                         FormatoFisso(p.ag, 1, 3) + " | " + FormatoFisso(p.Fo, 1, 3) + " | " +

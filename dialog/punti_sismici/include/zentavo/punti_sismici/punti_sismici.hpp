@@ -7,7 +7,6 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 
 #include "zentavo/motore/griglia.hpp"
 
@@ -26,12 +25,5 @@ void ScrivePuntiSismici(const TGrigliaGeoDati &griglia, const std::filesystem::p
 // both in g and in tenths of g, units in the headers, the header row frozen
 // and filterable. Written the same safe way as ScrivePuntiSismici.
 void ScriveTabellaGriglia(const TGrigliaGeoDati &griglia, const std::filesystem::path &percorso);
-
-// The safe writing both workbooks share: `scrivi` writes the finished
-// workbook into the file it is given (a temporary of this call's own); the
-// result then replaces `percorso`, or is copied into it when `percorso` is a
-// device or a pipe. Throws ErroreZentavo.
-void ScriveCartellaSicura(const std::filesystem::path &percorso,
-                          const std::function<void(const std::filesystem::path &)> &scrivi);
 
 }  // namespace zentavo
