@@ -10,6 +10,12 @@ cmake --build --preset release -j"$(nproc)"
 install_dir=build/release/install
 if [ -x "$install_dir/zentavo" ]; then
   "$install_dir/zentavo" parametri --comune Roma --vn 50 --cu 2
+  # The map as the dialog shows it, for the README's first look.
+  if [ -x "$install_dir/zentavo-mappa" ] && command -v xvfb-run >/dev/null; then
+    xvfb-run -a -s "-screen 0 1400x1000x24" "$install_dir/zentavo-mappa" "$install_dir" --comune Roma \
+      --istantanea build/release/mappa-roma.png >/dev/null 2>&1 &&
+      echo "Map picture: build/release/mappa-roma.png"
+  fi
 else
   echo "Built $install_dir/Zentavo_dll.so"
 fi

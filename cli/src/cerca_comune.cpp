@@ -1,22 +1,132 @@
+// Finding a municipality by the name a person types. Names are compared
+// folded (case, accents, apostrophe forms, hyphens and blanks; either half of
+// a bilingual name), then without the joining words ("Reggio Calabria");
+// when nothing matches, the three nearest names are suggested.
 #include "zentavo/cli/cerca_comune.hpp"
 
+#include <ogrsf_frmts.h>
+
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <map>
 #include <vector>
 
 #include "zentavo/archivio/database_comuni.hpp"
+#include "zentavo/cli/importa_confini.hpp"
 #include "zentavo/cli/numeri.hpp"
+#include "zentavo/cli/strati_shape.hpp"
 #include "zentavo/motore/errore.hpp"
 #include "zentavo/testo/codifiche.hpp"
+#include "zentavo/testo/nomi_piegati.hpp"
 #include "zentavo/testo/stringa_corta.hpp"
 #include "zentavo/zentavo_dll.h"
 
 namespace zentavo::cli {
+namespace fs = std::filesystem;
 namespace {
 
-bool Uguale(const uint8_t (&corta)[256], const std::string &ansiMaiuscolo)
+constexpr std::size_t kSuggerimenti = 3;
+
+std::string Utf8(const uint8_t (&corta)[256]) { return testo::Utf8DaWindows1252(testo::LeggeStringaCorta(corta)); }
+
+std::vector<std::string> Forme(const uint8_t (&corta)[256]) { return testo::FormePiegate(testo::LeggeStringaCorta(corta)); }
+
+// Two-letter province codes of the installed province layer, folded, to the
+// province's name (Windows-1252). Empty when the layer is missing or carries
+// no codes: the name alone then selects the province.
+std::map<std::string, std::string> SigleProvince(const fs::path &cartella)
 {
-    return testo::MaiuscoleAscii(testo::LeggeStringaCorta(corta)) == ansiMaiuscolo;
+    std::map<std::string, std::string> sigle;
+    const fs::path shp = cartella / kShapeProvince;
+    if (!fs::is_regular_file(shp)) return sigle;
+    try {
+        auto dataset = ApreShape(shp);
+        OGRLayer &strato = StratoUnico(*dataset, shp);
+        const int campoSigla = strato.GetLayerDefn()->GetFieldIndex("SIGLA");
+        const int campoNome = strato.GetLayerDefn()->GetFieldIndex("PROVINCIA");
+        if (campoSigla < 0 || campoNome < 0) return sigle;
+        strato.ResetReading();
+        while (OGRFeature *f = strato.GetNextFeature()) {
+            sigle[testo::NomePiegato(f->GetFieldAsString(campoSigla))] =
+                testo::Windows1252DaUtf8(f->GetFieldAsString(campoNome));
+            OGRFeature::DestroyFeature(f);
+        }
+    } catch (const ErroreZentavo &) {
+        sigle.clear();  // an unreadable layer only takes the codes away
+    }
+    return sigle;
+}
+
+bool FormeComuni(const std::vector<std::string> &a, const std::vector<std::string> &b)
+{
+    return std::any_of(a.begin(), a.end(), [&](const std::string &x) { return std::find(b.begin(), b.end(), x) != b.end(); });
+}
+
+// The forms `--provincia` stands for: its own, and the province's name when it
+// is a two-letter code.
+std::vector<std::string> FormeProvincia(const fs::path &cartella, const std::string &provincia)
+{
+    const std::string ansi = testo::Windows1252DaUtf8(provincia);
+    std::vector<std::string> forme = testo::FormePiegate(ansi);
+    if (const std::string piegata = testo::NomePiegato(ansi); piegata.size() == 2) {
+        const auto sigle = SigleProvince(cartella);
+        if (const auto trovata = sigle.find(piegata); trovata != sigle.end())
+            for (std::string &f : testo::FormePiegate(trovata->second)) forme.push_back(std::move(f));
+    }
+    return forme;
+}
+
+// How a typed name may meet a record's: the whole name, either half of a
+// bilingual one, then either without joining words. The first way that finds
+// anything decides, so "Bolzano" is not also matched by "Bolzano/Bozen" when a
+// municipality is called just "Bolzano".
+enum class Confronto { NomeIntero, UnaMeta, SenzaPreposizioni };
+
+std::vector<const TCoordComune *> Corrispondenti(const std::vector<const TCoordComune *> &candidati,
+                                                 const std::string &cercato, Confronto confronto)
+{
+    const auto chiave = [&](const std::string &forma) {
+        return confronto == Confronto::SenzaPreposizioni ? testo::SenzaPreposizioni(forma) : forma;
+    };
+    const std::string cercata = chiave(cercato);
+    std::vector<const TCoordComune *> trovati;
+    for (const TCoordComune *c : candidati) {
+        std::vector<std::string> forme = Forme(c->Nome);
+        if (confronto == Confronto::NomeIntero) forme.resize(1);
+        if (std::any_of(forme.begin(), forme.end(), [&](const std::string &f) { return chiave(f) == cercata; }))
+            trovati.push_back(c);
+    }
+    return trovati;
+}
+
+// How far a typed name is from a record's form: the edit distance, except
+// that a name the typed words begin ("San Giovanni" → "San Giovanni Bianco")
+// counts as one slip, so the longer names a person abbreviated come first.
+int Distanza(const std::string &cercato, const std::string &forma)
+{
+    if (!cercato.empty() && forma.size() > cercato.size() && forma.compare(0, cercato.size(), cercato) == 0 &&
+        forma[cercato.size()] == ' ')
+        return 1;
+    return testo::DistanzaModifica(cercato, forma);
+}
+
+// "Nome (Provincia)" of the municipalities nearest to `cercato` by edit
+// distance over the folded forms; ties keep the database's order.
+std::string Suggerimenti(const std::vector<const TCoordComune *> &candidati, const std::string &cercato)
+{
+    std::vector<std::pair<int, const TCoordComune *>> distanze;
+    for (const TCoordComune *c : candidati) {
+        int minima = INT32_MAX;
+        for (const std::string &forma : Forme(c->Nome)) minima = std::min(minima, Distanza(cercato, forma));
+        distanze.emplace_back(minima, c);
+    }
+    const std::size_t n = std::min(kSuggerimenti, distanze.size());
+    std::partial_sort(distanze.begin(), distanze.begin() + static_cast<std::ptrdiff_t>(n), distanze.end(),
+                      [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::string testo;
+    for (std::size_t i = 0; i < n; ++i)
+        testo += (i ? ", " : "") + Utf8(distanze[i].second->Nome) + " (" + Utf8(distanze[i].second->Prov) + ")";
+    return testo;
 }
 
 // The dialog shows the point with four decimals and reads that text back
@@ -25,28 +135,35 @@ float QuattroDecimali(float v) { return LeggeFloat(Formatta("%2.4f", v), "coordi
 
 }  // namespace
 
-ComuneTrovato CercaComune(const std::filesystem::path &cartella, const std::string &nome, const std::string &provincia)
+ComuneTrovato CercaComune(const fs::path &cartella, const std::string &nome, const std::string &provincia)
 {
-    const std::string cercato = testo::MaiuscoleAscii(testo::Windows1252DaUtf8(nome));
-    const std::string provinciaCercata = testo::MaiuscoleAscii(testo::Windows1252DaUtf8(provincia));
-    std::vector<TCoordComune> trovati;
-    for (const TCoordComune &c : LeggeDatabaseComuni(cartella))
-        if (Uguale(c.Nome, cercato) && (provincia.empty() || Uguale(c.Prov, provinciaCercata))) trovati.push_back(c);
+    const std::vector<TCoordComune> comuni = LeggeDatabaseComuni(cartella);
+    std::vector<const TCoordComune *> candidati;
+    const std::vector<std::string> formeProvincia = provincia.empty() ? std::vector<std::string>{}
+                                                                      : FormeProvincia(cartella, provincia);
+    for (const TCoordComune &c : comuni)
+        if (provincia.empty() || FormeComuni(Forme(c.Prov), formeProvincia)) candidati.push_back(&c);
+    if (candidati.empty())
+        throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "Provincia \"" + provincia +
+                                                     "\" non trovata (nome della provincia o sigla di due lettere)");
 
+    const std::string cercato = testo::NomePiegato(testo::Windows1252DaUtf8(nome));
+    std::vector<const TCoordComune *> trovati;
+    for (const Confronto confronto : {Confronto::NomeIntero, Confronto::UnaMeta, Confronto::SenzaPreposizioni})
+        if (trovati = Corrispondenti(candidati, cercato, confronto); !trovati.empty()) break;
+
+    const std::string dove = provincia.empty() ? "" : " in provincia di " + provincia;
     if (trovati.empty())
-        throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "Comune \"" + nome + "\" non trovato" +
-                                                     (provincia.empty() ? "" : " in provincia di " + provincia));
+        throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "Comune \"" + nome + "\" non trovato" + dove +
+                                                     ". Forse intendevi: " + Suggerimenti(candidati, cercato));
     if (trovati.size() > 1) {
-        std::string province;
-        for (const TCoordComune &c : trovati)
-            province += (province.empty() ? "" : ", ") + testo::Utf8DaWindows1252(testo::LeggeStringaCorta(c.Prov));
-        throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "Più comuni di nome \"" + nome + "\" (province: " + province +
-                                                     "): indicare la provincia con --provincia");
+        std::string elenco;
+        for (const TCoordComune *c : trovati) elenco += (elenco.empty() ? "" : ", ") + Utf8(c->Nome) + " (" + Utf8(c->Prov) + ")";
+        throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "Più comuni corrispondono a \"" + nome + "\"" + dove + ": " + elenco +
+                                                     ". Indicare il nome completo o la provincia con --provincia");
     }
-    const TCoordComune &c = trovati.front();
-    ComuneTrovato r{testo::Utf8DaWindows1252(testo::LeggeStringaCorta(c.Nome)), testo::Utf8DaWindows1252(testo::LeggeStringaCorta(c.Prov)),
-                    testo::Utf8DaWindows1252(testo::LeggeStringaCorta(c.Reg)), QuattroDecimali(c.Lon), QuattroDecimali(c.Lat),
-                    std::nullopt};
+    const TCoordComune &c = *trovati.front();
+    ComuneTrovato r{Utf8(c.Nome), Utf8(c.Prov), Utf8(c.Reg), QuattroDecimali(c.Lon), QuattroDecimali(c.Lat), std::nullopt};
     // A copy: optional's assignment would bind a reference to the packed field.
     if (const float alt = c.Alt; !std::isnan(alt)) r.altitudine = alt;
     return r;

@@ -1,8 +1,6 @@
 #include "zentavo/cli/comandi.hpp"
 
-#include <unistd.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -10,6 +8,7 @@
 #include <optional>
 
 #include "zentavo/archivio/file_binario.hpp"
+#include "zentavo/cli/barra_avanzamento.hpp"
 #include "zentavo/cli/cerca_comune.hpp"
 #include "zentavo/cli/dati_dimostrativi.hpp"
 #include "zentavo/cli/importazione.hpp"
@@ -20,57 +19,12 @@
 #include "zentavo/cli/rapporto.hpp"
 #include "zentavo/motore/datum.hpp"
 #include "zentavo/motore/errore.hpp"
-#include "zentavo/motore/isole.hpp"
-#include "zentavo/motore/precisione.hpp"
-#include "zentavo/motore/ricerca_maglia.hpp"
-#include "zentavo/motore/tr_da_pga.hpp"
 #include "zentavo/zentavo_dll.h"
 
 namespace zentavo::cli {
 namespace fs = std::filesystem;
 namespace {
 
-void VerificaScrittura(std::ostream &s, const std::string &dove)
-{
-    s.flush();
-    if (!s) throw ErroreZentavo(ZENTAVO_ERR_FILE, "Scrittura non riuscita su " + dove);
-}
-
-// A bar on standard error, redrawn at most ten times a second; only when
-// standard error is a terminal, so logs and pipes stay clean.
-class BarraAvanzamento {
-public:
-    BarraAvanzamento(std::ifstream *file, std::uintmax_t dimensione)
-        : attiva_(::isatty(STDERR_FILENO) != 0), file_(file), dimensione_(dimensione) {}
-    ~BarraAvanzamento()
-    {
-        if (attiva_ && disegnata_) std::fputs("\n", stderr);
-    }
-    void operator()(long siti)
-    {
-        if (!attiva_) return;
-        const auto ora = std::chrono::steady_clock::now();
-        if (disegnata_ && ora - ultima_ < std::chrono::milliseconds(100)) return;
-        ultima_ = ora;
-        disegnata_ = true;
-        if (file_ && dimensione_ > 0) {
-            const double quota = std::min(1.0, static_cast<double>(file_->tellg()) / static_cast<double>(dimensione_));
-            const int pieni = static_cast<int>(quota * 30);
-            std::fprintf(stderr, "\r[%.*s%*s] %3d%%  %ld siti", pieni, "##############################",
-                         30 - pieni, "", static_cast<int>(quota * 100), siti);
-        } else {
-            std::fprintf(stderr, "\r%ld siti", siti);
-        }
-        std::fflush(stderr);
-    }
-
-private:
-    bool attiva_;
-    bool disegnata_ = false;
-    std::ifstream *file_;
-    std::uintmax_t dimensione_;
-    std::chrono::steady_clock::time_point ultima_{};
-};
 
 // The output named by -o (file::FlussoUscita), with the command's error code.
 void ApreUscita(std::optional<file::FlussoUscita> &uscita, const fs::path &percorso)
@@ -93,50 +47,10 @@ void ConfermaUscita(file::FlussoUscita &uscita)
 
 }  // namespace
 
-int ComandoParametri(const ArgomentiParametri &a, std::ostream &uscita)
+void VerificaScrittura(std::ostream &s, const std::string &dove)
 {
-    if (a.altitudine && !std::isfinite(*a.altitudine))
-        throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "Altitudine non valida: deve essere un numero finito (metri)");
-    DatiRapporto dati{};
-    Sito sito;
-    if (!a.comune.empty()) {
-        const ComuneTrovato c = CercaComune(a.cartella, a.comune, a.provincia);
-        dati.comune = c.nome;
-        dati.altitudine = a.altitudine ? a.altitudine : c.altitudine;
-        sito = {c.lon, c.lat, false};
-    } else {
-        if (!a.lon || !a.lat) throw ErroreZentavo(ZENTAVO_ERR_COORDINATE, "Indicare --lon e --lat, oppure --comune");
-        dati.altitudine = a.altitudine;
-        sito = {*a.lon, *a.lat, a.ed50};
-    }
-    dati.sito = InED50(sito);
-    Calcolatore calcolatore(a.cartella);
-    const TGIS_DatiOut rec = calcolatore.Calcola(dati.sito, a.opera);
-    // The text report carries the dialog's own warning line; CSV and JSON
-    // have no place for it and would hand the engine's numbers for a point
-    // it does not cover to a program as if they were valid.
-    if (a.formato != Formato::Testo && !SitoCalcolabile(rec, dati.sito))
-        throw ErroreZentavo(ZENTAVO_ERR_COORDINATE, kMessaggioSitoFuoriGriglia);
-    switch (a.formato) {
-    case Formato::Testo: {
-        // Typed coordinates without --alt are the dialog's empty altitude
-        // field, which its report prints as 0.00; "n.d." is kept for a
-        // municipality whose altitude the database does not know.
-        DatiRapporto rapporto = dati;
-        if (a.comune.empty() && !rapporto.altitudine) rapporto.altitudine = 0.0f;
-        for (const std::string &r : RigheRapporto(rec, rapporto)) uscita << r << '\n';
-        break;
-    }
-    case Formato::Csv:
-        uscita << IntestazioneCsvRisultato() << '\n';
-        for (const std::string &r : RigheCsvRisultato(rec)) uscita << r << '\n';
-        break;
-    case Formato::Json:
-        uscita << JsonRisultato(rec, dati) << '\n';
-        break;
-    }
-    VerificaScrittura(uscita, "standard output");
-    return 0;
+    s.flush();
+    if (!s) throw ErroreZentavo(ZENTAVO_ERR_FILE, "Scrittura non riuscita su " + dove);
 }
 
 int ComandoLotto(const ArgomentiLotto &a, std::ostream &standard)
@@ -161,40 +75,17 @@ int ComandoLotto(const ArgomentiLotto &a, std::ostream &standard)
     if (a.uscita != "-") ApreUscita(fileUscita, a.uscita);
     std::ostream &uscita = fileUscita ? static_cast<std::ostream &>(*fileUscita) : standard;
 
-    OpzioniLotto opzioni{a.opera, a.ed50, a.thread};
+    const OpzioniLotto opzioni{a.opera, a.ed50, a.thread, a.separatore, a.decimale, a.stile, a.forma, a.campi, a.vertici};
     BarraAvanzamento barra(a.ingresso == "-" ? nullptr : &fileIngresso, dimensione);
     const EsitoLotto esito = EseguiLotto(calcolatore, ingresso, uscita, opzioni, std::ref(barra));
+    barra.Termina();
     if (fileUscita) ConfermaUscita(*fileUscita);
     else VerificaScrittura(uscita, "standard output");
+    if (barra.Attiva()) std::cerr << RiepilogoLotto(esito) << '\n';
     if (esito.errori > 0) {
         std::cerr << "zentavo: " << esito.errori << " siti su " << esito.siti << " non calcolati (righe ERRORE)\n";
         return 1;
     }
-    return 0;
-}
-
-int ComandoTempoRitorno(const ArgomentiTempoRitorno &a, std::ostream &uscita)
-{
-    // The engine answers 0 for a zero or negative acceleration, which is no
-    // return period at all.
-    if (!(std::isfinite(a.pga) && a.pga > 0))
-        throw ErroreZentavo(ZENTAVO_ERR_ACCELERAZIONE,
-                            "Accelerazione non valida: deve essere un numero finito maggiore di zero (in g)");
-    const CoordED50 sito = InED50({a.lon, a.lat, a.ed50});
-    Calcolatore calcolatore(a.cartella);
-    TMotoreGIS &motore = calcolatore.Motore();
-    CercaMaglia(motore, sito.lon, sito.lat);
-    if (motore.MaglieTR[0].NumVert <= 2 && ZonaIsola(sito.lon, sito.lat) == 0)
-        throw ErroreZentavo(ZENTAVO_ERR_COORDINATE, kMessaggioSitoFuoriGriglia);
-    const float P = round_to_f32(static_cast<Esteso>(a.pga) * 10);  // g → tenths of g, as the grid
-    const auto TR = TRDaPGA(motore.MaglieTR, P, sito.lon, sito.lat);
-    if (!TR)
-        throw ErroreZentavo(ZENTAVO_ERR_RISULTATO,
-                            "Tempo di ritorno non calcolabile per l'accelerazione indicata: il risultato o i valori "
-                            "di ag intorno al sito non sono numeri finiti (griglia \"" +
-                                calcolatore.FileGriglia() + "\")");
-    uscita << "Tempo di ritorno = " << *TR << " anni\n";
-    VerificaScrittura(uscita, "standard output");
     return 0;
 }
 
@@ -214,6 +105,11 @@ int ComandoPuntiSismici(const ArgomentiPuntiSismici &a, std::ostream &uscita)
     const fs::path file = a.uscita.empty() ? a.cartella / kNomePuntiSismici : a.uscita;
     ScrivePuntiSismici(calcolatore.Griglia(), file);
     uscita << "Scritto " << TestoPercorso(file) << " (" << kPuntiGriglia * kNumTR << " righe di dati)\n";
+    if (!a.tabella.empty()) {
+        ScriveTabellaGriglia(calcolatore.Griglia(), a.tabella);
+        uscita << "Scritto " << TestoPercorso(a.tabella) << " (foglio \"Griglia NTC 2008\", " << kPuntiGriglia * kNumTR
+               << " righe di dati)\n";
+    }
     return 0;
 }
 

@@ -1,12 +1,14 @@
 #include "zentavo/cli/csv.hpp"
 
+#include <algorithm>
+
 #include "zentavo/motore/errore.hpp"
 #include "zentavo/testo/codifiche.hpp"
 #include "zentavo/zentavo_dll.h"
 
 namespace zentavo::cli {
 
-std::vector<std::string> DivideRigaCsv(std::string_view riga)
+std::vector<std::string> DivideRigaCsv(std::string_view riga, char separatore)
 {
     if (!riga.empty() && riga.back() == '\r') riga.remove_suffix(1);
     std::vector<std::string> campi(1);
@@ -24,7 +26,7 @@ std::vector<std::string> DivideRigaCsv(std::string_view riga)
             }
         } else if (c == '"') {
             traVirgolette = true;
-        } else if (c == ',') {
+        } else if (c == separatore) {
             campi.emplace_back();
         } else {
             campi.back() += c;
@@ -34,9 +36,10 @@ std::vector<std::string> DivideRigaCsv(std::string_view riga)
     return campi;
 }
 
-std::string CampoCsv(std::string_view testo)
+std::string CampoCsv(std::string_view testo, char separatore)
 {
-    if (testo.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(testo);
+    const char speciali[] = {separatore, '"', '\r', '\n', '\0'};
+    if (testo.find_first_of(speciali) == std::string_view::npos) return std::string(testo);
     std::string out = "\"";
     for (const char c : testo) {
         if (c == '"') out += '"';
@@ -45,14 +48,53 @@ std::string CampoCsv(std::string_view testo)
     return out + '"';
 }
 
-LettoreCsv::LettoreCsv(std::istream &ingresso) : ingresso_(ingresso)
+char RilevaSeparatore(std::string_view intestazione)
+{
+    int virgole = 0, puntiEVirgola = 0, tabulazioni = 0;
+    bool traVirgolette = false;
+    for (const char c : intestazione) {
+        if (c == '"') traVirgolette = !traVirgolette;
+        if (traVirgolette) continue;
+        virgole += c == ',';
+        puntiEVirgola += c == ';';
+        tabulazioni += c == '\t';
+    }
+    if (virgole >= puntiEVirgola && virgole >= tabulazioni) return ',';
+    return puntiEVirgola >= tabulazioni ? ';' : '\t';
+}
+
+DialettoCsv DialettoDaSeparatore(char separatore) { return {separatore, separatore == ',' ? '.' : ','}; }
+
+std::string ConPuntoDecimale(std::string_view testo, char decimale)
+{
+    std::string numero(testo);
+    if (decimale == ',') std::replace(numero.begin(), numero.end(), ',', '.');
+    return numero;
+}
+
+std::string InDialetto(std::string riga, DialettoCsv dialetto)
+{
+    if (dialetto.separatore == ',' && dialetto.decimale == '.') return riga;
+    for (char &c : riga) {
+        if (c == ',') c = dialetto.separatore;
+        else if (c == '.') c = dialetto.decimale;
+    }
+    return riga;
+}
+
+LettoreCsv::LettoreCsv(std::istream &ingresso, std::optional<char> separatore) : ingresso_(ingresso)
 {
     std::string riga;
     if (!std::getline(ingresso_, riga))
         throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "File CSV vuoto: manca la riga di intestazione");
     riga_ = 1;
     if (riga.rfind("\xEF\xBB\xBF", 0) == 0) riga.erase(0, 3);  // byte-order mark of spreadsheet exports
-    intestazione_ = DivideRigaCsv(riga);
+    separatore_ = separatore ? *separatore : RilevaSeparatore(riga);
+    intestazione_ = DivideRigaCsv(riga, separatore_);
+    for (std::string &nome : intestazione_) {  // blanks spreadsheets leave around names
+        nome.erase(nome.find_last_not_of(' ') + 1);
+        nome.erase(0, nome.find_first_not_of(' '));
+    }
 }
 
 std::optional<std::size_t> LettoreCsv::Colonna(std::string_view nome) const
@@ -66,7 +108,12 @@ std::optional<std::size_t> LettoreCsv::Colonna(std::string_view nome) const
 std::size_t LettoreCsv::ColonnaRichiesta(std::string_view nome) const
 {
     if (const auto i = Colonna(nome)) return *i;
-    throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "Colonna \"" + std::string(nome) + "\" assente nell'intestazione CSV");
+    std::string trovate;
+    for (const std::string &c : intestazione_) trovate += (trovate.empty() ? "\"" : ", \"") + c + "\"";
+    const char *nomeSeparatore = separatore_ == ',' ? "virgola" : separatore_ == ';' ? "punto e virgola" : "tabulazione";
+    throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "Colonna \"" + std::string(nome) + "\" assente nell'intestazione CSV " +
+                                                 "(colonne lette con separatore " + nomeSeparatore + ": " + trovate +
+                                                 ")");
 }
 
 bool LettoreCsv::Prossima(std::vector<std::string> &campi)
@@ -75,7 +122,7 @@ bool LettoreCsv::Prossima(std::vector<std::string> &campi)
     while (std::getline(ingresso_, riga)) {
         ++riga_;
         if (riga.empty() || riga == "\r") continue;
-        campi = DivideRigaCsv(riga);
+        campi = DivideRigaCsv(riga, separatore_);
         if (campi.size() != intestazione_.size())
             throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "Riga " + std::to_string(riga_) + ": " +
                                                          std::to_string(campi.size()) + " campi invece di " +

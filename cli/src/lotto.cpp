@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "zentavo/cli/csv.hpp"
+#include "zentavo/cli/forme_lotto.hpp"
 #include "zentavo/cli/numeri.hpp"
 #include "zentavo/cli/rapporto.hpp"
 #include "zentavo/cli/scrittore_csv.hpp"
@@ -33,8 +34,19 @@ void RichiedeDatiOpera(const DatiOpera &opera, const std::string &riga)
     if (opera.CU < 1 || opera.CU > 4)
         throw ErroreZentavo(ZENTAVO_ERR_CLASSE_USO, riga + "classe d'uso fuori intervallo (1..4): " +
                                                         std::to_string(opera.CU));
-    if (opera.VN < 0)
-        throw ErroreZentavo(ZENTAVO_ERR_FORMATO, riga + "vita nominale negativa: " + std::to_string(opera.VN));
+    if (opera.VN < 1)
+        throw ErroreZentavo(ZENTAVO_ERR_FORMATO,
+                            riga + "vita nominale non valida (almeno 1 anno): " + std::to_string(opera.VN));
+}
+
+DialettoCsv DialettoUscita(StileUscita stile, DialettoCsv ingresso)
+{
+    switch (stile) {
+    case StileUscita::Internazionale: return {',', '.'};
+    case StileUscita::Italiano: return {';', ','};
+    case StileUscita::ComeIngresso: break;
+    }
+    return ingresso;
 }
 
 // One input row as read: its fields, or the reason it could not be split.
@@ -48,40 +60,102 @@ struct RigaIngresso {
 struct Colonne {
     std::size_t lon, lat;
     std::optional<std::size_t> id, VN, CU;
+    std::vector<std::string> nomi;  // the header's names, for messages
 };
 
-// Appends the row's output (four rows, or one ERRORE row) to `csv`; returns
-// false for an ERRORE row.
-bool ScriveRiga(CalcoloSiti &calcolo, const Colonne &colonne, const OpzioniLotto &opzioni, const RigaIngresso &r,
-                ScrittoreCsv &csv)
+// What a row's computation needs besides the row.
+struct Contesto {
+    const Colonne &colonne;
+    const OpzioniLotto &opzioni;
+    DialettoCsv letto;  // of the input
+    const FormatoreBreve &breve;
+};
+
+enum class EsitoRiga { Calcolata, Errore, FuoriGriglia };
+
+// The row's site, work data and result; on failure the reason. Each thread
+// reuses one of these from row to row.
+struct CalcoloRiga {
+    TGIS_DatiOut rec{};
+    std::string numero, errore;
+    RisultatoRiga risultato;
+};
+
+void CalcolaRiga(CalcoloSiti &calcolo, const Contesto &contesto, const RigaIngresso &r, CalcoloRiga &c)
 {
-    std::string prefisso;
+    const Colonne &colonne = contesto.colonne;
+    c.numero = std::to_string(r.numero);
+    c.risultato = RisultatoRiga{};
+    c.risultato.id = c.numero;
     try {
         if (r.errore) throw ErroreZentavo(ZENTAVO_ERR_FORMATO, *r.errore);
         const std::vector<std::string> &campi = r.campi;
-        prefisso = CampoCsv(colonne.id ? campi[*colonne.id] : std::to_string(r.numero)) + "," +
-                   CampoCsv(campi[colonne.lon]) + "," + CampoCsv(campi[colonne.lat]) + ",";
+        if (colonne.id) c.risultato.id = campi[*colonne.id];
+        c.risultato.lon = campi[colonne.lon];
+        c.risultato.lat = campi[colonne.lat];
+        // A number in the input's decimal convention; the message names the
+        // line and the column as a spreadsheet shows them.
+        const auto numero = [&](std::size_t k) { return ConPuntoDecimale(campi[k], contesto.letto.decimale); };
+        const auto dove = [&](std::size_t k) {
+            return "riga " + std::to_string(r.linea) + ", colonna " + std::to_string(k + 1) + " (" + colonne.nomi[k] +
+                   "): valore";
+        };
         const std::string riga = "riga " + std::to_string(r.linea) + ": ";
-        Sito sito{LeggeFloat(campi[colonne.lon], riga + "lon"), LeggeFloat(campi[colonne.lat], riga + "lat"),
-                  opzioni.ed50};
-        DatiOpera opera = opzioni.opera;
-        if (colonne.VN && !campi[*colonne.VN].empty()) opera.VN = LeggeIntero(campi[*colonne.VN], riga + "vn");
-        if (colonne.CU && !campi[*colonne.CU].empty()) opera.CU = LeggeIntero(campi[*colonne.CU], riga + "cu");
+        Sito sito{LeggeFloat(numero(colonne.lon), dove(colonne.lon)), LeggeFloat(numero(colonne.lat), dove(colonne.lat)),
+                  contesto.opzioni.ed50};
+        DatiOpera opera = contesto.opzioni.opera;
+        if (colonne.VN && !campi[*colonne.VN].empty()) opera.VN = LeggeIntero(campi[*colonne.VN], dove(*colonne.VN));
+        if (colonne.CU && !campi[*colonne.CU].empty()) opera.CU = LeggeIntero(campi[*colonne.CU], dove(*colonne.CU));
         RichiedeDatiOpera(opera, riga);
         const CoordED50 ed50 = InED50(sito);
-        const TGIS_DatiOut rec = calcolo.Calcola(ed50, opera);
-        if (!SitoCalcolabile(rec, ed50))
+        c.rec = calcolo.Calcola(ed50, opera);
+        if (!SitoCalcolabile(c.rec, ed50)) {
+            c.risultato.fuoriGriglia = true;
             throw ErroreZentavo(ZENTAVO_ERR_COORDINATE, riga + kMessaggioSitoFuoriGriglia);
-        ScriveRigheCsvRisultato(csv, prefisso, rec);
-        return true;
+        }
+        c.risultato.rec = &c.rec;
+        c.risultato.sito = ed50;
     } catch (const std::exception &e) {
-        // A row whose fields could not even be split keeps its place too.
-        if (prefisso.empty()) prefisso = std::to_string(r.numero) + ",,,";
-        csv.Testo(prefisso);
-        csv.Campo(std::string("ERRORE: ") + e.what());
-        csv.FineRiga();
-        return false;
+        c.errore = e.what();
+        c.risultato.errore = c.errore;
     }
+}
+
+// The earlier layout: four rows of the whole record, or one ERRORE row.
+void ScriveLungo(ScrittoreCsv &csv, const RisultatoRiga &r)
+{
+    const std::size_t inizio = csv.Posizione();
+    for (const std::string_view campo : {r.id, r.lon, r.lat}) {
+        csv.Campo(campo);
+        csv.Separatore();
+    }
+    if (!r.rec) {
+        csv.Campo("ERRORE: " + std::string(r.errore));
+        csv.FineRiga();
+        return;
+    }
+    const std::string prefisso(csv.Scritto().substr(inizio));
+    csv.Riporta(inizio);
+    ScriveRigheCsvRisultato(csv, prefisso, *r.rec);
+}
+
+// Computes the row and appends its output in the chosen shape to `csv`.
+EsitoRiga ScriveRiga(CalcoloSiti &calcolo, const Contesto &contesto, const RigaIngresso &r, CalcoloRiga &c,
+                     ScrittoreCsv &csv)
+{
+    CalcolaRiga(calcolo, contesto, r, c);
+    switch (contesto.opzioni.forma) {
+    case FormaLotto::Lungo: ScriveLungo(csv, c.risultato); break;
+    case FormaLotto::Breve: contesto.breve.Scrive(csv, c.risultato); break;
+    case FormaLotto::Jsonl: {
+        std::string riga;
+        ScriveJsonl(riga, c.risultato);
+        csv.Testo(riga);
+        break;
+    }
+    }
+    if (c.risultato.rec) return EsitoRiga::Calcolata;
+    return c.risultato.fuoriGriglia ? EsitoRiga::FuoriGriglia : EsitoRiga::Errore;
 }
 
 // Reads up to kRigheBlocco rows into `blocco` (reusing its rows' storage);
@@ -105,13 +179,28 @@ std::size_t LeggeBlocco(LettoreCsv &lettore, long &letti, std::vector<RigaIngres
 
 }  // namespace
 
+std::string RiepilogoLotto(const EsitoLotto &esito)
+{
+    return "Siti: " + std::to_string(esito.siti) + " (calcolati " + std::to_string(esito.siti - esito.errori) +
+           ", rifiutati " + std::to_string(esito.errori - esito.fuoriGriglia) + ", fuori dalla griglia " +
+           std::to_string(esito.fuoriGriglia) + ")";
+}
+
 EsitoLotto EseguiLotto(Calcolatore &calcolatore, std::istream &ingresso, std::ostream &uscita,
                        const OpzioniLotto &opzioni, const std::function<void(long)> &avanzamento)
 {
-    LettoreCsv lettore(ingresso);
+    LettoreCsv lettore(ingresso, opzioni.separatore);
+    DialettoCsv letto = DialettoDaSeparatore(lettore.Separatore());
+    if (opzioni.decimale) letto.decimale = *opzioni.decimale;
+    const DialettoCsv scritto = DialettoUscita(opzioni.stile, letto);
     const Colonne colonne{lettore.ColonnaRichiesta("lon"), lettore.ColonnaRichiesta("lat"), lettore.Colonna("id"),
-                          lettore.Colonna("vn"), lettore.Colonna("cu")};
-    uscita << "id,lon,lat," << IntestazioneCsvRisultato() << '\n';
+                          lettore.Colonna("vn"), lettore.Colonna("cu"), lettore.Intestazione()};
+    const FormatoreBreve breve(opzioni.campi, opzioni.vertici);
+    const Contesto contesto{colonne, opzioni, letto, breve};
+    if (opzioni.forma == FormaLotto::Lungo)
+        uscita << InDialetto("id,lon,lat," + IntestazioneCsvRisultato(), scritto) << '\n';
+    else if (opzioni.forma == FormaLotto::Breve)
+        uscita << breve.Intestazione(scritto) << '\n';
 
     const int nThread = std::max(1, opzioni.thread);
     std::vector<CalcoloSiti> calcoli;
@@ -120,21 +209,27 @@ EsitoLotto EseguiLotto(Calcolatore &calcolatore, std::istream &ingresso, std::os
 
     std::vector<RigaIngresso> blocco(kRigheBlocco);
     std::vector<ScrittoreCsv> fette((kRigheBlocco + kRigheFetta - 1) / kRigheFetta);
+    for (ScrittoreCsv &fetta : fette) fetta.ImpostaDialetto(scritto);
     EsitoLotto esito;
     long letti = 0;
     while (const std::size_t n = LeggeBlocco(lettore, letti, blocco)) {
         const std::size_t nFette = (n + kRigheFetta - 1) / kRigheFetta;
         std::atomic<std::size_t> prossima{0};
-        std::atomic<long> errori{0};
+        std::atomic<long> errori{0}, fuoriGriglia{0};
         std::exception_ptr guasto;
         std::atomic_flag guastoPreso = ATOMIC_FLAG_INIT;
         auto lavora = [&](CalcoloSiti &calcolo) {
             try {
+                CalcoloRiga riga;
                 for (std::size_t f; (f = prossima++) < nFette;) {
                     ScrittoreCsv &csv = fette[f];
                     csv.Svuota();
                     for (std::size_t i = f * kRigheFetta; i < std::min(n, (f + 1) * kRigheFetta); ++i)
-                        if (!ScriveRiga(calcolo, colonne, opzioni, blocco[i], csv)) ++errori;
+                        switch (ScriveRiga(calcolo, contesto, blocco[i], riga, csv)) {
+                        case EsitoRiga::FuoriGriglia: ++fuoriGriglia; [[fallthrough]];
+                        case EsitoRiga::Errore: ++errori; break;
+                        case EsitoRiga::Calcolata: break;
+                        }
                 }
             } catch (...) {  // out of memory: ends the batch, not the process
                 if (!guastoPreso.test_and_set()) guasto = std::current_exception();
@@ -151,6 +246,7 @@ EsitoLotto EseguiLotto(Calcolatore &calcolatore, std::istream &ingresso, std::os
         for (std::size_t f = 0; f < nFette; ++f) uscita << fette[f].Scritto();
         esito.siti += static_cast<long>(n);
         esito.errori += errori;
+        esito.fuoriGriglia += fuoriGriglia;
         if (avanzamento) avanzamento(esito.siti);
     }
     uscita.flush();

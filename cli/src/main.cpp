@@ -9,8 +9,10 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "zentavo/cli/comandi.hpp"
+#include "zentavo/cli/messaggi_argomenti.hpp"
 #include "zentavo/motore/errore.hpp"
 #include "zentavo/motore/percorso_modulo.hpp"
 #include "zentavo/motore/versione.hpp"
@@ -37,20 +39,32 @@ void ImpostaItaliano(CLI::App &app)
                                                                           {"Needs", "Richiede"},
                                                                           {"TEXT", "TESTO"},
                                                                           {"FLOAT", "NUMERO"},
-                                                                          {"INT", "INTERO"}})
+                                                                          {"INT", "INTERO"},
+                                                                          {"UINT", "INTERO"}})
         formatter->label(chiave, testo);
 }
 
-// CLI11's own messages are English; the command speaks Italian.
-std::string MessaggioArgomenti(const CLI::ParseError &e)
+// Checks whose help shows in Italian: the parser would append its own English
+// description ("INT in [1 - 4]") to the option's type.
+CLI::Option *Intervallo(CLI::Option *opzione, int minimo, int massimo)
 {
-    const std::string dettaglio = e.what();
-    if (dynamic_cast<const CLI::RequiredError *>(&e)) return "argomento obbligatorio mancante (" + dettaglio + ")";
-    if (dynamic_cast<const CLI::ExtrasError *>(&e)) return "argomento non previsto (" + dettaglio + ")";
-    if (dynamic_cast<const CLI::ConversionError *>(&e) || dynamic_cast<const CLI::ValidationError *>(&e))
-        return "valore non valido (" + dettaglio + ")";
-    if (dynamic_cast<const CLI::ExcludesError *>(&e)) return "opzioni incompatibili (" + dettaglio + ")";
-    return "argomenti non validi (" + dettaglio + ")";
+    return opzione->check(CLI::Range(minimo, massimo).description(""))
+        ->type_name("INTERO " + std::to_string(minimo) + ".." + std::to_string(massimo));
+}
+
+CLI::Option *Valori(CLI::Option *opzione, const std::vector<std::string> &ammessi)
+{
+    std::string elenco;
+    for (const std::string &v : ammessi) elenco += (elenco.empty() ? "" : "|") + v;
+    return opzione->check(CLI::IsMember(ammessi).description(""))->type_name(elenco);
+}
+
+Formato FormatoDaNome(const std::string &nome)
+{
+    if (nome == "csv") return Formato::Csv;
+    if (nome == "json") return Formato::Json;
+    if (nome == "md") return Formato::Markdown;
+    return Formato::Testo;
 }
 
 // A subcommand in the Italian help: its group and its own help flag.
@@ -64,11 +78,11 @@ CLI::App *NuovoComando(CLI::App &app, const std::string &nome, const std::string
 
 void AggiungeOpera(CLI::App *c, DatiOpera &opera)
 {
-    c->add_option("--vn", opera.VN, "Vita nominale VN in anni (predefinita 50)")->check(CLI::Range(0, 100000));
-    c->add_option("--cu", opera.CU, "Classe d'uso 1..4 (predefinita 2)")->check(CLI::Range(1, 4));
-    c->add_option("--normativa", opera.normativa,
-                  "Normativa: 5 = D.M. 14/01/2008 (predefinita); 0..6 come TNormativa")
-        ->check(CLI::Range(0, 6));
+    Intervallo(c->add_option("--vn", opera.VN, "Vita nominale VN in anni (predefinita 50)"), 1, 100000);
+    Intervallo(c->add_option("--cu", opera.CU, "Classe d'uso 1..4 (predefinita 2)"), 1, 4);
+    Intervallo(c->add_option("--normativa", opera.normativa,
+                             "Normativa: 5 = D.M. 14/01/2008 (predefinita); 0..6 come TNormativa"),
+               0, 6);
 }
 
 CLI::Option *AggiungeCartella(CLI::App *c, std::filesystem::path &cartella)
@@ -101,8 +115,8 @@ int main(int argc, char **argv)
     cp->add_option("--provincia", parametri.provincia, "Provincia, per i comuni omonimi")->needs(optComune);
     auto *optAlt = cp->add_option("--alt", alt, "Altitudine del sito in metri s.l.m. (per il rapporto; senza, 0.00 per coordinate scritte)");
     AggiungeOpera(cp, parametri.opera);
-    cp->add_option("--formato", formato, "testo (predefinito), csv o json")
-        ->check(CLI::IsMember({"testo", "csv", "json"}));
+    Valori(cp->add_option("--formato", formato, "testo (predefinito), md (tabella Markdown), csv o json"),
+           {"testo", "md", "csv", "json"});
     optComune->excludes(optLon)->excludes(optLat);
     optLon->needs(optLat);
     optLat->needs(optLon);
@@ -115,28 +129,58 @@ int main(int argc, char **argv)
     cl->add_flag("--ed50", lotto.ed50, "Coordinate nel datum ED50 invece di WGS84");
     AggiungeOpera(cl, lotto.opera);
     lotto.thread = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    cl->add_option("--thread", lotto.thread, "Thread di calcolo (predefiniti: uno per core della macchina)")
-        ->check(CLI::Range(1, 1024));
+    Intervallo(cl->add_option("--thread", lotto.thread, "Thread di calcolo (predefiniti: uno per core della macchina)"),
+               1, 1024);
+    std::string separatore, decimale, stile = "ingresso";
+    Valori(cl->add_option("--separatore", separatore,
+                          "Separatore dei campi del file dei siti (predefinito: quello della sua intestazione)"),
+           {"virgola", "puntoevirgola", "tab"});
+    Valori(cl->add_option("--decimale", decimale,
+                          "Separatore decimale dei numeri (predefinito: punto con la virgola come separatore, "
+                          "altrimenti virgola o punto)"),
+           {"punto", "virgola"});
+    std::string formaLotto = "breve";
+    Valori(cl->add_option("--formato", formaLotto,
+                          "breve (predefinito: una riga per sito), lungo (quattro righe per sito con i punti della "
+                          "griglia, il formato precedente) o jsonl (un oggetto JSON per riga)"),
+           {"breve", "lungo", "jsonl"});
+    cl->add_option("--campi", lotto.campi, "Colonne del formato breve, nell'ordine voluto (es. id,SLV_ag_g,SLV_TR_anni)")
+        ->delimiter(',');
+    cl->add_flag("--vertici", lotto.vertici,
+                 "Formato breve con i quattro punti della griglia: id, posizione, distanza dal sito e peso");
+    Valori(cl->add_option("--stile-uscita", stile,
+                          "Risultati come il file dei siti (predefinito), internazionale (, e .) o italiano (; e ,)"),
+           {"ingresso", "internazionale", "italiano"});
 
     ArgomentiTempoRitorno tr;
     auto *ct = NuovoComando(app, "tempo-ritorno", "Tempo di ritorno per cui il sito raggiunge un'accelerazione");
     AggiungeCartella(ct, tr.cartella);
     ct->add_option("--lon", tr.lon, "Longitudine in gradi decimali (WGS84, o ED50 con --ed50)")->required();
     ct->add_option("--lat", tr.lat, "Latitudine in gradi decimali")->required();
-    ct->add_option("--pga", tr.pga, "Accelerazione orizzontale di picco in g")->required();
+    ct->add_option("--pga", tr.pga, "Accelerazione orizzontale di picco (in g; in m/s² con --unita ms2)")->required();
+    std::string unita = "g";
+    Valori(ct->add_option("--unita", unita, "Unità di --pga: g (predefinita) o ms2 (m/s², divisa per 9.80665)"),
+           {"g", "ms2"});
     ct->add_flag("--ed50", tr.ed50, "Coordinate nel datum ED50 invece di WGS84");
+    std::string formatoTR = "testo";
+    Valori(ct->add_option("--formato", formatoTR,
+                          "testo (predefinito), csv o json; dicono se la pga è fuori dal campo della griglia"),
+           {"testo", "csv", "json"});
 
     ArgomentiConverti converti;
     auto *cc = NuovoComando(app, "converti", "Conversione di coordinate tra WGS84 ed ED50");
     cc->add_option("--lon", converti.lon, "Longitudine in gradi decimali")->required();
     cc->add_option("--lat", converti.lat, "Latitudine in gradi decimali")->required();
-    cc->add_option("--verso", converti.verso, "ed50 (da WGS84, predefinito) o wgs84 (da ED50)")
-        ->check(CLI::IsMember({"ed50", "wgs84"}));
+    Valori(cc->add_option("--verso", converti.verso, "ed50 (da WGS84, predefinito) o wgs84 (da ED50)"),
+           {"ed50", "wgs84"});
 
     ArgomentiPuntiSismici punti;
     auto *cx = NuovoComando(app, "punti-sismici", "Cartella di lavoro PuntiSismici.xls con tutta la griglia");
     AggiungeCartella(cx, punti.cartella);
     cx->add_option("--uscita,-o", punti.uscita, "File da scrivere (predefinito: PuntiSismici.xls nella cartella)");
+    cx->add_option("--xlsx", punti.tabella,
+                   "Scrive anche questo file .xlsx: una sola tabella, una riga per punto e tempo di ritorno, ag in g e "
+                   "in g/10 (foglio \"Griglia NTC 2008\")");
 
     ArgomentiImporta importa;
     auto *ci = NuovoComando(app, "importa", "Costruisce la cartella di installazione dai dati");
@@ -148,6 +192,16 @@ int main(int argc, char **argv)
                                  "Genera e installa un insieme di dati dimostrativo sintetico");
     optDemo->excludes(ci->get_option("--dati"));
 
+    if (argc > 1 && argv[1][0] != '-') {
+        std::vector<std::string> comandi;
+        for (const CLI::App *c : app.get_subcommands({})) comandi.push_back(c->get_name());
+        if (const std::string vicino = ComandoVicino(argv[1], comandi); !vicino.empty()) {
+            std::cerr << "zentavo: comando sconosciuto \"" << argv[1] << "\". Forse intendevi: " << vicino
+                      << "\nUsare --help per l'elenco dei comandi.\n";
+            return kEsitoArgomenti;
+        }
+    }
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp &e) {
@@ -157,7 +211,7 @@ int main(int argc, char **argv)
     } catch (const CLI::CallForVersion &e) {
         return app.exit(e);
     } catch (const CLI::ParseError &e) {
-        std::cerr << "zentavo: " << MessaggioArgomenti(e) << "\nUsare --help per l'elenco delle opzioni.\n";
+        std::cerr << "zentavo: " << MessaggioArgomentiItaliano(e.what()) << "\nUsare --help per l'elenco delle opzioni.\n";
         return kEsitoArgomenti;
     }
 
@@ -168,11 +222,25 @@ int main(int argc, char **argv)
                 parametri.lon = lon;
                 parametri.lat = lat;
             }
-            parametri.formato = formato == "csv" ? Formato::Csv : formato == "json" ? Formato::Json : Formato::Testo;
+            parametri.formato = FormatoDaNome(formato);
             return ComandoParametri(parametri, std::cout);
         }
-        if (*cl) return ComandoLotto(lotto, std::cout);
-        if (*ct) return ComandoTempoRitorno(tr, std::cout);
+        if (*cl) {
+            if (!separatore.empty()) lotto.separatore = separatore == "virgola" ? ',' : separatore == "tab" ? '\t' : ';';
+            if (!decimale.empty()) lotto.decimale = decimale == "virgola" ? ',' : '.';
+            lotto.stile = stile == "internazionale" ? StileUscita::Internazionale
+                          : stile == "italiano"     ? StileUscita::Italiano
+                                                    : StileUscita::ComeIngresso;
+            lotto.forma = formaLotto == "lungo" ? FormaLotto::Lungo
+                          : formaLotto == "jsonl" ? FormaLotto::Jsonl
+                                                  : FormaLotto::Breve;
+            return ComandoLotto(lotto, std::cout);
+        }
+        if (*ct) {
+            tr.unita = unita == "ms2" ? UnitaAccelerazione::MetriSecondo2 : UnitaAccelerazione::G;
+            tr.formato = FormatoDaNome(formatoTR);
+            return ComandoTempoRitorno(tr, std::cout);
+        }
         if (*cc) return ComandoConverti(converti, std::cout);
         if (*cx) return ComandoPuntiSismici(punti, std::cout);
         if (*ci) {

@@ -1,5 +1,7 @@
 // CSV and JSON of a result record: every value with the shortest text that
-// reads back as the same float.
+// reads back as the same float. The per-vertex ag is the record's legacy
+// field: the vertex's ag in tenths of g divided by 9.806, neither g nor m/s²;
+// its name says so, so nobody reads it as the decree's ag.
 #include "zentavo/cli/rapporto.hpp"
 
 #include <algorithm>
@@ -36,7 +38,7 @@ std::string IntestazioneCsvRisultato()
     std::string h = "stato,TR,ag,Fo,Tc,lon_ed50,lat_ed50,num_vert";
     for (int v = 1; v <= 4; ++v) {
         const std::string k = std::to_string(v);
-        h += ",id_" + k + ",lon_" + k + ",lat_" + k + ",ag_" + k + ",Fo_" + k + ",Tc_" + k;
+        h += ",id_" + k + ",lon_" + k + ",lat_" + k + ",ag_vertice_g9806_" + k + ",Fo_" + k + ",Tc_" + k;
     }
     return h;
 }
@@ -104,7 +106,7 @@ std::vector<std::string> RigheCsvRisultato(const TGIS_DatiOut &rec)
     return righe;
 }
 
-std::string JsonRisultato(const TGIS_DatiOut &rec, const DatiRapporto &dati)
+std::string JsonRisultato(const TGIS_DatiOut &rec, const DatiRapporto &dati, int rientro)
 {
     using nlohmann::json;
     json stati = json::object();
@@ -123,7 +125,7 @@ std::string JsonRisultato(const TGIS_DatiOut &rec, const DatiRapporto &dati)
         vertici.push_back({{"id", static_cast<int32_t>(rec.NumPunti[v])},
                            {"lon_ed50", PerJson(rec.LonPunti[v])},
                            {"lat_ed50", PerJson(rec.LatPunti[v])},
-                           {"ag", ag},
+                           {"ag_vertice_g9806", ag},
                            {"Fo", Fo},
                            {"Tc", Tc}});
     }
@@ -131,7 +133,7 @@ std::string JsonRisultato(const TGIS_DatiOut &rec, const DatiRapporto &dati)
     if (!dati.comune.empty()) sito["comune"] = dati.comune;
     sito["altitudine"] = dati.altitudine ? json(PerJson(*dati.altitudine)) : json(nullptr);
     const json risultato = {{"sito", sito}, {"num_vert", static_cast<int32_t>(rec.NumVert)}, {"stati", stati}, {"vertici", vertici}};
-    return risultato.dump(2);
+    return risultato.dump(rientro);
 }
 
 }  // namespace zentavo::cli

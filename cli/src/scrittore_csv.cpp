@@ -37,15 +37,18 @@ void ScrittoreCsv::Ripete(std::size_t da, std::size_t a)
 
 void ScrittoreCsv::Campo(std::string_view testo)
 {
-    if (testo.find_first_of(",\"\r\n") == std::string_view::npos) Testo(testo);
-    else Testo(CampoCsv(testo));
+    const char speciali[] = {dialetto_.separatore, '"', '\r', '\n', '\0'};
+    if (testo.find_first_of(speciali) == std::string_view::npos) Testo(testo);
+    else Testo(CampoCsv(testo, dialetto_.separatore));
 }
 
 void ScrittoreCsv::Numero(float valore)
 {
     if (std::isnan(valore)) return Testo("nan");
     char *inizio = Spazio(kCifreMassime);
-    usati_ += static_cast<std::size_t>(std::to_chars(inizio, inizio + kCifreMassime, valore).ptr - inizio);
+    char *fine = std::to_chars(inizio, inizio + kCifreMassime, valore).ptr;
+    if (dialetto_.decimale != '.') std::replace(inizio, fine, '.', dialetto_.decimale);
+    usati_ += static_cast<std::size_t>(fine - inizio);
 }
 
 void ScrittoreCsv::Numero(int32_t valore)

@@ -76,15 +76,40 @@ TEST(Comando, MainPaths)
         {"small island, report", "parametri " + c + " --lon 9 --lat 40 --ed50", "", 0, "Allegato B - Tabella 2", ""},
         {"small island, return period", "tempo-ritorno " + c + " --lon 9 --lat 40 --ed50 --pga 0.05", "", 0,
          "Tempo di ritorno = ", ""},
-        {"outside the grid, report: the dialog's warning", "parametri " + c + " --lon 5 --lat 41.9", "", 0,
-         "ATTENZIONE COORDINATE DEL SITO NON INSERITE OPPURE NON VALIDE!!!\n", ""},
         {"datum WGS84 to ED50", "converti --lon 12.5 --lat 42.0", "", 0,
          "ED50: Longitudine = 12.500928 ; Latitudine = 42.000988\n", ""},
         {"datum ED50 to WGS84", "converti --lon 12.500928 --lat 42.000988 --verso wgs84", "", 0,
          "WGS84: Longitudine = 12.500000 ; Latitudine = 42.000000\n", ""},
-        {"batch from standard input", "lotto " + c, "id,lon,lat\nA,12.4964,41.9028\n", 0, "\nA,12.4964,41.9028,SLO,30,",
-         ""},
+        {"batch from standard input, the earlier long layout", "lotto --formato lungo " + c,
+         "id,lon,lat\nA,12.4964,41.9028\n", 0, "\nA,12.4964,41.9028,SLO,30,", ""},
+        {"batch, one row per site", "lotto " + c, "id,lon,lat\nA,12.4964,41.9028\n", 0,
+         "id,lon,lat,lon_ed50,lat_ed50,SLO_TR_anni,SLO_ag_g,SLO_Fo,SLO_Tc_s,SLD_TR_anni,", ""},
+        {"batch, chosen columns", "lotto --campi id,SLV_TR_anni,esito " + c, "id,lon,lat\nA,12.4964,41.9028\n", 0,
+         "id,SLV_TR_anni,esito\nA,475,ok\n", ""},
         {"help in Italian", "parametri --help", "", 0, "Uso: zentavo parametri [OPZIONI]", ""},
+        {"help with Italian types", "parametri --help", "", 0, "--cu INTERO 1..4 ", ""},
+        {"report heading: work data with the 35-year floor", "parametri " + c + " --lon 12.5 --lat 41.9 --vn 20 --cu 1",
+         "", 0,
+         "Vita nominale VN = 20 anni; classe d'uso I (CU = 0.7); VR = VN x CU = 14 anni, portato al minimo di 35 anni\n",
+         ""},
+        {"report heading: datum shift", "parametri " + c + " --lon 12.5 --lat 41.9", "", 0,
+         "Coordinate del sito (WGS84): lon 12.5, lat 41.9; in ED50: lon 12.500926, lat 41.900993 (spostamento 134 m)\n",
+         ""},
+        {"report heading: demonstration data said so", "parametri " + c + " --lon 12.5 --lat 41.9", "", 0,
+         "Griglia di riferimento: DATI DIMOSTRATIVI SINTETICI", ""},
+        {"typed coordinates: the municipality containing them", "parametri " + c + " --lon 12.5 --lat 41.9", "", 0,
+         "\nComune di Roma - Coordinate sito", ""},
+        {"Markdown table", "parametri " + c + " --comune Roma --formato md", "", 0, "\n| SLV | 475 | ", ""},
+        {"return period above the grid's range", "tempo-ritorno " + c + " --lon 12.5 --lat 41.9 --pga 1.9", "", 0,
+         "Tempo di ritorno = 2475 anni - oltre il campo della griglia (\u2265 2475 anni)\n", ""},
+        {"return period below the grid's range", "tempo-ritorno " + c + " --lon 12.5 --lat 41.9 --pga 0.001", "", 0,
+         "Tempo di ritorno = 30 anni - sotto il campo (\u2264 30 anni)\n", ""},
+        {"return period range flag, CSV", "tempo-ritorno " + c + " --lon 12.5 --lat 41.9 --pga 1.9 --formato csv", "",
+         0, "pga_g,TR,campo\n1.9,2475,oltre\n", ""},
+        {"return period range flag, JSON", "tempo-ritorno " + c + " --lon 12.5 --lat 41.9 --pga 0.1 --formato json", "",
+         0, "\"campo\": \"entro\"", ""},
+        {"acceleration in m/s2 converted", "tempo-ritorno " + c + " --lon 12.5 --lat 41.9 --pga 0.980665 --unita ms2",
+         "", 0, "Tempo di ritorno = 388 anni\n", ""},
     };
     for (const Caso &caso : casi) Verifica(caso);
 }
@@ -94,16 +119,31 @@ TEST(Comando, ErrorsAreOneLineAndANonZeroStatus)
     const std::string c = Cartella();
     const Caso casi[] = {
         {"unknown municipality", "parametri " + c + " --comune Atlantide", "", 1, "", "Comune \"Atlantide\" non trovato"},
-        {"ambiguous municipality", "parametri " + c + " --comune Castello", "", 1, "", "province: Gorizia, Roma"},
+        {"ambiguous municipality", "parametri " + c + " --comune Castello", "", 1, "",
+         "Castello (Gorizia), Castello (Roma)"},
+        {"unknown municipality: the nearest names", "parametri " + c + " --comune 'Cita Demo'", "", 1, "",
+         "Forse intendevi: Città Demo ("},
+        {"unknown province", "parametri " + c + " --comune Roma --provincia Atlantide", "", 1, "",
+         "Provincia \"Atlantide\" non trovata"},
+        {"outside the grid, report: the dialog's warning and a failure", "parametri " + c + " --lon 5 --lat 41.9", "",
+         1, "ATTENZIONE COORDINATE DEL SITO NON INSERITE OPPURE NON VALIDE!!!\n", "fuori dalla griglia di riferimento"},
+        {"acceleration in m/s2 given as g", "tempo-ritorno " + c + " --lon 12.5 --lat 41.9 --pga 3.5", "", 1, "",
+         "quasi certamente in m/s\u00b2"},
+        {"nominal life zero", "parametri " + c + " --lon 12.5 --lat 41.9 --vn 0", "", 2, "",
+         "--vn: il valore 0 è fuori dall'intervallo ammesso (1 .. 100000)"},
+        {"mistyped subcommand", "paramteri --lon 1", "", 2, "", "Forse intendevi: parametri"},
         {"no site at all", "parametri " + c, "", 1, "", "Indicare --lon e --lat, oppure --comune"},
-        {"coordinate that is not a number", "parametri " + c + " --lon 12,5 --lat 41", "", 2, "", "valore non valido"},
+        {"coordinate that is not a number", "parametri " + c + " --lon 12,5 --lat 41", "", 2, "",
+         "--lon: \"12,5\" non è un valore valido"},
         {"coordinate that is not finite", "parametri " + c + " --lon nan --lat 41", "", 1, "", "Coordinate non valide"},
         {"latitude without longitude", "parametri " + c + " --lat 41", "", 2, "", "zentavo: "},
-        {"use class out of range", "parametri " + c + " --lon 12 --lat 41 --cu 5", "", 2, "", "valore non valido"},
+        {"use class out of range", "parametri " + c + " --lon 12 --lat 41 --cu 5", "", 2, "",
+         "--cu: il valore 5 è fuori dall'intervallo ammesso (1 .. 4)"},
         {"install folder without the grid", "parametri --cartella /nonesiste --lon 12 --lat 41", "", 1, "",
          "GeoDati.dat"},
-        {"unknown datum direction", "converti --lon 1 --lat 2 --verso utm", "", 2, "", "valore non valido"},
-        {"no subcommand", "", "", 2, "", "argomento obbligatorio mancante"},
+        {"unknown datum direction", "converti --lon 1 --lat 2 --verso utm", "", 2, "",
+         "--verso: \"utm\" non è tra i valori ammessi (ed50,wgs84)"},
+        {"no subcommand", "", "", 2, "", "manca il comando: parametri, lotto"},
         {"unknown subcommand", "calcola", "", 2, "", "zentavo: "},
         {"batch input without coordinates", "lotto " + c, "id,x,y\n1,2,3\n", 1, "", "Colonna \"lon\""},
         {"import without data", "importa --cartella /tmp", "", 1, "", "Indicare --dati, oppure --dimostrativi"},
@@ -137,7 +177,7 @@ TEST(Comando, ErrorsAreOneLineAndANonZeroStatus)
 
 TEST(Comando, BatchKeepsRowsAlignedAndFailsWhenARowFails)
 {
-    const Esito e = Esegui("lotto " + Cartella(),
+    const Esito e = Esegui("lotto --formato lungo " + Cartella(),
                            "lon,lat,cu\n12.4964,41.9028,2\nabc,41.9,2\n12.5,41.9,9\n13,42,\n5,41.9,2\n8.99,39.99,2\n");
     EXPECT_EQ(e.stato, 1);
     EXPECT_EQ(e.err, "zentavo: 3 siti su 6 non calcolati (righe ERRORE)\n");
@@ -146,7 +186,7 @@ TEST(Comando, BatchKeepsRowsAlignedAndFailsWhenARowFails)
     for (std::string r; std::getline(s, r);) righe.push_back(r);
     ASSERT_EQ(righe.size(), 1u + 4 + 1 + 1 + 4 + 1 + 4);
     EXPECT_EQ(righe[1].rfind("1,12.4964,41.9028,SLO,", 0), 0u);
-    EXPECT_EQ(righe[5], "2,abc,41.9,\"ERRORE: riga 3: lon non valido: \"\"abc\"\"\"");
+    EXPECT_EQ(righe[5], "2,abc,41.9,\"ERRORE: riga 3, colonna 1 (lon): valore non valido: \"\"abc\"\"\"");
     EXPECT_EQ(righe[6].rfind("3,12.5,41.9,ERRORE: ", 0), 0u) << righe[6];
     EXPECT_EQ(righe[7].rfind("4,13,42,SLO,", 0), 0u) << "an empty cu takes the default";
     EXPECT_EQ(righe[11].rfind("5,5,41.9,ERRORE: riga 6: Coordinate del sito non valide: fuori dalla griglia", 0), 0u)
@@ -193,7 +233,7 @@ TEST(Comando, ANamedBatchOutputAppearsOnlyWhenComplete)
                             uscita.string() + "'");
     EXPECT_EQ(ok.stato, 0) << ok.err;
     const std::string scritto = LeggeFile(uscita);
-    EXPECT_EQ(std::count(scritto.begin(), scritto.end(), '\n'), 1 + 4);
+    EXPECT_EQ(std::count(scritto.begin(), scritto.end(), '\n'), 1 + 1) << "one row per site";
     for (const auto &voce : fs::directory_iterator(lavoro.percorso()))
         EXPECT_EQ(voce.path().filename().string().find(".zentavo-tmp-"), std::string::npos) << voce.path();
 }

@@ -13,6 +13,8 @@
 #include "zentavo/cli/comandi.hpp"
 #include "zentavo/cli/importa_confini.hpp"
 #include "zentavo/cli/strati_shape.hpp"
+#include "zentavo/motore/errore.hpp"
+#include "zentavo/motore/versione.hpp"
 #include "zentavo/testo/codifiche.hpp"
 #include "zentavo/testo/stringa_corta.hpp"
 
@@ -76,6 +78,52 @@ TEST_F(DatiReali, EveryShapeNumberIsInRangeAndNamesAgree)
     EXPECT_EQ(senzaAltitudine, 35);
 }
 
+
+// Names as people type them, against the official list.
+TEST_F(DatiReali, MunicipalitiesAreFoundByTheNamesPeopleType)
+{
+    struct Caso {
+        const char *scritto, *provincia, *trovato;
+    };
+    const Caso casi[] = {
+        {"Reggio Calabria", "", "Reggio di Calabria"},
+        {"Reggio Emilia", "", "Reggio nell'Emilia"},
+        {"Bolzano", "", "Bolzano/Bozen"},
+        {"Bozen", "", "Bolzano/Bozen"},
+        {"Cefalu", "", "Cefalù"},
+        {"CEFALÙ", "", "Cefalù"},
+        {"cefalu'", "", "Cefalù"},
+        {"L’Aquila", "", "L'Aquila"},
+        {"Montecatini Terme", "", "Montecatini-Terme"},
+        {"Roma ", "", "Roma"},
+        {"Lecce", "LE", "Lecce"},
+        {"Lecce", "lecce", "Lecce"},
+        {"Castello", "BZ", nullptr},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.scritto);
+        if (!c.trovato) {
+            EXPECT_THROW(CercaComune(install_, c.scritto, c.provincia), ErroreZentavo);
+            continue;
+        }
+        EXPECT_EQ(CercaComune(install_, c.scritto, c.provincia).nome, c.trovato);
+    }
+}
+
+TEST_F(DatiReali, AnUnknownNameSuggestsTheNearestOnes)
+{
+    const auto messaggio = [&](const std::string &nome) {
+        try {
+            CercaComune(install_, nome);
+        } catch (const ErroreZentavo &e) {
+            return std::string(e.what());
+        }
+        return std::string("found");
+    };
+    EXPECT_NE(messaggio("Milno").find("Forse intendevi: Milano (Milano)"), std::string::npos) << messaggio("Milno");
+    EXPECT_NE(messaggio("San Giovanni").find("San Giovanni "), std::string::npos) << messaggio("San Giovanni");
+}
+
 // The whole report for Roma on the real grid, frozen: any change to the
 // municipality's point, its rounding, the datum shift, the mesh search or the
 // interpolation shows up here as a changed line.
@@ -86,7 +134,16 @@ TEST_F(DatiReali, RomaReportIsFrozen)
     a.comune = "Roma";
     std::ostringstream uscita;
     ASSERT_EQ(ComandoParametri(a, uscita), 0);
-    EXPECT_EQ(uscita.str(),
+    const std::string testo = uscita.str();
+    const std::string heading = testo.substr(0, testo.find("\n\n") + 2);
+    EXPECT_EQ(heading, std::string("Zentavo ") + kVersioneZentavo +
+                           " - Azione sismica di progetto secondo il D.M. 14/01/2008\n"
+                           "Vita nominale VN = 50 anni; classe d'uso II (CU = 1.0); VR = VN x CU = 50 anni\n"
+                           "Coordinate del sito (WGS84): lon 12.4837, lat 41.8928; in ED50: lon 12.484626, "
+                           "lat 41.893791 (spostamento 134 m)\n"
+                           "Griglia di riferimento: Allegato B al D.M. 14/01/2008, 10751 punti; elenchi dei comuni: "
+                           "GIUGNO 2023\n\n");
+    EXPECT_EQ(testo.substr(heading.size()),
               "Comune di Roma - Coordinate sito (Datum - ED50) : Longitudine = 12.4846° ; Latitudine = 41.8938°; "
               "Altitudine = 20.00 metri s.l.m.\n"
               "\n"

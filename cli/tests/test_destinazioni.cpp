@@ -120,7 +120,7 @@ TEST(Destinazioni, BatchOutput)
     const std::string comando = "lotto " + Cartella() + " -i '" + siti.string() + "'";
     const Esito riferimento = Esegui(lavoro.percorso(), "riferimento", comando);
     ASSERT_EQ(riferimento.stato, 0) << riferimento.err;
-    ASSERT_EQ(std::count(riferimento.out.begin(), riferimento.out.end(), '\n'), 1 + 2 * 4);
+    ASSERT_EQ(std::count(riferimento.out.begin(), riferimento.out.end(), '\n'), 1 + 2);  // one row per site
     VerificaDestinazioni("destinazioni_lotto_casi", comando,
                          [&](const std::string &scritto) { EXPECT_EQ(scritto, riferimento.out); });
 

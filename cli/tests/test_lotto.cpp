@@ -7,8 +7,13 @@
 #include <map>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "cartelle_prova.hpp"
 #include "zentavo/cli/csv.hpp"
+#include "zentavo/cli/forme_lotto.hpp"
+#include "zentavo/cli/numeri.hpp"
+#include "zentavo/motore/errore.hpp"
 #include "zentavo/cli/lotto.hpp"
 #include "zentavo/punti_sismici/punti_sismici.hpp"
 #include "zentavo/cli/rapporto.hpp"
@@ -38,7 +43,9 @@ TEST(Lotto, EveryRowEqualsWhatTheExportGives)
                     std::to_string(s.CU) + "\n";
     std::istringstream in(ingresso);
     std::ostringstream out;
-    const EsitoLotto esito = EseguiLotto(calcolatore, in, out, {});
+    OpzioniLotto lungo;
+    lungo.forma = FormaLotto::Lungo;
+    const EsitoLotto esito = EseguiLotto(calcolatore, in, out, lungo);
     ASSERT_EQ(esito.errori, 0);
 
     std::istringstream righe(out.str());
@@ -85,6 +92,7 @@ TEST(Lotto, TheOutputDoesNotDependOnTheThreads)
         std::ostringstream out;
         OpzioniLotto opzioni;
         opzioni.thread = thread;
+        opzioni.forma = FormaLotto::Lungo;
         esito = EseguiLotto(calcolatore, in, out, opzioni);
         return out.str();
     };
@@ -92,13 +100,148 @@ TEST(Lotto, TheOutputDoesNotDependOnTheThreads)
     const std::string testoUno = esegui(1, uno);
     EXPECT_EQ(uno.siti, 5000);
     EXPECT_GT(uno.errori, 90);
-    for (const char *riga : {"\ne1,abc,42,\"ERRORE: riga 2: lon", "\ne3,12.5,42,ERRORE: riga 196: classe d'uso",
+    for (const char *riga : {"\ne1,abc,42,\"ERRORE: riga 2, colonna 2 (lon)", "\ne3,12.5,42,ERRORE: riga 196: classe d'uso",
                              "\n292,,,ERRORE: Riga 293: 2 campi invece di 5", ",,,ERRORE: Virgolette non chiuse"})
         EXPECT_NE(testoUno.find(riga), std::string::npos) << riga;
     EXPECT_EQ(esegui(2, due), testoUno);
     EXPECT_EQ(esegui(3, tre), testoUno);
     EXPECT_EQ(due.errori, uno.errori);
     EXPECT_EQ(tre.errori, uno.errori);
+    EXPECT_GT(uno.fuoriGriglia, 0);
+    EXPECT_EQ(due.fuoriGriglia, uno.fuoriGriglia);
+    EXPECT_EQ(tre.fuoriGriglia, uno.fuoriGriglia);
+}
+
+// The same two sites saved by spreadsheets with different settings give the
+// same numbers, written back in each file's own convention.
+TEST(Lotto, SpreadsheetDialectsInAndOut)
+{
+    Calcolatore calcolatore(prova::InstallazioneDellaBuild());
+    const auto esegui = [&](const std::string &ingresso, OpzioniLotto opzioni = {}) {
+        std::istringstream in(ingresso);
+        std::ostringstream out;
+        EseguiLotto(calcolatore, in, out, opzioni);
+        return out.str();
+    };
+    const std::string riferimento = esegui("id,lon,lat\nA,12.4964,41.9028\n");
+    const std::string italiano = InDialetto(riferimento, {';', ','});
+    // The site's id and coordinates are echoed as the input wrote them.
+    const auto conEco = [](std::string testo, const std::string &da, const std::string &a) {
+        for (std::size_t p = 0; (p = testo.find(da, p)) != std::string::npos; p += a.size()) testo.replace(p, da.size(), a);
+        return testo;
+    };
+    struct Caso {
+        const char *nome;
+        std::string ingresso;
+        OpzioniLotto opzioni;
+        std::string atteso;
+    };
+    OpzioniLotto internazionale;
+    internazionale.stile = StileUscita::Internazionale;
+    OpzioniLotto puntoImposto;
+    puntoImposto.decimale = '.';
+    const Caso casi[] = {
+        {"comma and point", "id,lon,lat\nA,12.4964,41.9028\n", {}, riferimento},
+        {"semicolon and decimal comma", "id;lon;lat\nA;12,4964;41,9028\n", {}, italiano},
+        {"semicolon with decimal points", "id;lon;lat\nA;12.4964;41.9028\n", {},
+         conEco(italiano, "\nA;12,4964;41,9028;", "\nA;12.4964;41.9028;")},
+        {"tab, BOM and CRLF", "\xEF\xBB\xBFid\tlon\tlat\r\nA\t12,4964\t41,9028\r\n", {}, InDialetto(riferimento, {'\t', ','})},
+        {"blanks around header names", "id ; lon ; lat\nA;12,4964;41,9028\n", {}, italiano},
+        {"Italian input, international output", "id;lon;lat\nA;12,4964;41,9028\n", internazionale,
+         conEco(riferimento, "\nA,12.4964,41.9028,", "\nA,\"12,4964\",\"41,9028\",")},
+    };
+    for (const Caso &c : casi) EXPECT_EQ(esegui(c.ingresso, c.opzioni), c.atteso) << c.nome;
+
+    // A forced decimal point refuses a decimal comma, naming line and column.
+    const std::string rifiutata = esegui("id;lon;lat\nA;12,4964;41,9028\n", puntoImposto);
+    EXPECT_NE(rifiutata.find("ERRORE: riga 2, colonna 2 (lon): valore non valido: \"\"12,4964\"\""), std::string::npos)
+        << rifiutata;
+    // A header that does not name the columns says what it read.
+    std::istringstream senzaColonne("id|lon|lat\n1|2|3\n");
+    std::ostringstream scarto;
+    try {
+        EseguiLotto(calcolatore, senzaColonne, scarto, {});
+        ADD_FAILURE() << "no lon column";
+    } catch (const std::exception &e) {
+        EXPECT_NE(std::string(e.what()).find("separatore virgola: \"id|lon|lat\""), std::string::npos) << e.what();
+    }
+}
+
+// The one-row-per-site shape and the JSON lines carry the very values of the
+// whole record, in the same shortest-form text; a failed row keeps its place.
+TEST(Lotto, ShapesOfTheOutput)
+{
+    Calcolatore calcolatore(prova::InstallazioneDellaBuild());
+    const std::string ingresso = "id,lon,lat\nR,12.4964,41.9028\nA,13.3984,42.3512\nM,5,41.9\nX,abc,41\n";
+    const auto esegui = [&](OpzioniLotto opzioni) {
+        std::istringstream in(ingresso);
+        std::ostringstream out;
+        EseguiLotto(calcolatore, in, out, opzioni);
+        return out.str();
+    };
+    const auto righe = [](const std::string &testo) {
+        std::vector<std::string> r;
+        std::istringstream s(testo);
+        for (std::string riga; std::getline(s, riga);) r.push_back(riga);
+        return r;
+    };
+    const auto recordDi = [&](float lon, float lat) {
+        const CoordED50 ed50 = InED50({lon, lat, false});
+        return calcolatore.Calcola(ed50, {});
+    };
+    const TGIS_DatiOut roma = recordDi(12.4964f, 41.9028f), aquila = recordDi(13.3984f, 42.3512f);
+
+    // One row per site: the site's values under headers with state and unit.
+    const auto breve = righe(esegui({}));
+    ASSERT_EQ(breve.size(), 5u);
+    const auto intestazione = DivideRigaCsv(breve[0]);
+    EXPECT_EQ(intestazione, ColonneBreve(false));
+    for (const auto &[riga, rec] : {std::pair{1, roma}, std::pair{2, aquila}}) {
+        const auto campi = DivideRigaCsv(breve[static_cast<std::size_t>(riga)]);
+        ASSERT_EQ(campi.size(), intestazione.size());
+        const auto valore = [&](const std::string &nome) {
+            return campi[static_cast<std::size_t>(std::find(intestazione.begin(), intestazione.end(), nome) -
+                                                  intestazione.begin())];
+        };
+        EXPECT_EQ(valore("lon_ed50"), TestoFloat(rec.LonSitoED50));
+        EXPECT_EQ(valore("SLO_TR_anni"), TestoFloat(rec.SLO.Tr));
+        EXPECT_EQ(valore("SLV_ag_g"), TestoFloat(rec.SLV.ag));
+        EXPECT_EQ(valore("SLD_Fo"), TestoFloat(rec.SLD.Fo));
+        EXPECT_EQ(valore("SLC_Tc_s"), TestoFloat(rec.SLC.Tc_s));
+        EXPECT_EQ(valore("esito"), "ok");
+    }
+    EXPECT_EQ(breve[3].rfind("M,5,41.9,,,", 0), 0u) << breve[3];
+    EXPECT_EQ(breve[3].substr(breve[3].size() - 14), ",fuori griglia");
+    EXPECT_NE(breve[4].find(",\"ERRORE: riga 5, colonna 2 (lon): valore non valido"), std::string::npos) << breve[4];
+
+    // Chosen columns, in the order asked; with the grid points, weights that
+    // add up to one.
+    OpzioniLotto scelte;
+    scelte.campi = {"SLV_ag_g", "id", "peso_1", "peso_2", "peso_3", "peso_4", "distanza_km_1"};
+    const auto scelto = righe(esegui(scelte));
+    EXPECT_EQ(scelto[0], "SLV_ag_g,id,peso_1,peso_2,peso_3,peso_4,distanza_km_1");
+    const auto campi = DivideRigaCsv(scelto[1]);
+    EXPECT_EQ(campi[0], TestoFloat(roma.SLV.ag));
+    EXPECT_EQ(campi[1], "R");
+    EXPECT_NEAR(std::stod(campi[2]) + std::stod(campi[3]) + std::stod(campi[4]) + std::stod(campi[5]), 1.0, 1e-6);
+    EXPECT_GT(std::stod(campi[6]), 0.0);
+    EXPECT_LT(std::stod(campi[6]), 10.0) << "a grid point within a mesh step";
+    OpzioniLotto sconosciuta;
+    sconosciuta.campi = {"SLV_ag"};
+    EXPECT_THROW(esegui(sconosciuta), ErroreZentavo);
+
+    // JSON lines: the fields of `parametri --formato json`, after the row's own.
+    OpzioniLotto jsonl;
+    jsonl.forma = FormaLotto::Jsonl;
+    const auto linee = righe(esegui(jsonl));
+    ASSERT_EQ(linee.size(), 4u);
+    const auto primo = nlohmann::json::parse(linee[0]);
+    EXPECT_EQ(primo["id"], "R");
+    EXPECT_EQ(primo["esito"], "ok");
+    const auto atteso = nlohmann::json::parse(JsonRisultato(roma, {{}, std::nullopt, InED50({12.4964f, 41.9028f, false})}));
+    for (const char *campo : {"sito", "num_vert", "stati", "vertici"}) EXPECT_EQ(primo[campo], atteso[campo]) << campo;
+    EXPECT_EQ(nlohmann::json::parse(linee[2])["esito"], "fuori griglia");
+    EXPECT_FALSE(nlohmann::json::parse(linee[3]).contains("stati"));
 }
 
 std::string LeggeDalloZip(const fs::path &zip, const char *interno)
@@ -217,6 +360,37 @@ TEST(PuntiSismici, TwoColumnBlocksWithTheirHeaders)
     EXPECT_EQ(formato("A2"), "General");
     for (const char *valore : {"C2", "D2", "E2", "F2", "G2", "H2", "I2", "S46756"})
         EXPECT_EQ(formato(valore), "0.0000") << valore;
+}
+
+TEST(PuntiSismici, OneTableFormWithUnitsAndTheReturnPeriodAsANumber)
+{
+    const prova::CartellaTemporanea lavoro("tabella_griglia");
+    Calcolatore calcolatore(prova::InstallazioneDimostrativa());
+    const fs::path file = lavoro.percorso() / "griglia.xlsx";
+    ScriveTabellaGriglia(calcolatore.Griglia(), file);
+    ApreShape(prova::InstallazioneDimostrativa() / "Shape/Griglia/Griglia.shp");  // registers GDAL's drivers
+
+    EXPECT_NE(LeggeDalloZip(file, "xl/workbook.xml").find("name=\"Griglia NTC 2008\""), std::string::npos);
+    const std::string foglio = LeggeDalloZip(file, "xl/worksheets/sheet1.xml");
+    ASSERT_FALSE(foglio.empty());
+    const TGrigliaGeoDati &g = calcolatore.Griglia();
+    for (const auto &[cella, atteso] : std::vector<std::pair<std::string, std::string>>{
+             {"A1", "Id"}, {"D1", "TR [anni]"}, {"E1", "ag [g]"}, {"F1", "ag [g/10]"}, {"H1", "Tc* [s]"}})
+        EXPECT_EQ(CellaDelFoglio(foglio, cella).testo, atteso) << cella;
+    const auto numero = [&](const std::string &rif) { return std::stod(CellaDelFoglio(foglio, rif).testo); };
+    // Row 2 + 9·k + b: point k at the b-th reference period.
+    EXPECT_EQ(numero("A2"), g[0].Id[0]);
+    EXPECT_EQ(numero("D2"), 30);
+    EXPECT_EQ(numero("D8"), 475);
+    EXPECT_EQ(numero("D10"), 2475);
+    EXPECT_EQ(numero("A11"), g[0].Id[1]);
+    EXPECT_EQ(static_cast<float>(numero("F8")), g[6].ag[0]) << "tenths of g, as the grid stores them";
+    EXPECT_NEAR(numero("E8"), g[6].ag[0] / 10.0, 1e-7) << "g";
+    const std::string ultima = std::to_string(1 + kPuntiGriglia * kNumTR);
+    EXPECT_EQ(numero("A" + ultima), g[8].Id[kPuntiGriglia - 1]);
+    EXPECT_EQ(CellaDelFoglio(foglio, "A" + std::to_string(2 + kPuntiGriglia * kNumTR)).testo, "");
+    EXPECT_NE(foglio.find("<pane ySplit=\"1\""), std::string::npos) << "header row frozen";
+    EXPECT_NE(foglio.find("<autoFilter"), std::string::npos);
 }
 
 }  // namespace

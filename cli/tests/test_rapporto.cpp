@@ -91,7 +91,11 @@ TEST(Rapporto, MachineFormatsCarryEveryBit)
 
     const auto righe = RigheCsvRisultato(rec);
     ASSERT_EQ(righe.size(), 4u);
-    const std::size_t colonne = DivideRigaCsv(IntestazioneCsvRisultato()).size();
+    const auto intestazione = DivideRigaCsv(IntestazioneCsvRisultato());
+    const std::size_t colonne = intestazione.size();
+    // The per-vertex ag is not the decree's ag: its name says what it is.
+    EXPECT_EQ(intestazione[8 + 2 * 6 + 3], "ag_vertice_g9806_3");
+    EXPECT_EQ(DivideRigaCsv(righe[3])[8 + 2 * 6 + 3], TestoFloat(rec.agPunti[2][GIS_SLC]));
     for (const auto &r : righe) EXPECT_EQ(DivideRigaCsv(r).size(), colonne) << r;
     const auto slv = DivideRigaCsv(righe[2]);
     EXPECT_EQ(slv[0], "SLV");
@@ -99,7 +103,7 @@ TEST(Rapporto, MachineFormatsCarryEveryBit)
 
     const auto json = nlohmann::json::parse(JsonRisultato(rec, {"Roma", std::nullopt, kSitoInGriglia}));
     EXPECT_EQ(static_cast<float>(json["stati"]["SLV"]["ag"].get<double>()), float{rec.SLV.ag});
-    EXPECT_EQ(static_cast<float>(json["vertici"][2]["ag"]["SLC"].get<double>()), float{rec.agPunti[2][GIS_SLC]});
+    EXPECT_EQ(static_cast<float>(json["vertici"][2]["ag_vertice_g9806"]["SLC"].get<double>()), float{rec.agPunti[2][GIS_SLC]});
     EXPECT_EQ(json["vertici"][3]["id"], 14);
     EXPECT_TRUE(json["sito"]["altitudine"].is_null());
     EXPECT_EQ(json["sito"]["comune"], "Roma");

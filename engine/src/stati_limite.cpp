@@ -24,13 +24,18 @@ float CoefficienteUso(uint8_t CU)
     }
 }
 
-EsitoTR CalcolaTRStatiLimite(uint8_t normativa, int32_t VN, uint8_t CU,
-                             int32_t &TR_SLV, int32_t &TR_SLC, int32_t &TR_SLD, int32_t &TR_SLO)
+float PeriodoRiferimento(uint8_t normativa, int32_t VN, uint8_t CU)
 {
     // The product of a 32-bit integer and a 24-bit mantissa is exact in
     // extended precision, so VR is rounded once.
-    float VR = round_to_f32(static_cast<Esteso>(VN) * CoefficienteUso(CU));
-    if (normativa == Norm_DM2008) VR = std::max(35.0f, VR);
+    const float VR = round_to_f32(static_cast<Esteso>(VN) * CoefficienteUso(CU));
+    return normativa == Norm_DM2008 ? std::max(35.0f, VR) : VR;
+}
+
+EsitoTR CalcolaTRStatiLimite(uint8_t normativa, int32_t VN, uint8_t CU,
+                             int32_t &TR_SLV, int32_t &TR_SLC, int32_t &TR_SLD, int32_t &TR_SLO)
+{
+    const float VR = PeriodoRiferimento(normativa, VN, CU);
 
     // ln(1 − P) of SLV, SLC, SLD, SLO, taken of extended constants.
     const Esteso logaritmi[4] = {std::log(0.90L), std::log(0.95L), std::log(0.37L), std::log(0.19L)};

@@ -38,6 +38,11 @@ std::optional<int32_t> TRInversoLog(int32_t T2, int32_t T1, float P, float A2, f
 
 std::optional<int32_t> TRDaPGA(const TMaglieTR &records, float P, float lon, float lat)
 {
+    return TRDaPGAConCampo(records, P, lon, lat).TR;
+}
+
+EsitoTRDaPGA TRDaPGAConCampo(const TMaglieTR &records, float P, float lon, float lat)
+{
     // Slots of the distinct vertices, in the order the search left them.
     int slot[kSlotMaglia];
     int n = 0;
@@ -54,19 +59,20 @@ std::optional<int32_t> TRDaPGA(const TMaglieTR &records, float P, float lon, flo
         return MediaPesataDistanze(n, lons, lats, ag, lon, lat);
     };
 
-    if (ConfrontaConTolleranza(P, 0.0f) <= 0) return 0;
+    if (ConfrontaConTolleranza(P, 0.0f) <= 0) return {0, CampoPGA::Sotto};
     // All nine first: a NaN compares as "above" every P, so a site whose ag is
     // not a number would otherwise answer 2475 years as if it were valid.
     float agTR[kNumTR];
     for (int k = 0; k < kNumTR; ++k) {
         agTR[k] = agSito(k);
-        if (!(std::isfinite(agTR[k]) && agTR[k] > 0)) return std::nullopt;
+        if (!(std::isfinite(agTR[k]) && agTR[k] > 0)) return {};
     }
-    if (ConfrontaConTolleranza(P, agTR[0]) <= 0) return kTRMin;
+    if (const int rispettoAlPrimo = ConfrontaConTolleranza(P, agTR[0]); rispettoAlPrimo <= 0)
+        return {kTRMin, rispettoAlPrimo < 0 ? CampoPGA::Sotto : CampoPGA::Entro};
     for (int k = 1; k < kNumTR; ++k)
         if (ConfrontaConTolleranza(P, agTR[k]) <= 0)
-            return TRInversoLog(kTempiRitornoRif[k], kTempiRitornoRif[k - 1], P, agTR[k], agTR[k - 1]);
-    return kTRMax;
+            return {TRInversoLog(kTempiRitornoRif[k], kTempiRitornoRif[k - 1], P, agTR[k], agTR[k - 1])};
+    return {kTRMax, CampoPGA::Oltre};
 }
 
 }  // namespace zentavo

@@ -29,16 +29,21 @@ TEST(TRDaPGA, EsempiSuUnSoloPuntoDiGriglia)
     struct Caso {
         float pga;  // g
         int32_t TR;
+        CampoPGA campo;
     };
+    constexpr CampoPGA entro = CampoPGA::Entro, sotto = CampoPGA::Sotto, oltre = CampoPGA::Oltre;
     const Caso casi[] = {
-        {0.0f, 0},      {0.000005f, 0}, {-0.3f, 0},    // zero or below, within tolerance
-        {0.05f, 30},    {0.1f, 30},                    // at or below the 30-year value
-        {0.2f, 475},    {0.26f, 975},   {0.23f, 697},  // on and between the reference periods
-        {0.11f, 39},    {0.5f, 2475},                  // above the 2475-year value
+        {0.0f, 0, sotto},     {0.000005f, 0, sotto}, {-0.3f, 0, sotto},     // zero or below, within tolerance
+        {0.05f, 30, sotto},   {0.1f, 30, entro},     {0.100004f, 30, entro}, // below, at the 30-year value
+        {0.2f, 475, entro},   {0.26f, 975, entro},   {0.23f, 697, entro},    // on and between the periods
+        {0.11f, 39, entro},   {0.35f, 2475, entro},  {0.5f, 2475, oltre},    // at and above the 2475-year value
     };
     for (const Caso &c : casi) {
         const float P = static_cast<float>(static_cast<long double>(c.pga) * 10);
         EXPECT_EQ(TRDaPGA(motore->MaglieTR, P, lon, lat), c.TR) << "pga " << c.pga;
+        const EsitoTRDaPGA esito = TRDaPGAConCampo(motore->MaglieTR, P, lon, lat);
+        EXPECT_EQ(esito.TR, c.TR) << "pga " << c.pga;
+        EXPECT_EQ(esito.campo, c.campo) << "pga " << c.pga;
     }
 }
 

@@ -8,7 +8,11 @@ BarraStatoMappa::BarraStatoMappa(QWidget *genitore) : QStatusBar(genitore) {
     setObjectName(QStringLiteral("StatusBar1"));
     setSizeGripEnabled(false);
     coordinate_ = new QLabel(this);
-    coordinate_->setFixedWidth(270);
+    // Wide enough for the longest reading in this font, so the coordinates
+    // are never clipped.
+    coordinate_->setMinimumWidth(
+        coordinate_->fontMetrics().horizontalAdvance(QStringLiteral("Longitudine = -180.0000° - Latitudine = -90.0000°")) +
+        16);
     nomi_ = new QLabel(this);
     nomi_->setMinimumWidth(50);
     addWidget(coordinate_);

@@ -11,6 +11,10 @@ LegendaGriglia::LegendaGriglia(QWidget *genitore) : QFrame(genitore) {
     auto *riga = new QHBoxLayout(this);
     riga->setContentsMargins(0, 1, 0, 1);
     riga->setSpacing(0);
+    titolo_ = new QLabel(this);
+    titolo_->setObjectName(QStringLiteral("TitoloLegenda"));
+    titolo_->setContentsMargins(4, 0, 8, 0);
+    riga->addWidget(titolo_);
     for (auto &cella : celle_) {
         cella = new QLabel(this);
         cella->setFixedSize(69, 20);
@@ -23,7 +27,10 @@ LegendaGriglia::LegendaGriglia(QWidget *genitore) : QFrame(genitore) {
     riga->addStretch(1);
 }
 
-void LegendaGriglia::Imposta(const ColoriClassiT &colori, const std::array<QString, kNumConfini> &testi) {
+void LegendaGriglia::Imposta(const ColoriClassiT &colori, const std::array<QString, kNumConfini> &testi,
+                             const QString &titolo) {
+    titolo_->setText(titolo);
+    titolo_->setAccessibleName(titolo);
     for (int i = 0; i < kNumConfini; ++i) {
         celle_[i]->setText(testi[i]);
         celle_[i]->setStyleSheet(

@@ -1,6 +1,11 @@
 #include "form/pannello_geografico.hpp"
 
+#include <QCheckBox>
 #include <QToolButton>
+#include <algorithm>
+#include <filesystem>
+
+#include "form/caricamento_layer.hpp"
 
 namespace zentavo::mappa {
 
@@ -28,6 +33,30 @@ PannelloGeografico::PannelloGeografico(QWidget *genitore)
     CheckBox5 = AggiungiCasella(QStringLiteral("STRADE"), true, true);
     SpinEdit5 = AggiungiSpin(QStringLiteral("Spessore"), 1);
     SpeedButton12 = AggiungiPulsante(QStringLiteral("Colore"), scegli);
+}
+
+void PannelloGeografico::SegnalaStratiMancanti(const std::vector<std::string> &mancanti) {
+    const auto manca = [&](const char *file) { return std::find(mancanti.begin(), mancanti.end(), file) != mancanti.end(); };
+    const auto segnala = [](QCheckBox *casella, const QStringList &file, bool tutti) {
+        if (file.isEmpty()) return;
+        casella->setToolTip(QStringLiteral("Strato non installato: ") + file.join(QStringLiteral(", ")));
+        if (!tutti) return;
+        casella->setChecked(false);
+        casella->setEnabled(false);
+    };
+    const auto mancantiTra = [&](std::initializer_list<const char *> file) {
+        QStringList elenco;
+        for (const char *f : file)
+            if (manca(f)) elenco << QString::fromUtf8(std::filesystem::path(f).filename().string());
+        return elenco;
+    };
+    // Either roads file would do: only the second is reported when both lack.
+    const QStringList strade = mancantiTra({kFileStradeRiserva});
+    segnala(CheckBox5, strade, !strade.isEmpty());
+    const QStringList acque = mancantiTra({kFileLaghi, kFileFiumi});
+    segnala(CheckBox3, acque, acque.size() == 2);
+    const QStringList griglia = mancantiTra({kFileGriglia});
+    segnala(CB_VisGriglia, griglia, !griglia.isEmpty());
 }
 
 }  // namespace zentavo::mappa

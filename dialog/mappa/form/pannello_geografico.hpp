@@ -2,6 +2,9 @@
 // style, value labels, return period, label font), lakes and rivers, roads.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "form/pannello_opzioni.hpp"
 
 namespace zentavo::mappa {
@@ -11,6 +14,12 @@ class PannelloGeografico : public PannelloOpzioni {
 
 public:
     explicit PannelloGeografico(QWidget *genitore);
+
+    // Says, once and where the person looks for it, which layers of the
+    // install folder were missing (their paths as the layer loading lists
+    // them): an item whose layers are all missing is unticked and disabled,
+    // and its tooltip names the missing files.
+    void SegnalaStratiMancanti(const std::vector<std::string> &mancanti);
 
     QCheckBox *CB_VisGriglia;       // "GRIGLIA"
     QSpinBox *SE_DimPntGriglia;     // "Dimensione punti"

@@ -185,11 +185,7 @@ void TFMapMain::FormCreate() {
     // province that no longer exists would list no municipality.
     CaricaProvince();
     RichiedeLayerAmministrativi(mancanti);
-    if (!mancanti.empty()) {
-        QStringList file;
-        for (const auto &m : mancanti) file << QString::fromStdString(m);
-        StatusBar1->ImpostaPannello(1, QStringLiteral("Layer non disponibili: ") + file.join(QStringLiteral(", ")));
-    }
+    Panel7->SegnalaStratiMancanti(mancanti);
 
     ColoriClassiT colori{};
     RangeColoriT confini{};

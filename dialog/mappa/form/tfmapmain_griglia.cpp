@@ -9,6 +9,7 @@
 #include "form/pannello_geografico.hpp"
 #include "form/tfmapmain.hpp"
 #include "zentavo/motore/griglia.hpp"
+#include "zentavo/motore/stati_limite.hpp"
 
 namespace zentavo::mappa {
 
@@ -17,7 +18,8 @@ void TFMapMain::ColoraGriglia(uint8_t indice, ColoriClassiT &colori, RangeColori
     ColoraGrigliaLayer(*Map, kLayerGriglia, MotoreGIS.GrigliaGeoDati[indice], opz,
                        Panel7->CB_VisEticPnt->isChecked(), colori, confini);
     RangeColori = confini;
-    Panel9->Imposta(colori, TestiLegenda(confini));
+    Panel9->Imposta(colori, TestiLegenda(confini),
+                    QStringLiteral("ag [g], TR %1 anni").arg(kTempiRitornoRif[indice]));
 }
 
 void TFMapMain::CB_VisGrigliaToolButtonClick() {

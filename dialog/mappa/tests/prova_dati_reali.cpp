@@ -2,10 +2,12 @@
 // it is not there.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QTest>
 #include <filesystem>
 
 #include "form/barra_stato_mappa.hpp"
+#include "form/pannello_geografico.hpp"
 #include "form/tfmapmain.hpp"
 #include "zentavo/motore/griglia.hpp"
 
@@ -34,7 +36,8 @@ TEST(DatiReali, SetteLayerEGrigliaColorata) {
     EXPECT_TRUE(mappa.Extents().Contiene(12.5, 41.9));
     EXPECT_TRUE(mappa.Extents().Contiene(18.5, 36.6));
     if (form.sf_Road->NumShapes() == 0) {
-        EXPECT_TRUE(form.StatusBar1->TestoPannello(1).contains(QStringLiteral("roads")));
+        EXPECT_FALSE(form.Panel7->CheckBox5->isEnabled());
+        EXPECT_TRUE(form.Panel7->CheckBox5->toolTip().contains(QStringLiteral("roads")));
     }
 }
 

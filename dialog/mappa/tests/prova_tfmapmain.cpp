@@ -101,6 +101,7 @@ TEST_F(FormMappa, ApreConIPredefinitiSetteLayerEGrigliaColorata) {
     EXPECT_EQ(form->azioni->Action14->shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_TRUE(form->StatusBar1->TestoPannello(1).isEmpty());
     EXPECT_FALSE(form->Panel9->isVisible());
+    EXPECT_EQ(form->Panel9->Titolo()->text(), QStringLiteral("ag [g], TR 475 anni"));
     EXPECT_EQ(form->layerHandle, -1);
     EXPECT_EQ(form->shpHandle, -1);
 
@@ -124,7 +125,12 @@ TEST_F(FormMappa, StradeMancantiOSostituite) {
     Prepara(false);
     {
         auto form = Apri();
-        EXPECT_TRUE(form->StatusBar1->TestoPannello(1).contains(QStringLiteral("ITA_roads.shp")));
+        // Said once on the item itself, never over the status bar's readings.
+        EXPECT_TRUE(form->StatusBar1->TestoPannello(1).isEmpty());
+        EXPECT_FALSE(form->Panel7->CheckBox5->isEnabled());
+        EXPECT_FALSE(form->Panel7->CheckBox5->isChecked());
+        EXPECT_TRUE(form->Panel7->CheckBox5->toolTip().contains(QStringLiteral("ITA_roads.shp")));
+        EXPECT_TRUE(form->Panel7->CheckBox3->isEnabled());
         ASSERT_EQ(form->Map->NumLayers(), kNumLayerBase);
         EXPECT_EQ(form->sf_Road->NumShapes(), 0);
         EXPECT_EQ(form->Map->LayerShapefile(kLayerLaghi)->NumShapes(), 1);  // later handles unchanged
@@ -135,7 +141,7 @@ TEST_F(FormMappa, StradeMancantiOSostituite) {
                     {{FormaDa(kFormaLinea, {{{0, 0}, {1, 1}}}), {}}, {FormaDa(kFormaLinea, {{{2, 2}, {3, 3}}}), {}}});
     auto form = Apri();
     EXPECT_EQ(form->sf_Road->NumShapes(), 2);
-    EXPECT_TRUE(form->StatusBar1->TestoPannello(1).isEmpty());
+    EXPECT_TRUE(form->Panel7->CheckBox5->isEnabled());
 }
 
 TEST_F(FormMappa, GrigliaAccesaSpentaELegenda) {

@@ -8,12 +8,10 @@
 #include <xlsxwriter.h>
 
 #include <array>
-#include <cstring>
 #include <string>
-#include <vector>
 
+#include "cartella_xlsx.hpp"
 #include "zentavo/archivio/file_binario.hpp"
-#include "zentavo/file/file_atomico.hpp"
 #include "zentavo/motore/errore.hpp"
 #include "zentavo/zentavo_dll.h"
 
@@ -56,12 +54,6 @@ Formati CreaFormati(lxw_workbook *wb)
     return f;
 }
 
-void Verifica(lxw_error e, const std::string &cosa)
-{
-    if (e != LXW_NO_ERROR)
-        throw ErroreZentavo(ZENTAVO_ERR_FILE, "Cartella di lavoro: " + cosa + ": " + lxw_strerror(e));
-}
-
 void ScriveIntestazione(lxw_worksheet *ws, lxw_col_t c, const Formati &f)
 {
     Verifica(worksheet_set_column(ws, c, c, kLarghezzaTempo, nullptr), "larghezza colonne");
@@ -85,68 +77,26 @@ void ScriveRiga(lxw_worksheet *ws, const TGrigliaGeoDati &g, int primo, lxw_row_
         Verifica(worksheet_write_number(ws, r, c + 2 + k, valori[k], f.numero), "cella");
 }
 
-// The workbook into `file`, a file of this call's own; `percorso` is the
-// name the user gave, for messages.
-void ScriveCartellaDiLavoro(const TGrigliaGeoDati &griglia, const std::filesystem::path &file,
-                            const std::filesystem::path &percorso)
+// The two column blocks, row by row across both (constant-memory mode).
+void RiempiePuntiSismici(lxw_workbook *wb, const TGrigliaGeoDati &griglia)
 {
-    lxw_workbook_options opzioni = {};
-    opzioni.constant_memory = LXW_TRUE;
-    lxw_workbook *wb = workbook_new_opt(file.c_str(), &opzioni);
-    if (!wb)
-        throw ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile creare la cartella di lavoro \"" + TestoPercorso(percorso) + "\"");
-    try {
-        lxw_worksheet *ws = workbook_add_worksheet(wb, "Sheet 1");
-        if (!ws) throw ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile creare il foglio \"Sheet 1\"");
-        const Formati f = CreaFormati(wb);
-        ScriveIntestazione(ws, 0, f);
-        ScriveIntestazione(ws, kColonnaSecondoBlocco, f);
-        const lxw_row_t righePrimo = kPuntiPrimoBlocco * kRighePerPunto;
-        const lxw_row_t righeSecondo = (kPuntiGriglia - kPuntiPrimoBlocco) * kRighePerPunto;
-        for (lxw_row_t r = 1; r <= righePrimo; ++r) {
-            ScriveRiga(ws, griglia, 0, r, 0, f);
-            if (r <= righeSecondo) ScriveRiga(ws, griglia, kPuntiPrimoBlocco, r, kColonnaSecondoBlocco, f);
-        }
-    } catch (...) {
-        workbook_close(wb);
-        throw;
+    lxw_worksheet *ws = NuovoFoglio(wb, "Sheet 1");
+    const Formati f = CreaFormati(wb);
+    ScriveIntestazione(ws, 0, f);
+    ScriveIntestazione(ws, kColonnaSecondoBlocco, f);
+    const lxw_row_t righePrimo = kPuntiPrimoBlocco * kRighePerPunto;
+    const lxw_row_t righeSecondo = (kPuntiGriglia - kPuntiPrimoBlocco) * kRighePerPunto;
+    for (lxw_row_t r = 1; r <= righePrimo; ++r) {
+        ScriveRiga(ws, griglia, 0, r, 0, f);
+        if (r <= righeSecondo) ScriveRiga(ws, griglia, kPuntiPrimoBlocco, r, kColonnaSecondoBlocco, f);
     }
-    Verifica(workbook_close(wb), "scrittura di \"" + TestoPercorso(percorso) + "\"");
 }
 
 }  // namespace
 
 void ScrivePuntiSismici(const TGrigliaGeoDati &griglia, const std::filesystem::path &percorso)
 {
-    try {
-        // The writer seeks back into its file, so it always writes a file of
-        // its own: beside the target when the target is replaced, in the
-        // system's temporary folder when the target is a device or a pipe
-        // that then receives the finished bytes.
-        const file::Destinazione dove = file::RisolveDestinazione(percorso);
-        file::FileAtomico temporaneo(dove.diretta ? std::filesystem::temp_directory_path() / percorso.filename()
-                                                  : dove.percorso);
-        temporaneo.Chiude();
-        ScriveCartellaDiLavoro(griglia, temporaneo.Temporaneo(), percorso);
-        if (!dove.diretta) {
-            temporaneo.Conferma();
-            return;
-        }
-        file::FileInLettura letto(temporaneo.Temporaneo());
-        file::FlussoUscita uscita(percorso);
-        std::vector<char> blocco(64 * 1024);
-        while (const std::size_t n = letto.Legge(blocco.data(), blocco.size()))
-            uscita.write(blocco.data(), static_cast<std::streamsize>(n));
-        uscita.Conferma();
-    } catch (const file::ErroreFile &e) {
-        // Caught before any work is done: one message naming the user's
-        // file, not the temporary's.
-        if (e.guasto() == file::Guasto::Apertura)
-            throw ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile creare la cartella di lavoro \"" +
-                                                      TestoPercorso(percorso) + "\"" +
-                                                      (e.codiceErrno() ? ": " + std::string(std::strerror(e.codiceErrno())) : ""));
-        throw ErroreZentavo(ZENTAVO_ERR_FILE, e.what());
-    }
+    ScriveCartellaXlsx(percorso, [&](lxw_workbook *wb) { RiempiePuntiSismici(wb, griglia); });
 }
 
 }  // namespace zentavo

@@ -14,16 +14,6 @@ namespace {
 
 using testo::FormatoFisso;
 
-struct StatoLimite {
-    const char *nome;
-    const TGIS_ParZS TGIS_DatiOut::*parametri;
-};
-
-constexpr std::array<StatoLimite, 4> kStati = {{{"SLO", &TGIS_DatiOut::SLO},
-                                                {"SLD", &TGIS_DatiOut::SLD},
-                                                {"SLV", &TGIS_DatiOut::SLV},
-                                                {"SLC", &TGIS_DatiOut::SLC}}};
-
 std::vector<int32_t> IdentificatoriOrdinati(const TGIS_DatiOut &rec)
 {
     // The record is packed: its integers are copied out, never bound by
@@ -60,7 +50,7 @@ std::vector<std::string> RigheRapporto(const TGIS_DatiOut &rec, const DatiRappor
     }
     righe.push_back("Valori dei parametri ag, Fo, Tc* per i periodi di ritorno TR associati a ciascun Stato Limite");
     righe.push_back("STATO LIMITE        TR [anni]\t\tag [g]\t\t  Fo\t\tTc* [s]");
-    for (const StatoLimite &s : kStati) {
+    for (const StatoLimiteRapporto &s : kStatiRapporto) {
         const TGIS_ParZS p = rec.*s.parametri;  // a copy: the record is packed
         righe.push_back(std::string("    ") + s.nome + "\t\t" + FormatoFisso(p.Tr, 5, 0) + "\t\t\t" +
                         FormatoFisso(p.ag, 5, 3) + "\t\t" + FormatoFisso(p.Fo, 5, 3) + "\t\t" +

@@ -16,10 +16,13 @@ struct ComuneTrovato {
     std::optional<float> altitudine;       // metres; nothing when unknown
 };
 
-// The record whose name equals `nome` ignoring a..z case (and whose province
-// equals `provincia` the same way, when given). Throws ErroreZentavo
-// (ZENTAVO_ERR_FORMATO) when none matches, or when several do and no
-// province tells them apart (the message lists their provinces).
+// The record whose name is `nome` as people write it: compared folded (case,
+// accents, apostrophes, hyphens, blanks, either half of a bilingual name),
+// then without joining words ("Reggio Calabria" for "Reggio di Calabria").
+// `provincia`, when given, is the province's name or its two-letter code.
+// Throws ErroreZentavo (ZENTAVO_ERR_FORMATO) when none matches (the message
+// suggests the three nearest names), or when several do and no province
+// tells them apart (the message lists them with their provinces).
 ComuneTrovato CercaComune(const std::filesystem::path &cartella, const std::string &nome,
                           const std::string &provincia = {});
 

@@ -9,10 +9,17 @@
 #include <string>
 
 #include "zentavo/cli/calcolatore.hpp"
+#include "zentavo/cli/lotto.hpp"
 
 namespace zentavo::cli {
 
-enum class Formato { Testo, Csv, Json };
+// Output formats; Markdown is offered where a person pastes the result into a
+// document.
+enum class Formato { Testo, Csv, Json, Markdown };
+
+// Flushes `s` and throws ErroreZentavo (ZENTAVO_ERR_FILE) naming `dove` when
+// anything written to it was lost.
+void VerificaScrittura(std::ostream &s, const std::string &dove);
 
 struct ArgomentiParametri {
     std::filesystem::path cartella;
@@ -31,13 +38,23 @@ struct ArgomentiLotto {
     bool ed50 = false;
     DatiOpera opera;
     int thread = 1;  // computing threads
+    std::optional<char> separatore, decimale;  // of the input; nothing: from its header
+    StileUscita stile = StileUscita::ComeIngresso;
+    FormaLotto forma = FormaLotto::Breve;
+    std::vector<std::string> campi;
+    bool vertici = false;
 };
 int ComandoLotto(const ArgomentiLotto &a, std::ostream &standard);
 
+// Units the peak acceleration may be given in.
+enum class UnitaAccelerazione { G, MetriSecondo2 };
+
 struct ArgomentiTempoRitorno {
     std::filesystem::path cartella;
-    float lon = 0, lat = 0, pga = 0;  // pga in g
+    float lon = 0, lat = 0, pga = 0;  // pga in `unita`
+    UnitaAccelerazione unita = UnitaAccelerazione::G;
     bool ed50 = false;
+    Formato formato = Formato::Testo;
 };
 int ComandoTempoRitorno(const ArgomentiTempoRitorno &a, std::ostream &uscita);
 
@@ -50,6 +67,7 @@ int ComandoConverti(const ArgomentiConverti &a, std::ostream &uscita);
 struct ArgomentiPuntiSismici {
     std::filesystem::path cartella;
     std::filesystem::path uscita;  // empty: cartella / "PuntiSismici.xls"
+    std::filesystem::path tabella;  // also the one-table workbook here, when not empty
 };
 int ComandoPuntiSismici(const ArgomentiPuntiSismici &a, std::ostream &uscita);
 

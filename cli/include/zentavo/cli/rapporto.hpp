@@ -36,7 +36,14 @@ std::vector<std::string> RigheCsvRisultato(const TGIS_DatiOut &rec);
 // a line feed.
 void ScriveRigheCsvRisultato(ScrittoreCsv &csv, std::string_view prefisso, const TGIS_DatiOut &rec);
 
-// JSON: one object with the site, the four limit states and the vertices.
-std::string JsonRisultato(const TGIS_DatiOut &rec, const DatiRapporto &dati);
+// JSON: one object with the site, the four limit states and the vertices,
+// indented by `rientro` blanks (-1: on one line).
+std::string JsonRisultato(const TGIS_DatiOut &rec, const DatiRapporto &dati, int rientro = 2);
+
+// The result as Markdown lines: `intestazione` as a list, the limit states as
+// a table (the report's decimals), the grid points; the report's warning line
+// alone for a site the grid does not cover.
+std::vector<std::string> RigheMarkdown(const TGIS_DatiOut &rec, const DatiRapporto &dati,
+                                       const std::vector<std::string> &intestazione);
 
 }  // namespace zentavo::cli

@@ -3,22 +3,29 @@
 // millions of rows.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <vector>
+
+#include "zentavo/cli/csv.hpp"
 
 namespace zentavo::cli {
 
 class ScrittoreCsv {
 public:
+    // Separator and decimal mark of what follows (',' and '.' until told).
+    void ImpostaDialetto(DialettoCsv dialetto) { dialetto_ = dialetto; }
+
     // The text as it is (already CSV).
     void Testo(std::string_view testo);
-    // A field, quoted only when it must be (as CampoCsv).
+    // A field, quoted only when it must be (as CampoCsv, for the separator).
     void Campo(std::string_view testo);
-    // The shortest text that reads back as the same float (as TestoFloat).
+    // The shortest text that reads back as the same float (as TestoFloat),
+    // with the dialect's decimal mark.
     void Numero(float valore);
     void Numero(int32_t valore);
-    void Separatore() { *Spazio(1) = ','; ++usati_; }
+    void Separatore() { *Spazio(1) = dialetto_.separatore; ++usati_; }
     void FineRiga() { *Spazio(1) = '\n'; ++usati_; }
 
     // Position of the next character, and a copy of the text already written
@@ -28,12 +35,15 @@ public:
     void Ripete(std::size_t da, std::size_t a);
 
     std::string_view Scritto() const { return {dati_.data(), usati_}; }
+    // Takes back what was written after position `posizione`.
+    void Riporta(std::size_t posizione) { usati_ = std::min(usati_, posizione); }
     void Svuota() { usati_ = 0; }
 
 private:
     // Room for n more characters; the caller advances usati_.
     char *Spazio(std::size_t n);
 
+    DialettoCsv dialetto_;
     std::vector<char> dati_;
     std::size_t usati_ = 0;
 };

@@ -16,6 +16,10 @@ inline constexpr int32_t kTRMax = 2475;
 // Use coefficient of use class CU (1..4 → 0.7, 1.0, 1.5, 2.0; any other → 2.0).
 float CoefficienteUso(uint8_t CU);
 
+// Reference period VR = VN · CoefficienteUso(CU) in years, single precision;
+// normativa 5 (2008 code) raises it to at least 35 years.
+float PeriodoRiferimento(uint8_t normativa, int32_t VN, uint8_t CU);
+
 enum class EsitoTR { Ok, Overflow };
 
 // Writes TR_SLV, TR_SLC, TR_SLD, TR_SLO (years, 30..2475) in that order.

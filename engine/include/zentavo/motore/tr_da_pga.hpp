@@ -25,4 +25,17 @@ std::optional<int32_t> TRInversoLog(int32_t T2, int32_t T1, float P, float A2, f
 // result is not a finite 32-bit integer.
 std::optional<int32_t> TRDaPGA(const TMaglieTR &records, float P, float lon, float lat);
 
+// Where P lies against the site's ag at the shortest and longest reference
+// periods: below the first (the answer is the 30-year floor, not a return
+// period the grid gives), above the last (the 2475-year ceiling), or within.
+enum class CampoPGA { Entro, Sotto, Oltre };
+
+struct EsitoTRDaPGA {
+    std::optional<int32_t> TR;  // as TRDaPGA
+    CampoPGA campo = CampoPGA::Entro;
+};
+
+// TRDaPGA, telling also whether P was outside the grid's range at the site.
+EsitoTRDaPGA TRDaPGAConCampo(const TMaglieTR &records, float P, float lon, float lat);
+
 }  // namespace zentavo

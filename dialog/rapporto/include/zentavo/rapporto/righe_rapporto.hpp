@@ -4,6 +4,7 @@
 // both, so the two never drift apart.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,16 @@ namespace zentavo {
 struct PuntoED50 {
     float lon, lat;  // decimal degrees
 };
+
+// The limit states in the order every report lists them: SLO, SLD, SLV, SLC.
+struct StatoLimiteRapporto {
+    const char *nome;
+    const TGIS_ParZS TGIS_DatiOut::*parametri;
+};
+inline constexpr std::array<StatoLimiteRapporto, 4> kStatiRapporto = {{{"SLO", &TGIS_DatiOut::SLO},
+                                                                      {"SLD", &TGIS_DatiOut::SLD},
+                                                                      {"SLV", &TGIS_DatiOut::SLV},
+                                                                      {"SLC", &TGIS_DatiOut::SLC}}};
 
 struct DatiRapporto {
     std::string comune;               // UTF-8; empty when no municipality is known

@@ -1,0 +1,153 @@
+#include "zentavo/cli/forme_lotto.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include <nlohmann/json.hpp>
+
+#include "zentavo/cli/rapporto.hpp"
+#include "zentavo/motore/errore.hpp"
+#include "zentavo/motore/interpolazione.hpp"
+#include "zentavo/zentavo_dll.h"
+
+namespace zentavo::cli {
+namespace {
+
+// Columns: the site (5), four per limit state (16), esito, then five per grid
+// point (20) that only --vertici shows by default.
+constexpr int kColonneSito = 5;
+constexpr int kColonnePerStato = 4;
+constexpr int kColonnaEsito = kColonneSito + 4 * kColonnePerStato;
+constexpr int kColonnePerVertice = 5;
+
+const std::vector<std::string> &TutteLeColonne()
+{
+    static const std::vector<std::string> colonne = [] {
+        std::vector<std::string> c = {"id", "lon", "lat", "lon_ed50", "lat_ed50"};
+        for (const StatoLimiteRapporto &s : kStatiRapporto)
+            for (const char *valore : {"_TR_anni", "_ag_g", "_Fo", "_Tc_s"}) c.push_back(s.nome + std::string(valore));
+        c.emplace_back("esito");
+        for (int k = 1; k <= 4; ++k)
+            for (const char *valore : {"id_", "lon_ed50_", "lat_ed50_", "distanza_km_", "peso_"})
+                c.push_back(valore + std::to_string(k));
+        return c;
+    }();
+    return colonne;
+}
+
+std::string TestoEsito(const RisultatoRiga &r)
+{
+    if (r.rec) return "ok";
+    if (r.fuoriGriglia) return "fuori griglia";
+    return "ERRORE: " + std::string(r.errore);
+}
+
+// Distance (km) and weight of each distinct grid point of the record, as the
+// interpolation weighs them; nothing for a site of an island zone, whose
+// values are not interpolated.
+struct Pesi {
+    bool validi = false;
+    std::array<float, 4> distanzaKm{}, peso{};
+};
+
+Pesi PesiVertici(const TGIS_DatiOut &rec, CoordED50 sito)
+{
+    Pesi p;
+    if (rec.NumVert <= 2) return p;
+    float distanze[4] = {};
+    int n = 0;
+    int slot[4] = {};
+    for (int k = 0; k < 4; ++k)
+        if (const int32_t id = rec.NumPunti[k]; id != 0) {
+            slot[n] = k;
+            distanze[n++] = DistanzaGeodetica(sito.lat, sito.lon, rec.LatPunti[k], rec.LonPunti[k]);
+        }
+    for (int i = 0; i < n; ++i) {
+        float indicatore[4] = {};
+        indicatore[i] = 1;
+        p.distanzaKm[slot[i]] = distanze[i] / 1000;
+        p.peso[slot[i]] = MediaPesata(n, distanze, indicatore);
+    }
+    p.validi = true;
+    return p;
+}
+
+}  // namespace
+
+std::vector<std::string> ColonneBreve(bool vertici)
+{
+    const auto &tutte = TutteLeColonne();
+    return {tutte.begin(), vertici ? tutte.end() : tutte.begin() + kColonnaEsito + 1};
+}
+
+FormatoreBreve::FormatoreBreve(const std::vector<std::string> &campi, bool vertici)
+{
+    const auto &tutte = TutteLeColonne();
+    nomi_ = campi.empty() ? ColonneBreve(vertici) : campi;
+    for (const std::string &nome : nomi_) {
+        const auto trovata = std::find(tutte.begin(), tutte.end(), nome);
+        if (trovata == tutte.end()) {
+            std::string elenco;
+            for (const std::string &c : tutte) elenco += (elenco.empty() ? "" : ",") + c;
+            throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "Colonna \"" + nome + "\" sconosciuta per --campi; colonne: " + elenco);
+        }
+        colonne_.push_back(static_cast<int>(trovata - tutte.begin()));
+    }
+}
+
+std::string FormatoreBreve::Intestazione(DialettoCsv dialetto) const
+{
+    std::string riga;
+    for (const std::string &nome : nomi_) riga += (riga.empty() ? "" : std::string(1, dialetto.separatore)) + nome;
+    return riga;
+}
+
+void FormatoreBreve::Scrive(ScrittoreCsv &csv, const RisultatoRiga &r) const
+{
+    const Pesi pesi = r.rec ? PesiVertici(*r.rec, r.sito) : Pesi{};
+    bool primo = true;
+    for (const int c : colonne_) {
+        if (!primo) csv.Separatore();
+        primo = false;
+        if (c == 0) csv.Campo(r.id);
+        else if (c == 1) csv.Campo(r.lon);
+        else if (c == 2) csv.Campo(r.lat);
+        else if (c == kColonnaEsito) csv.Campo(TestoEsito(r));
+        else if (!r.rec) continue;  // no value: an empty field
+        else if (c == 3) csv.Numero(float{r.rec->LonSitoED50});
+        else if (c == 4) csv.Numero(float{r.rec->LatSitoED50});
+        else if (c < kColonnaEsito) {
+            const int stato = (c - kColonneSito) / kColonnePerStato;
+            const TGIS_ParZS p = r.rec->*kStatiRapporto[static_cast<std::size_t>(stato)].parametri;
+            const float valori[kColonnePerStato] = {p.Tr, p.ag, p.Fo, p.Tc_s};
+            csv.Numero(valori[(c - kColonneSito) % kColonnePerStato]);
+        } else {
+            const int vertice = (c - kColonnaEsito - 1) / kColonnePerVertice;
+            const int32_t id = r.rec->NumPunti[vertice];
+            if (id == 0) continue;  // a repeated grid point: no fifth distinct one
+            switch ((c - kColonnaEsito - 1) % kColonnePerVertice) {
+            case 0: csv.Numero(id); break;
+            case 1: csv.Numero(float{r.rec->LonPunti[vertice]}); break;
+            case 2: csv.Numero(float{r.rec->LatPunti[vertice]}); break;
+            case 3: if (pesi.validi) csv.Numero(pesi.distanzaKm[static_cast<std::size_t>(vertice)]); break;
+            default: if (pesi.validi) csv.Numero(pesi.peso[static_cast<std::size_t>(vertice)]); break;
+            }
+        }
+    }
+    csv.FineRiga();
+}
+
+void ScriveJsonl(std::string &uscita, const RisultatoRiga &r)
+{
+    const nlohmann::json testa = {{"id", r.id}, {"lon", r.lon}, {"lat", r.lat}, {"esito", TestoEsito(r)}};
+    std::string riga = testa.dump(-1);
+    if (r.rec) {
+        const std::string corpo = JsonRisultato(*r.rec, DatiRapporto{{}, std::nullopt, r.sito}, -1);
+        riga.back() = ',';
+        riga += corpo.substr(1);
+    }
+    uscita += riga;
+    uscita += '\n';
+}
+
+}  // namespace zentavo::cli

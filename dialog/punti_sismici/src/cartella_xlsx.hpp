@@ -1,0 +1,27 @@
+// What both workbooks share: every writer call checked, and a workbook
+// written safely (a temporary of its own, then replacing the target).
+#pragma once
+
+#include <xlsxwriter.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace zentavo {
+
+// Throws ErroreZentavo (ZENTAVO_ERR_FILE) naming `cosa` unless `e` is success.
+void Verifica(lxw_error e, const std::string &cosa);
+
+// A new worksheet named `nome` of `wb`; throws when the writer refuses it.
+lxw_worksheet *NuovoFoglio(lxw_workbook *wb, const char *nome);
+
+// Creates a workbook in constant-memory mode (rows are streamed to disk, so
+// they must be written in order), lets `riempie` fill it, and closes it; the
+// finished file then replaces `percorso` (a link is followed to the file it
+// names), or is copied into it when `percorso` is a device or a pipe
+// (/dev/null, /dev/stdout); a folder is refused. A failure at any point leaves
+// a previous file intact. Throws ErroreZentavo.
+void ScriveCartellaXlsx(const std::filesystem::path &percorso, const std::function<void(lxw_workbook *)> &riempie);
+
+}  // namespace zentavo
