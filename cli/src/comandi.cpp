@@ -83,7 +83,9 @@ int ComandoLotto(const ArgomentiLotto &a, std::ostream &standard)
     else VerificaScrittura(uscita, "standard output");
     if (barra.Attiva()) std::cerr << RiepilogoLotto(esito) << '\n';
     if (esito.errori > 0) {
-        std::cerr << "zentavo: " << esito.errori << " siti su " << esito.siti << " non calcolati (righe ERRORE)\n";
+        const char *dove = a.forma == FormaLotto::Lungo ? "righe ERRORE" : a.forma == FormaLotto::Jsonl ? "campo esito"
+                                                                                                      : "colonna esito";
+        std::cerr << "zentavo: " << esito.errori << " siti su " << esito.siti << " non calcolati (" << dove << ")\n";
         return 1;
     }
     return 0;
