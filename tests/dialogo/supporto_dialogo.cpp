@@ -97,7 +97,11 @@ QStringList RigheComando(const std::string &cartella, const QStringList &argomen
     EXPECT_EQ(comando.exitCode(), 0) << comando.readAllStandardError().toStdString();
     QStringList righe = QString::fromUtf8(comando.readAllStandardOutput()).split(QLatin1Char('\n'));
     if (!righe.isEmpty() && righe.last().isEmpty()) righe.removeLast();
-    return righe;
+    // The command's own heading ends at the first empty line; the report
+    // follows.
+    const qsizetype fineIntestazione = righe.indexOf(QString());
+    EXPECT_GT(fineIntestazione, 0) << "the command's heading";
+    return righe.mid(fineIntestazione + 1);
 }
 
 std::vector<uint8_t> ContenutoFile(const std::filesystem::path &percorso) {

@@ -76,8 +76,8 @@ void Sceglie(QComboBox *elenco, const QString &voce);
 // The report's lines in the results panel.
 QStringList RigheRisultati(QWidget *dialogo);
 
-// The lines the built command `zentavo parametri ARGS --cartella CARTELLA`
-// prints.
+// The report lines the built command `zentavo parametri ARGS --cartella
+// CARTELLA` prints below its heading.
 QStringList RigheComando(const std::string &cartella, const QStringList &argomenti);
 
 std::vector<uint8_t> ContenutoFile(const std::filesystem::path &percorso);
