@@ -1,13 +1,12 @@
-// A private copy of the built Zentavo_dll.so in a temporary folder, loaded with
-// dlopen, so that each test controls the "GeoDati.dat" beside it.
+// A private copy of the built library in a temporary folder, loaded by path,
+// so that each test controls the "GeoDati.dat" beside it.
 #pragma once
-
-#include <dlfcn.h>
 
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 
+#include "carica_modulo.h"
 #include "griglia_prova.hpp"
 #include "zentavo/zentavo_dll.h"
 
@@ -17,18 +16,20 @@ class LibreriaProva {
 public:
     LibreriaProva()
     {
-        std::filesystem::copy_file(ZENTAVO_DLL_PATH, cartella_.percorso() / "Zentavo_dll.so");
-        handle_ = dlopen((cartella_.percorso() / "Zentavo_dll.so").c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!handle_) throw std::runtime_error(dlerror());
+        const std::filesystem::path copia = cartella_.percorso() / ZENTAVO_DLL_NOME;
+        std::filesystem::copy_file(ZENTAVO_DLL_PATH, copia);
+        const auto u8 = copia.u8string();
+        modulo_ = CaricaModulo(std::string(u8.begin(), u8.end()).c_str());
+        if (!modulo_) throw std::runtime_error(ErroreModulo());
     }
-    ~LibreriaProva() { dlclose(handle_); }
+    ~LibreriaProva() { ScaricaModulo(modulo_); }
     LibreriaProva(const LibreriaProva &) = delete;
     LibreriaProva &operator=(const LibreriaProva &) = delete;
 
     template <class Funzione>
     Funzione *Esportazione(const char *nome) const
     {
-        void *simbolo = dlsym(handle_, nome);
+        const ZentavoFunzione simbolo = SimboloModulo(modulo_, nome);
         if (!simbolo) throw std::runtime_error(std::string("missing export ") + nome);
         return reinterpret_cast<Funzione *>(simbolo);
     }
@@ -37,7 +38,7 @@ public:
 
 private:
     CartellaTemporanea cartella_;
-    void *handle_ = nullptr;
+    ZentavoModulo modulo_ = nullptr;
 };
 
 }  // namespace zentavo::prova

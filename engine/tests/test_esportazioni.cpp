@@ -72,7 +72,7 @@ protected:
     decltype(&CalcolaTempiRitorno2) tempi2 = lib_.Esportazione<void ZENTAVO_CALL(int32_t, int32_t, int32_t, int32_t *, int32_t *, int32_t *, int32_t *)>("CalcolaTempiRitorno2");
     decltype(&CalcolaTempoRitornoDaPGA) daPGA = lib_.Esportazione<int32_t ZENTAVO_CALL(float, float, float)>("CalcolaTempoRitornoDaPGA");
     decltype(&ConvCoord_WGS84toED50) conv = lib_.Esportazione<void ZENTAVO_CALL(float, float, float *, float *)>("ConvCoord_WGS84toED50");
-    decltype(&ZentavoVersione) versione = lib_.Esportazione<void ZENTAVO_CALL(ZentavoStringa *)>("ZentavoVersione");
+    decltype(&ZentavoVersione) versione = lib_.Esportazione<void ZENTAVO_CALL_REGISTRO(ZentavoStringa *)>("ZentavoVersione");
     decltype(&ZentavoUltimoErrore) ultimoErrore = lib_.Esportazione<int32_t ZENTAVO_CALL(const char **)>("ZentavoUltimoErrore");
 };
 
@@ -181,7 +181,9 @@ TEST_F(Esportazioni, UnaFifoOUnaCartellaAlPostoDellaGrigliaSonoUnaGrigliaMancant
         const char *descrizione;
     };
     const Caso casi[] = {
+#ifndef _WIN32  // Windows has no named pipes among files
         {"FIFO", [](const std::filesystem::path &p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "è una FIFO"},
+#endif
         {"cartella", [](const std::filesystem::path &p) { std::filesystem::create_directory(p); }, "è una cartella"},
     };
     for (const Caso &c : casi) {
