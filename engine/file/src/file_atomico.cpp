@@ -7,6 +7,8 @@
 // (_wsopen_s, _read, _write, _commit, _close).
 #include "zentavo/file/file_atomico.hpp"
 
+#include "zentavo/file/rinomina.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -327,8 +329,8 @@ void FileAtomico::Conferma()
 {
     Chiude();
     std::error_code e;
-    fs::rename(temporaneo_, destinazione_, e);
-    if (e) Errore(Guasto::Sostituzione, e.value(), "sostituire", destinazione_);
+    RinominaSostituendo(temporaneo_, destinazione_, e);
+    if (e) Errore(Guasto::Sostituzione, e.value(), "sostituire", destinazione_, e.message());
     confermato_ = true;
 }
 

@@ -82,8 +82,13 @@ TEST(FileAtomico, DueScrittoriSullaStessaDestinazioneNonSiMescolanoMai)
         while (!fermo) {
             std::error_code e;
             if (!fs::exists(destinazione, e)) continue;
-            const std::string letto = Contenuto(destinazione);
-            if (letto != a && letto != b) ++errori;
+            // Windows refuses to open a file in the moment it is replaced:
+            // no content then, which is not a mixed one.
+            std::ifstream f(destinazione, std::ios::binary);
+            if (!f.is_open()) continue;
+            std::ostringstream letto;
+            letto << f.rdbuf();
+            if (letto.str() != a && letto.str() != b) ++errori;
         }
     });
     std::thread primo(scrittore, a), secondo(scrittore, b);
