@@ -8,15 +8,20 @@
 
 #include "carica_modulo.h"
 #include "griglia_prova.hpp"
+#include "zentavo/file/file_atomico.hpp"
 #include "zentavo/zentavo_dll.h"
 
 namespace zentavo::prova {
 
 class LibreriaProva {
 public:
-    LibreriaProva()
+    // `sottocartella` (UTF-8), when given, is created in the temporary folder
+    // and holds the copy.
+    explicit LibreriaProva(const std::string &sottocartella = {})
+        : cartellaLibreria_(cartella_.percorso() / file::PercorsoDaTesto(sottocartella))
     {
-        const std::filesystem::path copia = cartella_.percorso() / ZENTAVO_DLL_NOME;
+        std::filesystem::create_directories(cartellaLibreria_);
+        const std::filesystem::path copia = cartellaLibreria_ / ZENTAVO_DLL_NOME;
         std::filesystem::copy_file(ZENTAVO_DLL_PATH, copia);
         const auto u8 = copia.u8string();
         modulo_ = CaricaModulo(std::string(u8.begin(), u8.end()).c_str());
@@ -34,10 +39,11 @@ public:
         return reinterpret_cast<Funzione *>(simbolo);
     }
 
-    std::filesystem::path FileGriglia() const { return cartella_.percorso() / "GeoDati.dat"; }
+    std::filesystem::path FileGriglia() const { return cartellaLibreria_ / "GeoDati.dat"; }
 
 private:
     CartellaTemporanea cartella_;
+    std::filesystem::path cartellaLibreria_;
     ZentavoModulo modulo_ = nullptr;
 };
 

@@ -464,5 +464,22 @@ TEST_F(Esportazioni, IlRisultatoNonDipendeDalloStatoDellaFpuDellOspite)
     }
 }
 
+// On Windows the library's folder came back with "?" for characters outside
+// the ANSI code page, and the grid beside the library was never found.
+TEST(CartellaDellaLibreria, FuoriDallaCodePageAnsiLaGrigliaAccantoVieneTrovata)
+{
+    LibreriaProva lib("Località ✓ 地震");
+    ScriveFile(lib.FileGriglia(), *prova::GrigliaCompleta(Reticolo()), 0);
+    const auto parametri =
+        lib.Esportazione<void ZENTAVO_CALL(float, float, int32_t, int32_t, int32_t, TGIS_DatiOut *)>(
+            "CalcolaParametriSismici");
+    const auto ultimoErrore = lib.Esportazione<int32_t ZENTAVO_CALL(const char **)>("ZentavoUltimoErrore");
+    TGIS_DatiOut rec = RecordDelChiamante();
+    parametri(12.21f, 41.71f, 50, 2, 0, &rec);
+    const char *messaggio = nullptr;
+    EXPECT_EQ(ultimoErrore(&messaggio), ZENTAVO_OK) << messaggio;
+    EXPECT_EQ(int32_t{rec.NumVert}, 4);
+}
+
 }  // namespace
 }  // namespace zentavo

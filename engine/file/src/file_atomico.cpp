@@ -223,6 +223,8 @@ std::string TestoPercorso(const fs::path &percorso)
     return std::string(u8.begin(), u8.end());
 }
 
+fs::path PercorsoDaTesto(const std::string &testo) { return fs::path(std::u8string(testo.begin(), testo.end())); }
+
 // ---- Reading ----
 
 FileInLettura::FileInLettura(const fs::path &percorso) : percorso_(percorso)
