@@ -97,10 +97,19 @@ controlla_tabelle "$objdump32" "$dll32"
 # N bytes of its "@N" in the list; ZentavoVersione (register convention, its
 # one argument in EAX) removes none.
 passo "Byte di argomenti delle esportazioni a 32 bit"
+simboli32=$(i686-w64-mingw32-nm -n "$dll32" | grep -iE '^[0-9a-f]+ [tT] ')
+# Disassembly of one symbol of the 32-bit DLL, from its address to the next.
+disassemblato32() {
+  local inizio fine
+  inizio=$(awk -v s="$1" '$3 == s { print $1; exit }' <<<"$simboli32")
+  [ -n "$inizio" ] || errore "simbolo $1 assente dalla DLL a 32 bit"
+  fine=$(awk -v a="$inizio" '$1 > a { print $1; exit }' <<<"$simboli32")
+  "$objdump32" -d --no-show-raw-insn --start-address="0x$inizio" --stop-address="0x$fine" "$dll32" |
+    grep -E '^\s*[0-9a-f]+:'
+}
 controlla_ret() {
   local simbolo=$1 atteso=$2 ritorni
-  ritorni=$("$objdump32" -d --no-show-raw-insn --disassemble="$simbolo" "$dll32" | grep -E '\sret' | awk '{$1=""; print}' | sort -u)
-  [ -n "$ritorni" ] || errore "$simbolo non trovato nel disassemblato"
+  ritorni=$(disassemblato32 "$simbolo" | grep -E '\sret' | awk '{$1=""; print}' | sort -u)
   echo "  $simbolo: $(tr '\n' ' ' <<<"$ritorni")"
   [ "$(tr -d ' \n' <<<"$ritorni")" = "$atteso" ] || errore "$simbolo: atteso '$atteso'"
 }
@@ -113,19 +122,46 @@ while read -r voce; do
     if [ "$n" -eq 0 ]; then controlla_ret "_$voce" "ret"; else controlla_ret "_$voce" "ret\$0x$(printf '%x' "$n")"; fi
   fi
 done < <(sed -n '/^EXPORTS/,$p' engine/Zentavo_dll.def | tail -n +2 | sed 's/^ *//' | grep -v '^$')
-echo "Disassemblato di CalcolaTempoRitornoDaPGA (il chiamato toglie i suoi 12 byte):"
-"$objdump32" -d --no-show-raw-insn --disassemble=_CalcolaTempoRitornoDaPGA@12 "$dll32" |
-  grep -E '^\s+[0-9a-f]+:' | tail -n 4
+echo "Fine di CalcolaTempoRitornoDaPGA (il chiamato toglie i suoi 12 byte):"
+disassemblato32 _CalcolaTempoRitornoDaPGA@12 | tail -n 3
+echo "Inizio di ZentavoVersione (l'argomento arriva in EAX):"
+disassemblato32 _ZentavoVersione | grep -m1 -E '%eax,'
+disassemblato32 _ZentavoVersione | sed -n '1,/call/p' | grep -qE 'mov +%eax,' ||
+  errore "ZentavoVersione non prende il suo argomento da EAX"
+
+# A program that links the 32-bit import library binds the plain names.
+passo "Collegamento con la libreria di importazione a 32 bit"
+prova_c=build/windows-i686/collega_importazione.c
+cat > "$prova_c" <<'FINE'
+#include "zentavo/zentavo_dll.h"
+int main(void)
+{
+    ZentavoStringa s = 0;
+    ZentavoVersione(&s);
+    return CalcolaTempoRitornoDaPGA(12.0f, 42.0f, 0.1f) + (int)ZentavoUltimoErrore(0);
+}
+FINE
+i686-w64-mingw32-gcc-posix -Iengine/include "$prova_c" build/windows-i686/engine/libZentavo_dll.dll.a \
+  -o build/windows-i686/collega_importazione.exe
+legati=$("$objdump32" -p build/windows-i686/collega_importazione.exe |
+  sed -n '/DLL Name: Zentavo_dll.dll/,/^$/p' | awk 'NF == 3 && $2 ~ /^[0-9]+$/ { print $3 }' | sort | tr '\n' ' ')
+echo "  importa da Zentavo_dll.dll: $legati"
+[ "$legati" = "CalcolaTempoRitornoDaPGA ZentavoUltimoErrore ZentavoVersione " ] ||
+  errore "la libreria di importazione a 32 bit non lega i nomi semplici"
 
 # ---- The 64-bit tests under wine64 ----
 
 export WINEPREFIX="$radice/build/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 passo "Prefisso di wine in $WINEPREFIX"
-if [ ! -f "$WINEPREFIX/system.reg" ]; then wineboot -i >/dev/null 2>&1; fi
-# One wineserver for the whole run: each test program would otherwise start
-# and stop its own, and test discovery runs out of time.
+# One wineserver for the whole run, started first: each test program would
+# otherwise start and stop its own, and test discovery runs out of time. A
+# server left by an interrupted run of this prefix is ended before.
+mkdir -p "$WINEPREFIX"
+wineserver -k 2>/dev/null || true
+wineserver -w
 wineserver -p
 trap 'wineserver -k 2>/dev/null || true' EXIT
+if [ ! -f "$WINEPREFIX/system.reg" ]; then wineboot -i >/dev/null 2>&1; fi
 
 passo "Test del motore sotto wine64"
 ctest --preset windows-x86_64 $lavori
