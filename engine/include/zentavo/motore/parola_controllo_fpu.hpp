@@ -45,8 +45,9 @@ private:
 // The floating-point state every export computes in, whatever its host runs
 // with: many Windows compilers leave the x87 at 53-bit precision, and some
 // unmask exceptions or change the rounding in MXCSR. Both are set for the
-// export's duration and the caller's own come back at the end, its
-// exception flags included.
+// export's duration and the caller's own come back at the end (MXCSR with
+// its exception flags; the x87 flags are cleared, as ImpostaParolaControllo
+// says why).
 class AmbienteCalcoloEsportazione {
 public:
     AmbienteCalcoloEsportazione() : mxcsr_(LeggeMxcsr()) { ImpostaMxcsr(kMxcsrCalcolo); }
@@ -55,8 +56,7 @@ public:
     AmbienteCalcoloEsportazione &operator=(const AmbienteCalcoloEsportazione &) = delete;
 
 private:
-    // Declared first: MXCSR is back to the caller's only after the x87 is.
-    uint32_t mxcsr_;
+    uint32_t mxcsr_;  // the caller's
     ParolaControlloTemporanea x87_{kParolaControlloDialogo};
 };
 
