@@ -48,6 +48,23 @@ for arch in x86_64 i686; do
   cmake --install "build/gtest-windows-$arch-oggetti" >/dev/null
 done
 
+# The wine prefix and its one wineserver come before the builds: test
+# discovery runs the 64-bit test programs under wine at build time.
+export WINEPREFIX="$radice/build/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+passo "Prefisso di wine in $WINEPREFIX"
+# One wineserver for the whole run, started first: each test program would
+# otherwise start and stop its own, and test discovery runs out of time. A
+# server left by an interrupted run of this prefix is ended before.
+mkdir -p "$WINEPREFIX"
+wineserver -k 2>/dev/null || true
+wineserver -w
+wineserver -p
+trap 'wineserver -k 2>/dev/null || true' EXIT
+# Also on a prefix that exists: wineboot starts wine's own services with no
+# output attached. Started instead by the first test program, they would keep
+# that test's output pipe open and ctest would wait for it for ever.
+wineboot -i >/dev/null 2>&1
+
 for arch in x86_64 i686; do
   passo "Build windows-$arch"
   cmake --preset "windows-$arch" >/dev/null
@@ -151,20 +168,8 @@ echo "  importa da Zentavo_dll.dll: $legati"
 
 # ---- The 64-bit tests under wine64 ----
 
-export WINEPREFIX="$radice/build/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-passo "Prefisso di wine in $WINEPREFIX"
-# One wineserver for the whole run, started first: each test program would
-# otherwise start and stop its own, and test discovery runs out of time. A
-# server left by an interrupted run of this prefix is ended before.
-mkdir -p "$WINEPREFIX"
-wineserver -k 2>/dev/null || true
-wineserver -w
-wineserver -p
-trap 'wineserver -k 2>/dev/null || true' EXIT
-if [ ! -f "$WINEPREFIX/system.reg" ]; then wineboot -i >/dev/null 2>&1; fi
-
 passo "Test del motore sotto wine64"
-ctest --preset windows-x86_64 $lavori
+ctest --preset windows-x86_64 $lavori --timeout 300
 
 # ---- The same records on Linux and on 64-bit Windows ----
 
