@@ -139,8 +139,8 @@ while read -r voce; do
     if [ "$n" -eq 0 ]; then controlla_ret "_$voce" "ret"; else controlla_ret "_$voce" "ret\$0x$(printf '%x' "$n")"; fi
   fi
 done < <(sed -n '/^EXPORTS/,$p' engine/Zentavo_dll.def | tail -n +2 | sed 's/^ *//' | grep -v '^$')
-echo "Fine di CalcolaTempoRitornoDaPGA (il chiamato toglie i suoi 12 byte):"
-disassemblato32 _CalcolaTempoRitornoDaPGA@12 | tail -n 3
+echo "Ritorno di CalcolaTempoRitornoDaPGA (il chiamato toglie i suoi 12 byte):"
+disassemblato32 _CalcolaTempoRitornoDaPGA@12 | grep -m1 -B4 -E '\sret\s'
 echo "Inizio di ZentavoVersione (l'argomento arriva in EAX):"
 disassemblato32 _ZentavoVersione | grep -m1 -E '%eax,'
 disassemblato32 _ZentavoVersione | sed -n '1,/call/p' | grep -qE 'mov +%eax,' ||
