@@ -112,7 +112,7 @@ void LeggeConAppoggio(const std::string &percorso, TGrigliaGeoDati &appoggio, TG
     // as "incomplete".
     std::optional<file::FileInLettura> lettore;
     try {
-        lettore.emplace(percorso);
+        lettore.emplace(file::PercorsoDaTesto(percorso));
     } catch (const file::ErroreFile &e) {
         // The library's message names the file and says what it is instead.
         if (e.guasto() == file::Guasto::NonRegolare) throw ErroreZentavo(ZENTAVO_ERR_GRIGLIA_MANCANTE, e.what());

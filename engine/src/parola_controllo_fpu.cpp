@@ -25,4 +25,22 @@ void ImpostaParolaControllo(uint16_t) {}
 
 #endif
 
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__SSE__))
+
+uint32_t LeggeMxcsr()
+{
+    uint32_t registro = 0;
+    __asm__ __volatile__("stmxcsr %0" : "=m"(registro));
+    return registro;
+}
+
+void ImpostaMxcsr(uint32_t registro) { __asm__ __volatile__("ldmxcsr %0" : : "m"(registro)); }
+
+#else
+
+uint32_t LeggeMxcsr() { return kMxcsrCalcolo; }
+void ImpostaMxcsr(uint32_t) {}
+
+#endif
+
 }  // namespace zentavo

@@ -2,6 +2,10 @@
 
 #if defined(_WIN32)
 #include <windows.h>
+
+#include <filesystem>
+
+#include "zentavo/file/file_atomico.hpp"
 #else
 #include <dlfcn.h>
 #endif
@@ -17,12 +21,18 @@ std::string CartellaModuloCorrente()
 {
     std::string percorso;
 #if defined(_WIN32)
+    // The wide-character calls: an install folder named outside the ANSI
+    // code page would come back from the narrow ones with "?" in it. The
+    // folder is kept as UTF-8, like every path inside the engine.
     HMODULE modulo = nullptr;
-    if (GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                           reinterpret_cast<LPCSTR>(&Segnaposto), &modulo)) {
-        char nome[MAX_PATH + 1] = {};
-        const DWORD n = GetModuleFileNameA(modulo, nome, MAX_PATH);
-        percorso.assign(nome, n);
+    if (GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                           reinterpret_cast<LPCWSTR>(&Segnaposto), &modulo)) {
+        std::wstring nome(32768, L'\0');
+        const DWORD n = GetModuleFileNameW(modulo, nome.data(), static_cast<DWORD>(nome.size()));
+        if (n > 0 && n < nome.size()) {
+            nome.resize(n);
+            percorso = file::TestoPercorso(std::filesystem::path(nome));
+        }
     }
     const auto separatore = percorso.find_last_of("\\/");
 #else

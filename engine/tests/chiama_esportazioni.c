@@ -1,11 +1,11 @@
-/* A C host program: loads Zentavo_dll.so by path, looks every export up by
- * name through the public header's types and calls it. Prints one line per
+/* A C host program: loads the built library by path, looks every export up
+ * by name through the public header's types and calls it. Prints one line per
  * check and a closing "N passed, N failed" line. */
-#include <dlfcn.h>
 #include <math.h>
 #include <stdio.h>
 #include <string.h>
 
+#include "carica_modulo.h"
 #include "zentavo/zentavo_dll.h"
 
 static int passed, failed;
@@ -16,10 +16,8 @@ static void check(int ok, const char *what)
     if (ok) passed++; else failed++;
 }
 
-/* The POSIX idiom for turning dlsym's object pointer into a function pointer. */
 #define BIND(handle, name)                                                                    \
-    name##_t name##_p;                                                                        \
-    *(void **)(&name##_p) = dlsym(handle, #name);                                             \
+    name##_t name##_p = (name##_t)SimboloModulo(handle, #name);                               \
     check(name##_p != NULL, "export " #name)
 
 typedef void (ZENTAVO_CALL *CalcolaTempiRitorno_t)(int32_t, int32_t, int32_t *, int32_t *, int32_t *, int32_t *);
@@ -28,19 +26,19 @@ typedef void (ZENTAVO_CALL *CalcolaParametriSismici_t)(float, float, int32_t, in
 typedef void (ZENTAVO_CALL *CalcolaParametriSismici2_t)(int32_t, float, float, int32_t, int32_t, int32_t, TGIS_DatiOut *);
 typedef int32_t (ZENTAVO_CALL *CalcolaTempoRitornoDaPGA_t)(float, float, float);
 typedef void (ZENTAVO_CALL *ConvCoord_WGS84toED50_t)(float, float, float *, float *);
-typedef void (ZENTAVO_CALL *ZentavoVersione_t)(ZentavoStringa *);
+typedef void (ZENTAVO_CALL_REGISTRO *ZentavoVersione_t)(ZentavoStringa *);
 typedef const char *(ZENTAVO_CALL *ZentavoVersioneTesto_t)(void);
 typedef int32_t (ZENTAVO_CALL *ZentavoUltimoErrore_t)(const char **);
 
 int main(int argc, char **argv)
 {
     if (argc != 2) {
-        fprintf(stderr, "usage: chiama_esportazioni <path of Zentavo_dll.so>\n");
+        fprintf(stderr, "usage: chiama_esportazioni <path of the library>\n");
         return 2;
     }
-    void *lib = dlopen(argv[1], RTLD_NOW);
+    ZentavoModulo lib = CaricaModulo(argv[1]);
     if (!lib) {
-        fprintf(stderr, "dlopen: %s\n", dlerror());
+        fprintf(stderr, "%s\n", ErroreModulo());
         return 1;
     }
     BIND(lib, CalcolaTempiRitorno);
@@ -96,7 +94,7 @@ int main(int argc, char **argv)
         check(strcmp(ZentavoVersioneTesto_p(), "2025.11.1") == 0, "ZentavoVersioneTesto");
     }
 fine:
-    dlclose(lib);
+    ScaricaModulo(lib);
     printf("%d passed, %d failed\n", passed, failed);
     return failed ? 1 : 0;
 }

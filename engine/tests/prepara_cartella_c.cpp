@@ -15,7 +15,11 @@ int main(int argc, char **argv)
     using namespace zentavo;
     const fs::path cartella = argv[2];
     fs::create_directories(cartella);
-    fs::copy_file(argv[1], cartella / "Zentavo_dll.so", fs::copy_options::overwrite_existing);
+    // Removed first: copy_file's overwrite option fails on MinGW when the
+    // target exists.
+    const fs::path libreria = cartella / fs::path(argv[1]).filename();
+    fs::remove(libreria);
+    fs::copy_file(argv[1], libreria);
     const auto griglia = prova::GrigliaCompleta(prova::Reticolo(
         12.0f, 41.5f, 0.05f, 10, 10, 100, [](int, int) { return prova::ValoriCrescenti(); }));
     ScriveGeoDati((cartella / "GeoDati.dat").string(), *griglia);

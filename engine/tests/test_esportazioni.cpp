@@ -7,10 +7,12 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <memory>
 
 #include "entro_tempo.hpp"
 #include "libreria_prova.hpp"
 #include "zentavo/motore/interpolazione.hpp"
+#include "zentavo/motore/parola_controllo_fpu.hpp"
 
 namespace zentavo {
 namespace {
@@ -72,7 +74,7 @@ protected:
     decltype(&CalcolaTempiRitorno2) tempi2 = lib_.Esportazione<void ZENTAVO_CALL(int32_t, int32_t, int32_t, int32_t *, int32_t *, int32_t *, int32_t *)>("CalcolaTempiRitorno2");
     decltype(&CalcolaTempoRitornoDaPGA) daPGA = lib_.Esportazione<int32_t ZENTAVO_CALL(float, float, float)>("CalcolaTempoRitornoDaPGA");
     decltype(&ConvCoord_WGS84toED50) conv = lib_.Esportazione<void ZENTAVO_CALL(float, float, float *, float *)>("ConvCoord_WGS84toED50");
-    decltype(&ZentavoVersione) versione = lib_.Esportazione<void ZENTAVO_CALL(ZentavoStringa *)>("ZentavoVersione");
+    decltype(&ZentavoVersione) versione = lib_.Esportazione<void ZENTAVO_CALL_REGISTRO(ZentavoStringa *)>("ZentavoVersione");
     decltype(&ZentavoUltimoErrore) ultimoErrore = lib_.Esportazione<int32_t ZENTAVO_CALL(const char **)>("ZentavoUltimoErrore");
 };
 
@@ -181,7 +183,9 @@ TEST_F(Esportazioni, UnaFifoOUnaCartellaAlPostoDellaGrigliaSonoUnaGrigliaMancant
         const char *descrizione;
     };
     const Caso casi[] = {
+#ifndef _WIN32  // Windows has no named pipes among files
         {"FIFO", [](const std::filesystem::path &p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "è una FIFO"},
+#endif
         {"cartella", [](const std::filesystem::path &p) { std::filesystem::create_directory(p); }, "è una cartella"},
     };
     for (const Caso &c : casi) {
@@ -379,7 +383,7 @@ TEST_F(Esportazioni, GrigliaConValoriNonValidiRifiutataSenzaToccareIlRecord)
     }
 
     // A file of the right size holding only zeros: identifier 0 at point 1.
-    ScriveFile(lib_.FileGriglia(), TGrigliaGeoDati{}, 0);
+    ScriveFile(lib_.FileGriglia(), *std::make_unique<TGrigliaGeoDati>(), 0);  // 3 MB: not on the stack
     TGIS_DatiOut rec = RecordDelChiamante();
     parametri(12.21f, 41.71f, 50, 2, 0, &rec);
     std::string messaggio;
@@ -435,6 +439,68 @@ TEST_F(Esportazioni, ConversioneEVersione)
     EXPECT_EQ(int32_t{h.length}, 9);
     EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t *>(testo)), u"2025.11.1");
     EXPECT_EQ(std::string(lib_.Esportazione<const char *ZENTAVO_CALL()>("ZentavoVersioneTesto")()), "2025.11.1");
+}
+
+// The exports used to compute in whatever state the host left the FPU in: a
+// host at 53-bit x87 precision (the default of many Windows compilers), or
+// with SSE rounding down or flushing subnormals to zero, got other results.
+// The caller's state comes back after the call.
+TEST_F(Esportazioni, IlRisultatoNonDipendeDalloStatoDellaFpuDellOspite)
+{
+    TGIS_DatiOut atteso = RecordDelChiamante();
+    parametri(12.21f, 41.71f, 50, 2, 0, &atteso);
+    ASSERT_EQ(UltimoErrore(), ZENTAVO_OK);
+    const int32_t trAtteso = daPGA(12.21f, 41.71f, 0.0123f);
+
+    struct Caso {
+        const char *nome;
+        uint16_t x87;
+        uint32_t mxcsr;
+    };
+    const Caso casi[] = {
+        {"x87 a 53 bit", 0x027F, kMxcsrCalcolo},
+        {"x87 a 24 bit, arrotondamento verso zero", 0x0C7F, kMxcsrCalcolo},
+        {"SSE verso il basso", kParolaControlloDialogo, 0x3F80},
+        {"SSE con flush to zero", kParolaControlloDialogo, 0x9FC0},
+        {"eccezioni non mascherate", 0x0272, 0x1900},
+    };
+    const uint16_t x87Prova = LeggeParolaControllo();
+    const uint32_t mxcsrProva = LeggeMxcsr();
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        TGIS_DatiOut rec = RecordDelChiamante();
+        ImpostaParolaControllo(c.x87);
+        ImpostaMxcsr(c.mxcsr);
+        parametri(12.21f, 41.71f, 50, 2, 0, &rec);
+        const int32_t tr = daPGA(12.21f, 41.71f, 0.0123f);
+        const uint16_t x87Dopo = LeggeParolaControllo();
+        const uint32_t mxcsrDopo = LeggeMxcsr();
+        ImpostaMxcsr(mxcsrProva);
+        ImpostaParolaControllo(x87Prova);
+
+        EXPECT_EQ(std::memcmp(&rec, &atteso, sizeof rec), 0);
+        EXPECT_EQ(tr, trAtteso);
+        const uint16_t kBitRiservato = 0x0040;  // reads as 1 whatever was written
+        EXPECT_EQ(x87Dopo & ~kBitRiservato, c.x87 & ~kBitRiservato);
+        EXPECT_EQ(mxcsrDopo, c.mxcsr);
+    }
+}
+
+// On Windows the library's folder came back with "?" for characters outside
+// the ANSI code page, and the grid beside the library was never found.
+TEST(CartellaDellaLibreria, FuoriDallaCodePageAnsiLaGrigliaAccantoVieneTrovata)
+{
+    LibreriaProva lib("Località ✓ 地震");
+    ScriveFile(lib.FileGriglia(), *prova::GrigliaCompleta(Reticolo()), 0);
+    const auto parametri =
+        lib.Esportazione<void ZENTAVO_CALL(float, float, int32_t, int32_t, int32_t, TGIS_DatiOut *)>(
+            "CalcolaParametriSismici");
+    const auto ultimoErrore = lib.Esportazione<int32_t ZENTAVO_CALL(const char **)>("ZentavoUltimoErrore");
+    TGIS_DatiOut rec = RecordDelChiamante();
+    parametri(12.21f, 41.71f, 50, 2, 0, &rec);
+    const char *messaggio = nullptr;
+    EXPECT_EQ(ultimoErrore(&messaggio), ZENTAVO_OK) << messaggio;
+    EXPECT_EQ(int32_t{rec.NumVert}, 4);
 }
 
 }  // namespace

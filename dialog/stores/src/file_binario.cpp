@@ -1,8 +1,7 @@
 #include "zentavo/archivio/file_binario.hpp"
 
-#include <cstring>
-
 #include "zentavo/file/file_atomico.hpp"
+#include "zentavo/file/rinomina.hpp"
 #include "zentavo/motore/errore.hpp"
 #include "zentavo/zentavo_dll.h"
 
@@ -32,11 +31,12 @@ std::vector<uint8_t> LeggeFileIntero(const std::filesystem::path &percorso, std:
 void SostituisceFile(const std::filesystem::path &temporaneo, const std::filesystem::path &percorso)
 {
     std::error_code codice;
-    std::filesystem::rename(temporaneo, percorso, codice);
+    file::RinominaSostituendo(temporaneo, percorso, codice);
     if (codice) {
+        const std::string motivo = codice.message();
         std::filesystem::remove(temporaneo, codice);
-        throw ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile sostituire il file \"" + TestoPercorso(percorso) +
-                                                  "\": " + std::strerror(codice.value()));
+        throw ErroreZentavo(ZENTAVO_ERR_FILE,
+                            "Impossibile sostituire il file \"" + TestoPercorso(percorso) + "\": " + motivo);
     }
 }
 

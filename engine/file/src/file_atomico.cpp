@@ -7,6 +7,8 @@
 // (_wsopen_s, _read, _write, _commit, _close).
 #include "zentavo/file/file_atomico.hpp"
 
+#include "zentavo/file/rinomina.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -221,6 +223,8 @@ std::string TestoPercorso(const fs::path &percorso)
     return std::string(u8.begin(), u8.end());
 }
 
+fs::path PercorsoDaTesto(const std::string &testo) { return fs::path(std::u8string(testo.begin(), testo.end())); }
+
 // ---- Reading ----
 
 FileInLettura::FileInLettura(const fs::path &percorso) : percorso_(percorso)
@@ -327,8 +331,8 @@ void FileAtomico::Conferma()
 {
     Chiude();
     std::error_code e;
-    fs::rename(temporaneo_, destinazione_, e);
-    if (e) Errore(Guasto::Sostituzione, e.value(), "sostituire", destinazione_);
+    RinominaSostituendo(temporaneo_, destinazione_, e);
+    if (e) Errore(Guasto::Sostituzione, e.value(), "sostituire", destinazione_, e.message());
     confermato_ = true;
 }
 

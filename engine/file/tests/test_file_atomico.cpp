@@ -1,9 +1,11 @@
 #include "zentavo/file/file_atomico.hpp"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <atomic>
 #include <fstream>
@@ -80,8 +82,13 @@ TEST(FileAtomico, DueScrittoriSullaStessaDestinazioneNonSiMescolanoMai)
         while (!fermo) {
             std::error_code e;
             if (!fs::exists(destinazione, e)) continue;
-            const std::string letto = Contenuto(destinazione);
-            if (letto != a && letto != b) ++errori;
+            // Windows refuses to open a file in the moment it is replaced:
+            // no content then, which is not a mixed one.
+            std::ifstream f(destinazione, std::ios::binary);
+            if (!f.is_open()) continue;
+            std::ostringstream letto;
+            letto << f.rdbuf();
+            if (letto.str() != a && letto.str() != b) ++errori;
         }
     });
     std::thread primo(scrittore, a), secondo(scrittore, b);
@@ -143,7 +150,9 @@ TEST(LeggeFileRegolare, FileCartellaFifoEMancante)
     const fs::path file = c.percorso() / "file.dat", fifo = c.percorso() / "fifo.dat",
                    cartella = c.percorso() / "cartella.dat", manca = c.percorso() / "manca.dat";
     Scrive(file, "contenuto");
+#ifndef _WIN32  // Windows has no named pipes among files
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+#endif
     fs::create_directory(cartella);
 
     EXPECT_EQ(zentavo::file::LeggeFileRegolare(file, 100), std::vector<std::uint8_t>({'c', 'o', 'n', 't', 'e', 'n', 'u', 't', 'o'}));
@@ -154,7 +163,9 @@ TEST(LeggeFileRegolare, FileCartellaFifoEMancante)
         const char *testo;
     };
     const Caso casi[] = {
+#ifndef _WIN32
         {fifo, 100, Guasto::NonRegolare, "non è un file regolare, è una FIFO"},
+#endif
         {cartella, 100, Guasto::NonRegolare, "non è un file regolare, è una cartella"},
         {manca, 100, Guasto::Mancante, "manca.dat"},
         {file, 8, Guasto::TroppoGrande, "troppo grande (9 byte)"},
@@ -173,6 +184,8 @@ TEST(LeggeFileRegolare, FileCartellaFifoEMancante)
     }
 }
 
+// Links, FIFOs and the descriptors behind /dev/fd: POSIX only.
+#ifndef _WIN32
 TEST(RisolveDestinazione, CosaNominaIlPercorso)
 {
     CartellaTemporanea c;
@@ -230,3 +243,4 @@ TEST(FlussoUscita, UnDescrittoreApertoInAggiuntaRestaInAggiunta)
     EXPECT_EQ(Contenuto(registro), "prima\ndopo\n");
     EXPECT_TRUE(Temporanei(c.percorso()).empty());
 }
+#endif

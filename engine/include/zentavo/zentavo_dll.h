@@ -111,8 +111,11 @@ ZENTAVO_API void ZENTAVO_CALL ConvCoord_WGS84toED50(float lon, float lat,
 
 /* Sets *testo to the library version "2025.11.1" as a constant shared string
  * (reference count -1: never released). The caller's previous string, if any,
- * is not released by the library. */
-ZENTAVO_API void ZENTAVO_CALL ZentavoVersione(ZentavoStringa *testo);
+ * is not released by the library. The register convention on 32-bit Windows
+ * (abi.h): the address of the caller's string variable in EAX. */
+#ifdef ZENTAVO_CALL_REGISTRO
+ZENTAVO_API void ZENTAVO_CALL_REGISTRO ZentavoVersione(ZentavoStringa *testo);
+#endif
 
 /* The version as a plain NUL-terminated ASCII text, valid for the library's
  * lifetime. */

@@ -129,7 +129,7 @@ ZENTAVO_API void ZENTAVO_CALL ConvCoord_WGS84toED50(float lon, float lat, float 
     });
 }
 
-ZENTAVO_API void ZENTAVO_CALL ZentavoVersione(ZentavoStringa *testo)
+ZENTAVO_API void ZENTAVO_CALL_REGISTRO ZentavoVersione(ZentavoStringa *testo)
 {
     EseguiEsportazione([&] { *RichiedePuntatore(testo, "testo") = kVersione.testo; });
 }

@@ -27,7 +27,7 @@ inline constexpr const char *kNomeFileLibreria = "Zentavo_dll.so";
 
 // Entry signatures as callers declare them (argument order of the exports).
 // Byte arguments are 0/1 flags or small numbers.
-using TZentavoVersione = void(ZENTAVO_CALL *)(ZentavoStringa *testo);
+using TZentavoVersione = void(ZENTAVO_CALL_REGISTRO *)(ZentavoStringa *testo);
 using TVisualizzaDialog = void(ZENTAVO_CALL *)(ZentavoApplicazione *applicazione, int32_t tipoCostruzione,
                                                 uint8_t classeUso, int32_t vitaNominale, uint8_t esistente,
                                                 ZentavoStringa nomeFileImmagine, TGIS_DatiOut *dati);

@@ -17,6 +17,15 @@ inline constexpr uint16_t kParolaControlloDialogo = 0x133F;
 uint16_t LeggeParolaControllo();
 void ImpostaParolaControllo(uint16_t parola);
 
+// The SSE control and status register, where float and double are computed
+// on x86-64 and in the 32-bit Windows build: all exceptions masked, round to
+// nearest, subnormals kept (no flush to zero). Where there is no SSE,
+// reading gives kMxcsrCalcolo and setting does nothing.
+inline constexpr uint32_t kMxcsrCalcolo = 0x1F80;
+
+uint32_t LeggeMxcsr();
+void ImpostaMxcsr(uint32_t registro);
+
 // Sets a word for its lifetime and restores the previous one.
 class ParolaControlloTemporanea {
 public:
@@ -31,6 +40,24 @@ public:
 
 private:
     uint16_t precedente_;
+};
+
+// The floating-point state every export computes in, whatever its host runs
+// with: many Windows compilers leave the x87 at 53-bit precision, and some
+// unmask exceptions or change the rounding in MXCSR. Both are set for the
+// export's duration and the caller's own come back at the end (MXCSR with
+// its exception flags; the x87 flags are cleared, as ImpostaParolaControllo
+// says why).
+class AmbienteCalcoloEsportazione {
+public:
+    AmbienteCalcoloEsportazione() : mxcsr_(LeggeMxcsr()) { ImpostaMxcsr(kMxcsrCalcolo); }
+    ~AmbienteCalcoloEsportazione() { ImpostaMxcsr(mxcsr_); }
+    AmbienteCalcoloEsportazione(const AmbienteCalcoloEsportazione &) = delete;
+    AmbienteCalcoloEsportazione &operator=(const AmbienteCalcoloEsportazione &) = delete;
+
+private:
+    uint32_t mxcsr_;  // the caller's
+    ParolaControlloTemporanea x87_{kParolaControlloDialogo};
 };
 
 }  // namespace zentavo

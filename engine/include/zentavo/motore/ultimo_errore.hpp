@@ -8,6 +8,7 @@
 #include <string>
 
 #include "zentavo/motore/errore.hpp"
+#include "zentavo/motore/parola_controllo_fpu.hpp"
 #include "zentavo/zentavo_dll.h"
 
 namespace zentavo {
@@ -16,11 +17,13 @@ void ImpostaUltimoErrore(int32_t codice, const std::string &messaggio) noexcept;
 inline void AzzeraUltimoErrore() noexcept { ImpostaUltimoErrore(ZENTAVO_OK, std::string()); }
 int32_t LeggeUltimoErrore(const char **messaggio) noexcept;
 
-// Runs an export's body. On success the thread's error is cleared; on any
+// Runs an export's body in the engine's floating-point state (the caller's
+// comes back at the end). On success the thread's error is cleared; on any
 // exception it is set and `fallita` is returned instead of the body's value.
 template <class Risultato, class Corpo>
 Risultato EseguiEsportazione(Risultato fallita, Corpo &&corpo) noexcept
 {
+    const AmbienteCalcoloEsportazione ambiente;
     try {
         AzzeraUltimoErrore();
         return corpo();

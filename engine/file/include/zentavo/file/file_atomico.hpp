@@ -48,6 +48,10 @@ private:
 // `percorso` as UTF-8 text for messages.
 std::string TestoPercorso(const std::filesystem::path &percorso);
 
+// The path named by UTF-8 text, such as the library's folder: a path built
+// from a plain string would read it in the ANSI code page on Windows.
+std::filesystem::path PercorsoDaTesto(const std::string &testo);
+
 // ---- Reading ----
 
 // A regular file open for reading. Opening never waits (a pipe with no
