@@ -164,7 +164,7 @@ void LeggeConAppoggio(const std::string &percorso, TGrigliaGeoDati &appoggio, TG
     // Read a slice at a time while the file repeats the store (the exports
     // re-read an unchanged file on every call): each slice is checked while
     // in cache and nothing is copied. From the first slice that differs or
-    // fails, the rest goes to the staging buffer, which takes the part
+    // fails, the rest goes to the staging buffer, which takes the bytes
     // already read from the store it equals.
     auto *store = reinterpret_cast<unsigned char *>(&griglia);
     auto *staging = reinterpret_cast<unsigned char *>(&appoggio);
