@@ -33,6 +33,7 @@ Calcolatore::Calcolatore(const std::filesystem::path &cartella)
 {
     LeggeGeoDati(fileGriglia_, motore_->GrigliaGeoDati);
     motore_->Indice.Aggiorna(motore_->GrigliaGeoDati[0]);
+    perPunto_ = GrigliaPerPunto(motore_->GrigliaGeoDati);
 }
 
 namespace {
@@ -81,7 +82,8 @@ TGIS_DatiOut CalcoloSiti::Calcola(CoordED50 sito, const DatiOpera &opera)
 {
     return CalcolaNominandoLaGriglia(calcolatore_.FileGriglia(), [&](TGIS_DatiOut &rec) {
         const std::array<int32_t, 4> &TR = TempiRitorno(opera);
-        const AmbienteCalcolo a{calcolatore_.Griglia(), &calcolatore_.Indice(), *maglie_, &tabella_};
+        const AmbienteCalcolo a{calcolatore_.Griglia(), &calcolatore_.Indice(), *maglie_, &tabella_,
+                                calcolatore_.PerPunto()};
         const NodiMaglia nodi = CercaMagliaSito(a, sito.lon, sito.lat);
         CompletaSito(a, nodi, TR, sito.lon, sito.lat, rec);
     });

@@ -67,7 +67,7 @@ std::array<int32_t, 4> TempiRitornoSito(uint8_t normativa, int32_t VN, int32_t C
 
 NodiMaglia CercaMagliaSito(const AmbienteCalcolo &a, float lon, float lat)
 {
-    NodiMaglia nodi = CercaMaglia(a.griglia, a.indice, a.maglie, lon, lat);
+    NodiMaglia nodi = CercaMaglia(a.griglia, a.indice, a.maglie, lon, lat, a.perPunto);
     // An island's values are the zone's, not the grid points'.
     if (ContaVerticiDistinti(a.maglie[0]) <= 2 && VerificaIsole(a.maglie, lon, lat)) nodi.fill(-1);
     return nodi;

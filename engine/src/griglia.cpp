@@ -7,6 +7,8 @@
 //   (the read overwrites it), and the store's own buffer is allocated once
 //   and kept: the libraries' exports re-read the grid on every call, and a
 //   fresh 3 MB allocation costs its page faults each time;
+// - an image equal to the store's is neither staged nor copied (see
+//   LeggeConAppoggio);
 // - the staged image is checked before the copy. A damaged file (zeros, NaN,
 //   a negative ag) used to give NaN or infinite parameters that looked like a
 //   successful result; one pass over the image per read costs far less than
@@ -36,25 +38,57 @@ bool Finito(float x) { return std::isfinite(x); }
 // Written so that NaN fails too.
 bool FinitoPositivo(float x) { return std::isfinite(x) && x > 0; }
 
-// One pass over a block on the values' bits, as minimum and maximum
-// reductions the compiler vectorises (the common, valid case); the detailed
-// check that names the first fault runs only when this one fails. A float is
-// finite when its exponent bits are not all ones, and finite and above zero
-// when its bits, read as an unsigned integer, lie strictly between 0 and
-// those of +infinity (NaN and −0 fail both).
-bool BloccoValido(const BloccoGeoDati &b)
+// The grid file as 4-byte values: per block, kPuntiGriglia identifiers, then
+// the finite coordinates (XY, Lon, Lat), then ag, Fo, Tc*.
+constexpr std::size_t kValoriBlocco = sizeof(BloccoGeoDati) / 4;
+constexpr std::size_t kFineId = kPuntiGriglia;
+constexpr std::size_t kFineCoordinate = 5 * kPuntiGriglia;
+static_assert(offsetof(BloccoGeoDati, ag) == 4 * kFineCoordinate);
+
+// Largest of f(value) over n 4-byte values: a reduction the compiler
+// vectorises.
+template <class F>
+uint32_t Massimo(const unsigned char *valori, std::size_t n, F f)
+{
+    uint32_t massimo = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        uint32_t v;
+        std::memcpy(&v, valori + 4 * i, 4);
+        massimo = std::max(massimo, f(v));
+    }
+    return massimo;
+}
+
+// Whether n values of the file from value number `primo` on pass the checks
+// of VerificaGeoDati, on the values' bits (the common, valid case; the
+// detailed check that names the first fault runs only when this one fails).
+// An identifier is above 0 when its bits minus one are below 0x7fffffff; a
+// float is finite when its exponent bits are not all ones, and finite and
+// above zero when its bits minus one are below those of +infinity minus one
+// (NaN, 0 and −0 fail).
+bool TrattoValido(const unsigned char *valori, std::size_t primo, std::size_t n)
 {
     constexpr uint32_t kInfinito = 0x7f800000;
-    auto bit = [](float x) { return std::bit_cast<uint32_t>(x); };
-    int32_t idMinimo = b.Id[0];
-    for (int i = 0; i < kPuntiGriglia; ++i) idMinimo = std::min(idMinimo, b.Id[i]);
-    uint32_t esponente = 0;
-    for (const float *campo : {&b.XY[0][0], &b.XY[0][0] + kPuntiGriglia, b.Lon, b.Lat})
-        for (int i = 0; i < kPuntiGriglia; ++i) esponente = std::max(esponente, bit(campo[i]) & kInfinito);
-    uint32_t positivo = 0;
-    for (const float *campo : {b.ag, b.Fo, b.Tc})
-        for (int i = 0; i < kPuntiGriglia; ++i) positivo = std::max(positivo, bit(campo[i]) - 1u);
-    return idMinimo > 0 && esponente != kInfinito && positivo < kInfinito - 1u;
+    bool valido = true;
+    for (std::size_t j = 0; j < n;) {
+        const std::size_t w = (primo + j) % kValoriBlocco;
+        const std::size_t fine = w < kFineId ? kFineId : w < kFineCoordinate ? kFineCoordinate : kValoriBlocco;
+        const std::size_t m = std::min(n - j, fine - w);
+        const unsigned char *p = valori + 4 * j;
+        if (w < kFineId)
+            valido &= Massimo(p, m, [](uint32_t v) { return v - 1u; }) < 0x7fffffffu;
+        else if (w < kFineCoordinate)
+            valido &= Massimo(p, m, [](uint32_t v) { return v & kInfinito; }) != kInfinito;
+        else
+            valido &= Massimo(p, m, [](uint32_t v) { return v - 1u; }) < kInfinito - 1u;
+        j += m;
+    }
+    return valido;
+}
+
+bool BloccoValido(const BloccoGeoDati &b)
+{
+    return TrattoValido(reinterpret_cast<const unsigned char *>(&b), 0, kValoriBlocco);
 }
 
 std::string TestoValore(float x)
@@ -120,17 +154,44 @@ void LeggeConAppoggio(const std::string &percorso, TGrigliaGeoDati &appoggio, TG
                             "Impossibile aprire il file della griglia \"" + percorso + "\"");
     }
 
+    auto legge = [&](unsigned char *dove, std::size_t quanti) {
+        try {
+            return lettore->Legge(dove, quanti);
+        } catch (const file::ErroreFile &e) {
+            throw ErroreZentavo(ZENTAVO_ERR_GRIGLIA_CORTA, e.what());
+        }
+    };
+    // Read a slice at a time while the file repeats the store (the exports
+    // re-read an unchanged file on every call): each slice is checked while
+    // in cache and nothing is copied. From the first slice that differs or
+    // fails, the rest goes to the staging buffer, which takes the bytes
+    // already read from the store it equals.
+    auto *store = reinterpret_cast<unsigned char *>(&griglia);
+    auto *staging = reinterpret_cast<unsigned char *>(&appoggio);
+    constexpr std::size_t kFetta = std::size_t{1} << 16;
+    const auto fetta = std::make_unique_for_overwrite<unsigned char[]>(kFetta);
     std::size_t letti = 0;
-    try {
-        letti = lettore->Legge(&appoggio, kDimensioneGeoDati);
-    } catch (const file::ErroreFile &e) {
-        throw ErroreZentavo(ZENTAVO_ERR_GRIGLIA_CORTA, e.what());
+    bool inAppoggio = false;
+    while (letti < kDimensioneGeoDati && !inAppoggio) {
+        const std::size_t quanti = std::min(kFetta, kDimensioneGeoDati - letti);
+        const std::size_t n = legge(fetta.get(), quanti);
+        if (n == quanti && TrattoValido(fetta.get(), letti / 4, n / 4) &&
+            std::memcmp(fetta.get(), store + letti, n) == 0) {
+            letti += n;
+            continue;
+        }
+        std::memcpy(staging, store, letti);
+        std::memcpy(staging + letti, fetta.get(), n);
+        letti += n;
+        inAppoggio = true;
+        if (n == quanti) letti += legge(staging + letti, kDimensioneGeoDati - letti);
     }
     if (letti != kDimensioneGeoDati)
         throw ErroreZentavo(ZENTAVO_ERR_GRIGLIA_CORTA,
                             "Il file della griglia \"" + percorso + "\" è incompleto: " +
                                 std::to_string(letti) + " byte invece di " +
                                 std::to_string(kDimensioneGeoDati));
+    if (!inAppoggio) return;  // the store holds this very image, checked slice by slice
     VerificaGeoDati(appoggio, "Il file della griglia \"" + percorso + "\"");
     std::memcpy(&griglia, &appoggio, kDimensioneGeoDati);
 }

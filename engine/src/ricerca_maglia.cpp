@@ -31,11 +31,21 @@ constexpr Esteso kMeridianoCentrale = 12.45L;
 // Polar radius of curvature a² / b, km, as a single-precision constant.
 float RaggioPolare() { return round_to_f32(6378.388L * 6378.388L / 6356.911946L); }
 
-void CopiaPunto(const TGrigliaGeoDati &griglia, TMaglieTR &maglie, int punto, int slot)
+void CopiaPunto(const TGrigliaGeoDati &griglia, const PuntoPerTR *perPunto, TMaglieTR &maglie, int punto, int slot)
 {
     for (int k = 0; k < kNumTR; ++k) {
-        const BloccoGeoDati &blocco = griglia[k];
         TGIS_MagliaTR &record = maglie[k];
+        if (perPunto) {
+            const ValoriPuntoTR &v = perPunto[punto][k];
+            record.Id[slot] = v.Id;
+            record.Lon[slot] = v.Lon;
+            record.Lat[slot] = v.Lat;
+            record.ag[slot] = v.ag;
+            record.Fo[slot] = v.Fo;
+            record.Tc[slot] = v.Tc;
+            continue;
+        }
+        const BloccoGeoDati &blocco = griglia[k];
         record.Id[slot] = blocco.Id[punto];
         record.Lon[slot] = blocco.Lon[punto];
         record.Lat[slot] = blocco.Lat[punto];
@@ -95,8 +105,19 @@ void CercaMaglia(TMotoreGIS &motore, float lon, float lat)
     CercaMaglia(motore.GrigliaGeoDati, &motore.Indice, motore.MaglieTR, lon, lat);
 }
 
+std::vector<PuntoPerTR> GrigliaPerPunto(const TGrigliaGeoDati &griglia)
+{
+    std::vector<PuntoPerTR> perPunto(kPuntiGriglia);
+    for (int i = 0; i < kPuntiGriglia; ++i)
+        for (int k = 0; k < kNumTR; ++k) {
+            const BloccoGeoDati &b = griglia[k];
+            perPunto[i][k] = {b.Id[i], b.Lon[i], b.Lat[i], b.ag[i], b.Fo[i], b.Tc[i]};
+        }
+    return perPunto;
+}
+
 NodiMaglia CercaMaglia(const TGrigliaGeoDati &griglia, const IndiceMaglia *indice, TMaglieTR &maglie,
-                       float lon, float lat)
+                       float lon, float lat, const PuntoPerTR *perPunto)
 {
     TGIS_MagliaTR &record0 = maglie[0];
     record0.NumVert = 0;
@@ -110,7 +131,7 @@ NodiMaglia CercaMaglia(const TGrigliaGeoDati &griglia, const IndiceMaglia *indic
 
     NodiMaglia nodi;
     nodi[0] = piuVicino(sito.E, sito.N);
-    CopiaPunto(griglia, maglie, nodi[0], 0);
+    CopiaPunto(griglia, perPunto, maglie, nodi[0], 0);
     const float x1 = griglia[8].XY[nodi[0]][0];
     const float y1 = griglia[8].XY[nodi[0]][1];
     const float Qy = PassoVerso(y1, sito.N);
@@ -119,7 +140,7 @@ NodiMaglia CercaMaglia(const TGrigliaGeoDati &griglia, const IndiceMaglia *indic
     const float bersagli[3][2] = {{Qx, Qy}, {x1, Qy}, {Qx, y1}};
     for (int slot = 1; slot < kSlotMaglia; ++slot) {
         nodi[slot] = piuVicino(bersagli[slot - 1][0], bersagli[slot - 1][1]);
-        CopiaPunto(griglia, maglie, nodi[slot], slot);
+        CopiaPunto(griglia, perPunto, maglie, nodi[slot], slot);
         AzzeraSeRipetuto(record0, slot);
     }
     record0.NumVert = ContaVerticiDistinti(record0);

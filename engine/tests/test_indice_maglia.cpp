@@ -120,7 +120,7 @@ std::vector<PuntoGeo> SitiAttornoAiPunti(const BloccoGeoDati &b, int passo)
 }
 
 // A whole site computation through the batch's path (index, table of the
-// grid points' values) against the plain one (scan, values per site): the
+// grid points' values, the grid point by point) against the plain one (scan, values per site): the
 // same mesh records, the same result record, byte for byte, or the same
 // error. Sites cycle through three works so the table holds several periods.
 void ConfrontaPercorsi(const TGrigliaGeoDati &griglia, const std::vector<PuntoGeo> &siti)
@@ -128,8 +128,9 @@ void ConfrontaPercorsi(const TGrigliaGeoDati &griglia, const std::vector<PuntoGe
     IndiceMaglia indice;
     indice.Aggiorna(griglia[0]);
     TabellaNodi tabella(griglia);
+    const std::vector<PuntoPerTR> perPunto = GrigliaPerPunto(griglia);
     auto maglieVeloci = std::make_unique<TMaglieTR>(), maglieScansione = std::make_unique<TMaglieTR>();
-    const AmbienteCalcolo veloce{griglia, &indice, *maglieVeloci, &tabella};
+    const AmbienteCalcolo veloce{griglia, &indice, *maglieVeloci, &tabella, perPunto.data()};
     const AmbienteCalcolo scansione{griglia, nullptr, *maglieScansione, nullptr};
     const int32_t opere[3][2] = {{50, 2}, {100, 4}, {10, 1}};
 

@@ -13,6 +13,7 @@
 #include "zentavo/gis_tipi.h"
 #include "zentavo/rapporto/righe_rapporto.hpp"
 #include "zentavo/motore/griglia.hpp"
+#include "zentavo/motore/ricerca_maglia.hpp"
 #include "zentavo/motore/tabella_nodi.hpp"
 
 namespace zentavo::cli {
@@ -48,6 +49,7 @@ public:
 
     const TGrigliaGeoDati &Griglia() const { return motore_->GrigliaGeoDati; }
     const IndiceMaglia &Indice() const { return motore_->Indice; }
+    const PuntoPerTR *PerPunto() const { return perPunto_.data(); }
     TMotoreGIS &Motore() { return *motore_; }
     // The grid file read, as the messages name it.
     const std::string &FileGriglia() const { return fileGriglia_; }
@@ -55,6 +57,7 @@ public:
 private:
     std::unique_ptr<TMotoreGIS> motore_;
     std::string fileGriglia_;
+    std::vector<PuntoPerTR> perPunto_;  // the grid point by point, for the batch
 };
 
 // One thread's share of a batch: its own mesh, its table of the grid points'

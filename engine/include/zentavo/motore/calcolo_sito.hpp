@@ -30,6 +30,7 @@ struct AmbienteCalcolo {
     const IndiceMaglia *indice;      // over griglia[0]; null: every search scans the grid
     TMaglieTR &maglie;               // the mesh, as CalcolaSito leaves motore.MaglieTR
     TabellaNodi *tabella = nullptr;  // over griglia; null: values interpolated per site
+    const PuntoPerTR *perPunto = nullptr;  // GrigliaPerPunto(griglia), or null
 };
 
 // The four return periods (SLV, SLC, SLD, SLO) with CalcolaSito's checks of

@@ -53,7 +53,7 @@ TGIS_MagliaTR InterpolaMaglia(const TMaglieTR &records, int32_t TR, int32_t TRlo
 // B = 6356750 m). Arguments in degrees.
 float DistanzaGeodetica(float latSito, float lonSito, float latVertice, float lonVertice);
 
-// The part of DistanzaGeodetica that depends on the site alone (its latitude's
+// What DistanzaGeodetica needs of the site alone (its latitude's
 // cosine and the sphere's radius), computed once per site.
 struct SitoGeodetico {
     float lat, lon;   // degrees

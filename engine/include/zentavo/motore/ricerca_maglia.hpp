@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "zentavo/motore/griglia.hpp"
 
@@ -35,12 +36,23 @@ void CercaMaglia(TMotoreGIS &motore, float lon, float lat);
 // Grid point (0-based) each slot was copied from.
 using NodiMaglia = std::array<int, kSlotMaglia>;
 
+// What the search copies of one grid point, its nine blocks side by side. A
+// batch, whose grid does not change, keeps a copy of the grid in this order:
+// a mesh slot then comes from a few cache lines instead of 54.
+struct ValoriPuntoTR {
+    int32_t Id;
+    float Lon, Lat, ag, Fo, Tc;
+};
+using PuntoPerTR = std::array<ValoriPuntoTR, kNumTR>;
+std::vector<PuntoPerTR> GrigliaPerPunto(const TGrigliaGeoDati &griglia);
+
 // The same search on `griglia` into `maglie`, with nearest-point queries
 // answered by `indice` (built over griglia[0]) or, when null, by scanning
-// every point; both give the same mesh. Reads nothing else, so any number of
-// threads can share one grid and index, each with its own `maglie`.
+// every point; both give the same mesh. Slots are copied from `perPunto`
+// (GrigliaPerPunto of the same grid) when given. Reads nothing else, so any
+// number of threads can share one grid and index, each with its own `maglie`.
 NodiMaglia CercaMaglia(const TGrigliaGeoDati &griglia, const IndiceMaglia *indice, TMaglieTR &maglie,
-                       float lon, float lat);
+                       float lon, float lat, const PuntoPerTR *perPunto = nullptr);
 
 // Number of slots of record 0 with a positive identifier.
 int ContaVerticiDistinti(const TGIS_MagliaTR &record0);

@@ -1,0 +1,83 @@
+// Reading a grid file into a store that already holds a grid: a file equal
+// to the store up to a fault far into it (a damaged last value, a missing
+// last byte) is refused and leaves the store as it was; an equal file keeps
+// it; a different one replaces it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+
+#include "griglia_prova.hpp"
+#include "zentavo/motore/errore.hpp"
+#include "zentavo/zentavo_dll.h"
+
+namespace zentavo {
+namespace {
+
+std::unique_ptr<TGrigliaGeoDati> Griglia(float scala)
+{
+    return prova::GrigliaCompleta(prova::Reticolo(12.0f, 41.5f, 0.05f, 10, 10, 100, [scala](int c, int r) {
+        return prova::ValoriCrescenti(scala * (1.0f + 0.01f * static_cast<float>(r + c)));
+    }));
+}
+
+TEST(LetturaGriglia, UnGuastoInFondoAUnFileUgualeLasciaLaGrigliaComEra)
+{
+    prova::CartellaTemporanea cartella;
+    const std::string file = (cartella.percorso() / "GeoDati.dat").string();
+    const auto buona = Griglia(1.0f);
+    auto store = std::make_unique<TGrigliaGeoDati>();
+    ScriveGeoDati(file, *buona);
+    LeggeGeoDati(file, *store);
+    ASSERT_EQ(std::memcmp(store.get(), buona.get(), kDimensioneGeoDati), 0);
+
+    struct Caso {
+        const char *nome;
+        void (*danno)(TGrigliaGeoDati &);
+        long taglio;  // bytes left out at the end
+        int32_t codice;
+        const char *messaggio;
+    } casi[] = {
+        {"Tc* NaN at the last point", [](TGrigliaGeoDati &g) { g[8].Tc[kPuntiGriglia - 1] = NAN; }, 0,
+         ZENTAVO_ERR_GRIGLIA_CORROTTA, "punto 10751"},
+        {"identifier 0 in block 5", [](TGrigliaGeoDati &g) { g[4].Id[7000] = 0; }, 0, ZENTAVO_ERR_GRIGLIA_CORROTTA,
+         "punto 7001"},
+        {"ag -0 in block 1", [](TGrigliaGeoDati &g) { g[0].ag[3] = -0.0f; }, 0, ZENTAVO_ERR_GRIGLIA_CORROTTA,
+         "punto 4"},
+        {"last byte missing", [](TGrigliaGeoDati &) {}, 1, ZENTAVO_ERR_GRIGLIA_CORTA, "3096287 byte"},
+        {"last slice missing", [](TGrigliaGeoDati &) {}, 40000, ZENTAVO_ERR_GRIGLIA_CORTA, "3056288 byte"},
+    };
+    for (const Caso &c : casi) {
+        auto guasta = std::make_unique<TGrigliaGeoDati>(*buona);
+        c.danno(*guasta);
+        std::ofstream(file, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char *>(guasta.get()), static_cast<std::streamsize>(kDimensioneGeoDati) - c.taglio);
+        try {
+            LeggeGeoDati(file, *store);
+            ADD_FAILURE() << c.nome << ": accepted";
+        } catch (const ErroreZentavo &e) {
+            EXPECT_EQ(e.codice(), c.codice) << c.nome;
+            EXPECT_NE(std::string(e.what()).find(c.messaggio), std::string::npos) << c.nome << ": " << e.what();
+        }
+        EXPECT_EQ(std::memcmp(store.get(), buona.get(), kDimensioneGeoDati), 0) << c.nome;
+    }
+
+    const auto altra = Griglia(2.0f);
+    ScriveGeoDati(file, *altra);
+    LeggeGeoDati(file, *store);
+    EXPECT_EQ(std::memcmp(store.get(), altra.get(), kDimensioneGeoDati), 0);
+}
+
+TEST(LetturaGriglia, UnFileDiZeriNonPassaPerUgualeAUnaGrigliaMaiCaricata)
+{
+    prova::CartellaTemporanea cartella;
+    const std::string file = (cartella.percorso() / "GeoDati.dat").string();
+    const std::string zeri(kDimensioneGeoDati, '\0');
+    std::ofstream(file, std::ios::binary).write(zeri.data(), static_cast<std::streamsize>(zeri.size()));
+    auto store = std::make_unique<TGrigliaGeoDati>();
+    EXPECT_THROW(LeggeGeoDati(file, *store), ErroreZentavo);
+}
+
+}  // namespace
+}  // namespace zentavo
