@@ -33,7 +33,7 @@ public:
     const std::vector<QPainterPath> &Lotti() const { return lotti_; }
 
 private:
-    static constexpr int kElementiPerLotto = 300;
+    static constexpr int kElementiPerLotto = 100;
     Qt::FillRule regola_;
     std::vector<QPainterPath> lotti_;
 };
