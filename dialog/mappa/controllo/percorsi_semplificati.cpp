@@ -29,17 +29,43 @@ double TolleranzaDi(int numero) {
     return kTolleranzaPixel * std::exp2(static_cast<double>(numero) / PercorsiSemplificati::kPassiPerRaddoppio);
 }
 
-QPainterPath PercorsoDi(const Forma &forma, double tolleranza, bool poligono) {
-    QPainterPath percorso;
-    percorso.setFillRule(Qt::OddEvenFill);
-    for (const auto &parte : forma.Parti()) {
-        const std::vector<QPointF> tenuti = SemplificaParte(parte, tolleranza, poligono);
+struct PercorsiForma {
+    QPainterPath riempimento, bordo;
+};
+
+// `condivisi` null: the border is the whole outline (line layers).
+PercorsiForma PercorsiDi(const Forma &forma, int indice, double tolleranza, bool poligono,
+                         const BordiCondivisi *condivisi) {
+    PercorsiForma p;
+    p.riempimento.setFillRule(Qt::OddEvenFill);
+    for (int n = 0; n < static_cast<int>(forma.Parti().size()); ++n) {
+        const std::vector<QPointF> &parte = forma.Parti()[n];
+        const std::vector<size_t> tenuti = IndiciSemplificati(parte, tolleranza, poligono);
         if (tenuti.empty()) continue;
-        percorso.moveTo(tenuti.front());
-        for (size_t i = 1; i < tenuti.size(); ++i) percorso.lineTo(tenuti[i]);
-        if (poligono) percorso.closeSubpath();
+        p.riempimento.moveTo(parte[tenuti.front()]);
+        for (size_t j = 1; j < tenuti.size(); ++j) p.riempimento.lineTo(parte[tenuti[j]]);
+        if (poligono) p.riempimento.closeSubpath();
+        if (!condivisi) continue;
+        // A thinned segment is outlined when any edge it replaces is.
+        size_t disegnati = 0;
+        bool aperto = false;
+        for (size_t j = 0; j + 1 < tenuti.size(); ++j) {
+            bool disegna = false;
+            for (size_t lato = tenuti[j]; lato < tenuti[j + 1] && !disegna; ++lato)
+                disegna = condivisi->Disegna(indice, n, lato);
+            if (!disegna) {
+                aperto = false;
+                continue;
+            }
+            if (!aperto) p.bordo.moveTo(parte[tenuti[j]]);
+            p.bordo.lineTo(parte[tenuti[j + 1]]);
+            aperto = true;
+            ++disegnati;
+        }
+        if (disegnati + 1 == tenuti.size()) p.bordo.closeSubpath();
     }
-    return percorso;
+    if (!condivisi) p.bordo = p.riempimento;
+    return p;
 }
 
 // Scales this close are one: panning recomputes the view's extents, which
@@ -53,7 +79,7 @@ QPainterPath AreaTratto(const QPainterPath &percorso, double unitaPerPixel, doub
     QPainterPathStroker stroker;
     stroker.setWidth(spessorePixel);
     stroker.setJoinStyle(Qt::BevelJoin);
-    stroker.setCapStyle(Qt::FlatCap);
+    stroker.setCapStyle(Qt::SquareCap);
     const QPainterPath area = stroker.createStroke(QTransform::fromScale(1 / unitaPerPixel, 1 / unitaPerPixel).map(percorso));
     return QTransform::fromScale(unitaPerPixel, unitaPerPixel).map(area);
 }
@@ -62,26 +88,40 @@ QPainterPath AreaTratto(const QPainterPath &percorso, double unitaPerPixel, doub
 
 const QPainterPath &PercorsiSemplificati::Tratto(const Shapefile &sf, int forma, double unitaPerPixel,
                                                  double spessorePixel) {
-    const QPainterPath &percorso = Percorso(sf, forma, unitaPerPixel);
-    if (&percorso == &Vuoto() || !(std::isfinite(unitaPerPixel) && unitaPerPixel > 0)) return Vuoto();
-    Livello::Tratto &tratto = LivelloDi(sf, NumeroLivello(unitaPerPixel)).tratti[forma];
+    Livello *livello = Pronto(sf, forma, unitaPerPixel);
+    if (!livello || !(std::isfinite(unitaPerPixel) && unitaPerPixel > 0)) return Vuoto();
+    Livello::Tratto &tratto = livello->tratti[forma];
     if (tratto.spessorePixel != spessorePixel || !StessaScala(tratto.unitaPerPixel, unitaPerPixel)) {
-        tratto = {AreaTratto(percorso, unitaPerPixel, spessorePixel), unitaPerPixel, spessorePixel};
+        tratto = {AreaTratto(livello->bordi[forma], unitaPerPixel, spessorePixel), unitaPerPixel, spessorePixel};
         ++numTratti_;
     }
     return tratto.area;
 }
 
 const QPainterPath &PercorsiSemplificati::Percorso(const Shapefile &sf, int forma, double unitaPerPixel) {
-    if (forma < 0 || forma >= sf.NumShapes()) return Vuoto();
+    Livello *livello = Pronto(sf, forma, unitaPerPixel);
+    return livello ? livello->percorsi[forma] : Vuoto();
+}
+
+const QPainterPath &PercorsiSemplificati::Bordo(const Shapefile &sf, int forma, double unitaPerPixel) {
+    Livello *livello = Pronto(sf, forma, unitaPerPixel);
+    return livello ? livello->bordi[forma] : Vuoto();
+}
+
+PercorsiSemplificati::Livello *PercorsiSemplificati::Pronto(const Shapefile &sf, int forma, double unitaPerPixel) {
+    if (forma < 0 || forma >= sf.NumShapes()) return nullptr;
     const int numero = NumeroLivello(unitaPerPixel);
     Livello &livello = LivelloDi(sf, numero);
     if (!livello.pronti[forma]) {
-        livello.percorsi[forma] = PercorsoDi(sf.Shape(forma), TolleranzaDi(numero), sf.ShapeType() == kFormaPoligono);
+        const bool poligono = sf.ShapeType() == kFormaPoligono;
+        if (poligono && !condivisi_) condivisi_ = std::make_unique<BordiCondivisi>(sf);
+        PercorsiForma p = PercorsiDi(sf.Shape(forma), forma, TolleranzaDi(numero), poligono, condivisi_.get());
+        livello.percorsi[forma] = std::move(p.riempimento);
+        livello.bordi[forma] = std::move(p.bordo);
         livello.pronti[forma] = 1;
         ++numSemplificate_;
     }
-    return livello.percorsi[forma];
+    return &livello;
 }
 
 const QPainterPath &PercorsiSemplificati::Vuoto() {
@@ -94,6 +134,7 @@ PercorsiSemplificati::Livello &PercorsiSemplificati::LivelloDi(const Shapefile &
     // shapefile given to the same cache.
     if (sf.Revisione() != revisione_) {
         livelli_.clear();
+        condivisi_.reset();
         revisione_ = sf.Revisione();
     }
     ++usi_;
@@ -106,7 +147,8 @@ PercorsiSemplificati::Livello &PercorsiSemplificati::LivelloDi(const Shapefile &
         livelli_.erase(std::min_element(livelli_.begin(), livelli_.end(),
                                         [](const Livello &a, const Livello &b) { return a.ultimoUso < b.ultimoUso; }));
     const size_t n = static_cast<size_t>(sf.NumShapes());
-    livelli_.push_back({numero, usi_, std::vector<QPainterPath>(n), std::vector<char>(n, 0), std::vector<Livello::Tratto>(n)});
+    livelli_.push_back({numero, usi_, std::vector<QPainterPath>(n), std::vector<QPainterPath>(n), std::vector<char>(n, 0),
+                        std::vector<Livello::Tratto>(n)});
     return livelli_.back();
 }
 

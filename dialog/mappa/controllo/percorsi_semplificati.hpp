@@ -10,8 +10,10 @@
 
 #include <QPainterPath>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "controllo/bordi_condivisi.hpp"
 #include "controllo/shapefile.hpp"
 
 namespace zentavo::mappa {
@@ -24,8 +26,14 @@ public:
     // next call. A scale that is not a positive number gives the full shape.
     const QPainterPath &Percorso(const Shapefile &sf, int forma, double unitaPerPixel);
 
-    // The area an outline `spessorePixel` pixels wide covers along that
-    // path (bevel joins, flat caps, the winding rule), in map units, for a
+    // The part of that path the shape outlines: the same, less the runs of
+    // a polygon's border that an earlier shape outlines (BordiCondivisi).
+    // Open runs are open subpaths; a ring outlined whole stays closed.
+    const QPainterPath &Bordo(const Shapefile &sf, int forma, double unitaPerPixel);
+
+    // The area an outline `spessorePixel` pixels wide covers along the
+    // border (bevel joins, square caps that close the gap where one shape's
+    // run meets another's, the winding rule), in map units, for a
     // view of exactly `unitaPerPixel`: filled, it draws what stroking the path
     // with a cosmetic pen of that width draws, without stroking it again on
     // every pan. Kept for the last scale and width asked for each shape.
@@ -45,6 +53,7 @@ private:
         int numero = 0;
         std::uint64_t ultimoUso = 0;
         std::vector<QPainterPath> percorsi;
+        std::vector<QPainterPath> bordi;
         std::vector<char> pronti;
         struct Tratto {
             QPainterPath area;
@@ -53,10 +62,13 @@ private:
         std::vector<Tratto> tratti;
     };
     Livello &LivelloDi(const Shapefile &sf, int numero);
+    // The level of the scale with shape `forma` thinned; null when out of range.
+    Livello *Pronto(const Shapefile &sf, int forma, double unitaPerPixel);
     static const QPainterPath &Vuoto();
 
     std::uint64_t revisione_ = 0;
     std::vector<Livello> livelli_;
+    std::unique_ptr<BordiCondivisi> condivisi_;
     std::uint64_t usi_ = 0;
     int numSemplificate_ = 0;
     int numTratti_ = 0;

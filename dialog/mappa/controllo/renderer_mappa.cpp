@@ -57,10 +57,11 @@ private:
     std::vector<std::pair<ColoreWin, LottiPercorsi>> gruppi_;
 };
 
-// All fills first, then all outlines, each in a few calls: drawing shape by
-// shape painted every shared border twice and paid each call's set-up ten
-// thousand times. A border is now wholly the outline's colour, where a later
-// neighbour's fill used to cover half of it until its own outline came back.
+// All fills first, then all outlines, each in a few calls, and a border two
+// municipalities share outlined once: drawing shape by shape painted every
+// shared border twice and paid each call's set-up ten thousand times. A border
+// is now wholly the outline's colour, where a later neighbour's fill used to
+// cover half of it until its own outline came back.
 void DisegnaPoligoniOLinee(QPainter &pittore, const LayerMappa &layer, const VistaMappa &vista, bool poligoni) {
     const Shapefile &sf = *layer.shapefile;
     PercorsiSemplificati &percorsi = *layer.percorsi;
@@ -74,13 +75,13 @@ void DisegnaPoligoniOLinee(QPainter &pittore, const LayerMappa &layer, const Vis
         if (!sf.Shape(k).Extents().Interseca(visibile)) continue;
         const QPainterPath &percorso = percorsi.Percorso(sf, k, scala);
         if (poligoni) riempimenti.Di(layer.RiempimentoDi(k)).Aggiungi(percorso);
-        if (spessore > 0) bordi.Aggiungi(conArea ? percorsi.Tratto(sf, k, scala, spessore) : percorso);
+        if (spessore > 0) bordi.Aggiungi(conArea ? percorsi.Tratto(sf, k, scala, spessore) : percorsi.Bordo(sf, k, scala));
     }
     pittore.save();
     pittore.setWorldTransform(vista.TrasformazioneVersoPixel(), true);
     riempimenti.Riempi(pittore);
     const QColor coloreBordo = QColoreDaWin(layer.stile.coloreLinea);
-    QPen penna(coloreBordo, spessore);
+    QPen penna(coloreBordo, spessore, Qt::SolidLine, Qt::SquareCap);
     penna.setCosmetic(true);
     for (const auto &lotto : bordi.Lotti()) {
         if (conArea)

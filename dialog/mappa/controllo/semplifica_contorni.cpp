@@ -86,8 +86,12 @@ void MarcaAnello(const std::vector<QPointF> &anello, double tolleranzaQuad, std:
 
 }  // namespace
 
-std::vector<QPointF> SemplificaParte(const std::vector<QPointF> &parte, double tolleranza, bool chiusa) {
-    if (!(std::isfinite(tolleranza) && tolleranza > 0) || parte.size() < 4) return parte;
+std::vector<size_t> IndiciSemplificati(const std::vector<QPointF> &parte, double tolleranza, bool chiusa) {
+    std::vector<size_t> indici;
+    if (!(std::isfinite(tolleranza) && tolleranza > 0) || parte.size() < 4) {
+        for (size_t k = 0; k < parte.size(); ++k) indici.push_back(k);
+        return indici;
+    }
     const double tolleranzaQuad = tolleranza * tolleranza;
     const bool ripetuta = parte.front() == parte.back();
     std::vector<QPointF> anello;
@@ -104,9 +108,14 @@ std::vector<QPointF> SemplificaParte(const std::vector<QPointF> &parte, double t
     else
         MarcaTratto(v, 0, v.size() - 1, tolleranzaQuad, tieni);
 
-    std::vector<QPointF> tenuti;
     for (size_t k = 0; k < parte.size(); ++k)
-        if (tieni[k]) tenuti.push_back(parte[k]);
+        if (tieni[k]) indici.push_back(k);
+    return indici;
+}
+
+std::vector<QPointF> SemplificaParte(const std::vector<QPointF> &parte, double tolleranza, bool chiusa) {
+    std::vector<QPointF> tenuti;
+    for (size_t k : IndiciSemplificati(parte, tolleranza, chiusa)) tenuti.push_back(parte[k]);
     return tenuti;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QPointF>
+#include <cstddef>
 #include <vector>
 
 namespace zentavo::mappa {
@@ -22,5 +23,8 @@ namespace zentavo::mappa {
 // fill still marks it. Parts of fewer than four vertices, or a tolerance that
 // is not a positive number, come back unchanged.
 std::vector<QPointF> SemplificaParte(const std::vector<QPointF> &parte, double tolleranza, bool chiusa);
+
+// The same choice as the indexes of the vertices kept, in increasing order.
+std::vector<size_t> IndiciSemplificati(const std::vector<QPointF> &parte, double tolleranza, bool chiusa);
 
 }  // namespace zentavo::mappa
