@@ -29,6 +29,26 @@ double TolleranzaDi(int numero) {
     return kTolleranzaPixel * std::exp2(static_cast<double>(numero) / PercorsiSemplificati::kPassiPerRaddoppio);
 }
 
+// How many other rings of the shape hold ring `n`: even for an outer ring or
+// an island, odd for a hole.
+int Profondita(const Forma &forma, size_t n) {
+    const auto &parti = forma.Parti();
+    int profondita = 0;
+    for (size_t m = 0; m < parti.size(); ++m)
+        if (m != n && AnelloDentro(parti[n], parti[m])) ++profondita;
+    return profondita;
+}
+
+double AreaConSegno(const std::vector<QPointF> &parte, const std::vector<size_t> &tenuti) {
+    double doppia = 0;
+    for (size_t j = 0; j < tenuti.size(); ++j) {
+        const QPointF &a = parte[tenuti[j]];
+        const QPointF &b = parte[tenuti[(j + 1) % tenuti.size()]];
+        doppia += a.x() * b.y() - b.x() * a.y();
+    }
+    return doppia / 2;
+}
+
 struct PercorsiForma {
     QPainterPath riempimento, bordo;
 };
@@ -37,13 +57,23 @@ struct PercorsiForma {
 PercorsiForma PercorsiDi(const Forma &forma, int indice, double tolleranza, bool poligono,
                          const BordiCondivisi *condivisi) {
     PercorsiForma p;
-    p.riempimento.setFillRule(Qt::OddEvenFill);
+    p.riempimento.setFillRule(Qt::WindingFill);
     for (int n = 0; n < static_cast<int>(forma.Parti().size()); ++n) {
         const std::vector<QPointF> &parte = forma.Parti()[n];
         const std::vector<size_t> tenuti = IndiciSemplificati(parte, tolleranza, poligono);
         if (tenuti.empty()) continue;
-        p.riempimento.moveTo(parte[tenuti.front()]);
-        for (size_t j = 1; j < tenuti.size(); ++j) p.riempimento.lineTo(parte[tenuti[j]]);
+        // Outer rings turn one way and holes the other, so that the winding
+        // rule over many shapes fills what each shape's own even-odd rule
+        // fills, overlapping shapes included (a lake given twice).
+        const bool rovescia =
+            poligono && (AreaConSegno(parte, tenuti) > 0) != (Profondita(forma, static_cast<size_t>(n)) % 2 == 0);
+        if (rovescia) {
+            p.riempimento.moveTo(parte[tenuti.back()]);
+            for (size_t j = tenuti.size() - 1; j-- > 0;) p.riempimento.lineTo(parte[tenuti[j]]);
+        } else {
+            p.riempimento.moveTo(parte[tenuti.front()]);
+            for (size_t j = 1; j < tenuti.size(); ++j) p.riempimento.lineTo(parte[tenuti[j]]);
+        }
         if (poligono) p.riempimento.closeSubpath();
         if (!condivisi) continue;
         // A thinned segment is outlined when any edge it replaces is.

@@ -21,8 +21,9 @@ namespace zentavo::mappa {
 class PercorsiSemplificati {
 public:
     // Shape `forma` of `sf` in map units, thinned for a view of
-    // `unitaPerPixel` map units per pixel: polygons as closed subpaths with
-    // the even-odd rule, lines as open ones. The reference is valid until the
+    // `unitaPerPixel` map units per pixel: polygons as closed subpaths for
+    // the winding rule (outer rings and islands turn one way, holes the
+    // other), lines as open ones. The reference is valid until the
     // next call. A scale that is not a positive number gives the full shape.
     const QPainterPath &Percorso(const Shapefile &sf, int forma, double unitaPerPixel);
 

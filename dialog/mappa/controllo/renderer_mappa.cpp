@@ -38,15 +38,15 @@ private:
     std::vector<QPainterPath> lotti_;
 };
 
-// The fills of a layer by colour, in the order the colours first appear.
-// Shapes of a layer do not overlap, so the even-odd rule over several of
-// them still leaves each enclave's hole to the enclave.
+// The fills of a layer by colour, in the order the colours first appear,
+// with the winding rule: the thinned rings turn so that it fills each shape
+// as its own even-odd rule would, and where shapes overlap it fills once.
 class RiempimentiPerColore {
 public:
     LottiPercorsi &Di(ColoreWin colore) {
         for (auto &[c, lotti] : gruppi_)
             if (c == colore) return lotti;
-        return gruppi_.emplace_back(colore, LottiPercorsi(Qt::OddEvenFill)).second;
+        return gruppi_.emplace_back(colore, LottiPercorsi(Qt::WindingFill)).second;
     }
     void Riempi(QPainter &pittore) const {
         for (const auto &[colore, lotti] : gruppi_)
