@@ -1,9 +1,9 @@
 #include "controllo/percorsi_semplificati.hpp"
 
-#include <algorithm>
-#include <cmath>
 #include <QPainterPathStroker>
 #include <QTransform>
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "controllo/semplifica_contorni.hpp"
@@ -76,23 +76,27 @@ PercorsiForma PercorsiDi(const Forma &forma, int indice, double tolleranza, bool
         }
         if (poligono) p.riempimento.closeSubpath();
         if (!condivisi) continue;
-        // A thinned segment is outlined when any edge it replaces is.
+        // A thinned segment is outlined when any edge it replaces is; a ring
+        // that does not repeat its first vertex closes with an edge no other
+        // ring is known to share.
+        const bool chiusuraImplicita = poligono && parte.front() != parte.back();
+        const size_t segmenti = tenuti.size() - 1 + (chiusuraImplicita ? 1 : 0);
         size_t disegnati = 0;
         bool aperto = false;
-        for (size_t j = 0; j + 1 < tenuti.size(); ++j) {
+        for (size_t j = 0; j < segmenti; ++j) {
+            const size_t a = j + 1 < tenuti.size() ? tenuti[j + 1] : parte.size();
             bool disegna = false;
-            for (size_t lato = tenuti[j]; lato < tenuti[j + 1] && !disegna; ++lato)
-                disegna = condivisi->Disegna(indice, n, lato);
+            for (size_t lato = tenuti[j]; lato < a && !disegna; ++lato) disegna = condivisi->Disegna(indice, n, lato);
             if (!disegna) {
                 aperto = false;
                 continue;
             }
             if (!aperto) p.bordo.moveTo(parte[tenuti[j]]);
-            p.bordo.lineTo(parte[tenuti[j + 1]]);
+            p.bordo.lineTo(parte[a % parte.size()]);
             aperto = true;
             ++disegnati;
         }
-        if (disegnati + 1 == tenuti.size()) p.bordo.closeSubpath();
+        if (disegnati > 0 && disegnati == segmenti) p.bordo.closeSubpath();
     }
     if (!condivisi) p.bordo = p.riempimento;
     return p;
@@ -110,7 +114,8 @@ QPainterPath AreaTratto(const QPainterPath &percorso, double unitaPerPixel, doub
     stroker.setWidth(spessorePixel);
     stroker.setJoinStyle(Qt::BevelJoin);
     stroker.setCapStyle(Qt::SquareCap);
-    const QPainterPath area = stroker.createStroke(QTransform::fromScale(1 / unitaPerPixel, 1 / unitaPerPixel).map(percorso));
+    const QTransform inPixel = QTransform::fromScale(1 / unitaPerPixel, 1 / unitaPerPixel);
+    const QPainterPath area = stroker.createStroke(inPixel.map(percorso));
     return QTransform::fromScale(unitaPerPixel, unitaPerPixel).map(area);
 }
 
@@ -177,8 +182,8 @@ PercorsiSemplificati::Livello &PercorsiSemplificati::LivelloDi(const Shapefile &
         livelli_.erase(std::min_element(livelli_.begin(), livelli_.end(),
                                         [](const Livello &a, const Livello &b) { return a.ultimoUso < b.ultimoUso; }));
     const size_t n = static_cast<size_t>(sf.NumShapes());
-    livelli_.push_back({numero, usi_, std::vector<QPainterPath>(n), std::vector<QPainterPath>(n), std::vector<char>(n, 0),
-                        std::vector<Livello::Tratto>(n)});
+    livelli_.push_back({numero, usi_, std::vector<QPainterPath>(n), std::vector<QPainterPath>(n),
+                        std::vector<char>(n, 0), std::vector<Livello::Tratto>(n)});
     return livelli_.back();
 }
 

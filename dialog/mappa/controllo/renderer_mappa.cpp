@@ -75,7 +75,8 @@ void DisegnaPoligoniOLinee(QPainter &pittore, const LayerMappa &layer, const Vis
         if (!sf.Shape(k).Extents().Interseca(visibile)) continue;
         const QPainterPath &percorso = percorsi.Percorso(sf, k, scala);
         if (poligoni) riempimenti.Di(layer.RiempimentoDi(k)).Aggiungi(percorso);
-        if (spessore > 0) bordi.Aggiungi(conArea ? percorsi.Tratto(sf, k, scala, spessore) : percorsi.Bordo(sf, k, scala));
+        if (spessore > 0)
+            bordi.Aggiungi(conArea ? percorsi.Tratto(sf, k, scala, spessore) : percorsi.Bordo(sf, k, scala));
     }
     pittore.save();
     pittore.setWorldTransform(vista.TrasformazioneVersoPixel(), true);

@@ -42,6 +42,18 @@ TEST(BordiCondivisi, IlBordoLasciaFuoriIlLatoGiaDisegnato) {
     EXPECT_EQ(percorsi.Percorso(*sf, 1, 0.001).elementCount(), 5);  // the fill keeps its whole ring
 }
 
+// A ring that does not repeat its first vertex still outlines its closing
+// edge (here the bottom one).
+TEST(BordiCondivisi, AnelloSenzaVerticeDiChiusura) {
+    const auto sf = InMemoria(kFormaPoligono, {FormaDa(kFormaPoligono, {Quadrato(0, 0, 1, 1)}),
+                                               FormaDa(kFormaPoligono, {{{1, 0}, {1, 1}, {2, 1}, {2, 0}}})});
+    PercorsiSemplificati percorsi;
+    const QPainterPath bordo = percorsi.Bordo(*sf, 1, 0.001);
+    ASSERT_EQ(bordo.elementCount(), 4);
+    EXPECT_EQ(QPointF(bordo.elementAt(0)), QPointF(1, 1));
+    EXPECT_EQ(QPointF(bordo.elementAt(3)), QPointF(1, 0));
+}
+
 // On the picture the shared border is there, once, as wide as the others.
 TEST(BordiCondivisi, IlBordoInComuneSiVede) {
     ControlloMappa mappa;

@@ -139,10 +139,10 @@ TEST(RendererMappaRiempimenti, BuchiIsoleESovrapposizioni) {
     ControlloMappa mappa;
     mappa.resize(200, 100);
     mappa.SetBackColor(kMare);
-    mappa.AddLayer(InMemoria(kFormaPoligono,
-                             {FormaDa(kFormaPoligono, {Quadrato(1, 1, 9, 9), Quadrato(3, 3, 7, 7), Quadrato(4, 4, 6, 6)}),
-                              FormaDa(kFormaPoligono, {Quadrato(11, 1, 16, 9)}),
-                              FormaDa(kFormaPoligono, {rovesciato(Quadrato(14, 1, 19, 9))})}),
+    const Forma conBucoEIsola =
+        FormaDa(kFormaPoligono, {Quadrato(1, 1, 9, 9), Quadrato(3, 3, 7, 7), Quadrato(4, 4, 6, 6)});
+    mappa.AddLayer(InMemoria(kFormaPoligono, {conBucoEIsola, FormaDa(kFormaPoligono, {Quadrato(11, 1, 16, 9)}),
+                                              FormaDa(kFormaPoligono, {rovesciato(Quadrato(14, 1, 19, 9))})}),
                    true);
     mappa.SetShapeLayerFillColor(0, kSabbia);
     mappa.SetShapeLayerLineWidth(0, 0);

@@ -50,7 +50,8 @@ const CasoSemplificazione kCasi[] = {
 };
 
 TEST(SemplificaParte, TabellaDeiCasi) {
-    for (const auto &caso : kCasi) EXPECT_EQ(SemplificaParte(caso.parte, caso.tolleranza, caso.chiusa), caso.attesi) << caso.nome;
+    for (const auto &caso : kCasi)
+        EXPECT_EQ(SemplificaParte(caso.parte, caso.tolleranza, caso.chiusa), caso.attesi) << caso.nome;
 }
 
 double DistanzaDaSegmento(QPointF p, QPointF a, QPointF b) {
