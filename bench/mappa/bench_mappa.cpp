@@ -80,7 +80,7 @@ void BM_RidisegnoTuttiIComuni(benchmark::State &stato) {
     m.mappa.SetLayerVisible(kLayerComuni, true);
     if (stato.range(0) == 1) m.mappa.SetExtents({11.5, 41.5, 14.5, 43.5});
     if (stato.range(0) == 2) m.mappa.SetExtents({12.2, 41.7, 12.8, 42.1});
-    QImage immagine;
+    QImage immagine = ImmagineMappa(m.mappa.Impostazioni());  // as on screen, drawn once before
     for (auto _ : stato) {
         immagine = ImmagineMappa(m.mappa.Impostazioni());
         benchmark::DoNotOptimize(immagine.constBits());
@@ -97,6 +97,7 @@ void BM_RidisegnoComuniSpostando(benchmark::State &stato) {
     m.mappa.SetLayerVisible(kLayerComuni, true);
     m.mappa.SetExtents({11.5, 41.5, 14.5, 43.5});
     ImpostazioniMappa imp = m.mappa.Impostazioni();
+    ImmagineMappa(imp);
     int passo = 0;
     for (auto _ : stato) {
         imp.vista.SpostaPixel(QPointF(++passo % 8 < 4 ? 40 : -40, 0));
@@ -104,6 +105,22 @@ void BM_RidisegnoComuniSpostando(benchmark::State &stato) {
     }
 }
 BENCHMARK(BM_RidisegnoComuniSpostando)->Unit(benchmark::kMillisecond);
+
+// The first full-extent redraw after the layers are read, when nothing drawn
+// before can be reused.
+void BM_PrimoRidisegnoComuni(benchmark::State &stato) {
+    if (!DatiPresenti(stato)) return;
+    MappaReale m;
+    m.mappa.SetLayerVisible(kLayerComuni, true);
+    for (auto _ : stato) {
+        stato.PauseTiming();
+        ImpostazioniMappa imp = m.mappa.Impostazioni();
+        for (auto &layer : imp.layers) layer.percorsi = std::make_shared<PercorsiSemplificati>();
+        stato.ResumeTiming();
+        benchmark::DoNotOptimize(ImmagineMappa(imp).constBits());
+    }
+}
+BENCHMARK(BM_PrimoRidisegnoComuni)->Unit(benchmark::kMillisecond);
 
 // Zooming in and out by wheel steps from the full extent: every redraw is at
 // a scale the previous few redraws did not use.
@@ -113,6 +130,7 @@ void BM_RidisegnoComuniZoomando(benchmark::State &stato) {
     m.mappa.SetLayerVisible(kLayerComuni, true);
     ImpostazioniMappa imp = m.mappa.Impostazioni();
     const Estensione intera = imp.vista.EstensioneVisibile();
+    ImmagineMappa(imp);
     int passo = 0;
     for (auto _ : stato) {
         imp.vista.ImpostaEstensione(intera);
@@ -143,7 +161,7 @@ void BM_RidisegnoGrigliaEtichettata(benchmark::State &stato) {
     ColoraGrigliaLayer(m.mappa, kLayerGriglia, MotoreGIS.GrigliaGeoDati[6], m.opz, true, colori, confini);
     m.mappa.SetLayerVisible(kLayerGriglia, true);
     if (stato.range(0) == 1) m.mappa.SetExtents({12.8, 41.9, 13.8, 42.6});
-    QImage immagine;
+    QImage immagine = ImmagineMappa(m.mappa.Impostazioni());
     for (auto _ : stato) {
         immagine = ImmagineMappa(m.mappa.Impostazioni());
         benchmark::DoNotOptimize(immagine.constBits());

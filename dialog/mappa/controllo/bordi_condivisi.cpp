@@ -62,7 +62,9 @@ BordiCondivisi::BordiCondivisi(const Shapefile &sf) {
     };
     std::vector<Voce> voci;
     voci.reserve(lati);
-    for (size_t g = 0; g < lati; ++g) voci.push_back({Impronta(latoDi(g)), g});
+    for (const auto *parte : parti)
+        for (size_t i = 0; i + 1 < parte->size(); ++i)
+            voci.push_back({Impronta(Canonico((*parte)[i], (*parte)[i + 1])), voci.size()});
     std::sort(voci.begin(), voci.end());
 
     // Within a run of equal hashes the lowest edge index, an earlier shape,
