@@ -1,7 +1,8 @@
-// Map figures on real data: loading the seven layers, a full-extent redraw
-// with every municipality shown, a redraw with the 10,751 grid points
-// coloured and labelled, and the instant calculation's pointer moves. The install folder is ZENTAVO_INSTALL_DIR, or the
-// folder in the environment variable ZENTAVO_CARTELLA; with
+// Map figures on real data: loading the seven layers, redraws with every
+// municipality shown (full extent, zoomed, panning, zooming), a redraw with
+// the 10,751 grid points coloured and labelled, and the instant calculation's
+// pointer moves. The install folder is ZENTAVO_INSTALL_DIR, or the folder in
+// the environment variable ZENTAVO_CARTELLA; with
 // ZENTAVO_IMMAGINI=<folder> the rendered pictures are also saved there.
 #include <benchmark/benchmark.h>
 
@@ -9,8 +10,9 @@
 #include <QAction>
 #include <QImage>
 #include <QMouseEvent>
-#include <memory>
+#include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <filesystem>
 #include <string>
 
@@ -69,18 +71,74 @@ void BM_CaricaSetteLayer(benchmark::State &stato) {
 }
 BENCHMARK(BM_CaricaSetteLayer)->Unit(benchmark::kMillisecond);
 
+// Every municipality shown: at full extent (0), zoomed on central Italy (1)
+// and on Rome's surroundings (2), the same view drawn again each time as when
+// the window is repainted.
 void BM_RidisegnoTuttiIComuni(benchmark::State &stato) {
     if (!DatiPresenti(stato)) return;
     MappaReale m;
     m.mappa.SetLayerVisible(kLayerComuni, true);
-    QImage immagine;
+    if (stato.range(0) == 1) m.mappa.SetExtents({11.5, 41.5, 14.5, 43.5});
+    if (stato.range(0) == 2) m.mappa.SetExtents({12.2, 41.7, 12.8, 42.1});
+    QImage immagine = ImmagineMappa(m.mappa.Impostazioni());  // as on screen, drawn once before
     for (auto _ : stato) {
         immagine = ImmagineMappa(m.mappa.Impostazioni());
         benchmark::DoNotOptimize(immagine.constBits());
     }
-    SalvaSeRichiesto(immagine, "comuni.png");
+    const char *nomi[] = {"comuni.png", "comuni-zoom.png", "comuni-roma.png"};
+    SalvaSeRichiesto(immagine, nomi[stato.range(0)]);
 }
-BENCHMARK(BM_RidisegnoTuttiIComuni)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RidisegnoTuttiIComuni)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// Panning on central Italy: every redraw shows a view moved by 40 pixels.
+void BM_RidisegnoComuniSpostando(benchmark::State &stato) {
+    if (!DatiPresenti(stato)) return;
+    MappaReale m;
+    m.mappa.SetLayerVisible(kLayerComuni, true);
+    m.mappa.SetExtents({11.5, 41.5, 14.5, 43.5});
+    ImpostazioniMappa imp = m.mappa.Impostazioni();
+    ImmagineMappa(imp);
+    int passo = 0;
+    for (auto _ : stato) {
+        imp.vista.SpostaPixel(QPointF(++passo % 8 < 4 ? 40 : -40, 0));
+        benchmark::DoNotOptimize(ImmagineMappa(imp).constBits());
+    }
+}
+BENCHMARK(BM_RidisegnoComuniSpostando)->Unit(benchmark::kMillisecond);
+
+// The first full-extent redraw after the layers are read, when nothing drawn
+// before can be reused.
+void BM_PrimoRidisegnoComuni(benchmark::State &stato) {
+    if (!DatiPresenti(stato)) return;
+    MappaReale m;
+    m.mappa.SetLayerVisible(kLayerComuni, true);
+    for (auto _ : stato) {
+        stato.PauseTiming();
+        ImpostazioniMappa imp = m.mappa.Impostazioni();
+        for (auto &layer : imp.layers) layer.percorsi = std::make_shared<PercorsiSemplificati>();
+        stato.ResumeTiming();
+        benchmark::DoNotOptimize(ImmagineMappa(imp).constBits());
+    }
+}
+BENCHMARK(BM_PrimoRidisegnoComuni)->Unit(benchmark::kMillisecond);
+
+// Zooming in and out by wheel steps from the full extent: every redraw is at
+// a scale the previous few redraws did not use.
+void BM_RidisegnoComuniZoomando(benchmark::State &stato) {
+    if (!DatiPresenti(stato)) return;
+    MappaReale m;
+    m.mappa.SetLayerVisible(kLayerComuni, true);
+    ImpostazioniMappa imp = m.mappa.Impostazioni();
+    const Estensione intera = imp.vista.EstensioneVisibile();
+    ImmagineMappa(imp);
+    int passo = 0;
+    for (auto _ : stato) {
+        imp.vista.ImpostaEstensione(intera);
+        imp.vista.ZoomAttorno({12.5, 42.0}, std::pow(0.8, passo++ % 8));
+        benchmark::DoNotOptimize(ImmagineMappa(imp).constBits());
+    }
+}
+BENCHMARK(BM_RidisegnoComuniZoomando)->Unit(benchmark::kMillisecond);
 
 void BM_ColoraGriglia(benchmark::State &stato) {
     if (!DatiPresenti(stato)) return;
@@ -103,7 +161,7 @@ void BM_RidisegnoGrigliaEtichettata(benchmark::State &stato) {
     ColoraGrigliaLayer(m.mappa, kLayerGriglia, MotoreGIS.GrigliaGeoDati[6], m.opz, true, colori, confini);
     m.mappa.SetLayerVisible(kLayerGriglia, true);
     if (stato.range(0) == 1) m.mappa.SetExtents({12.8, 41.9, 13.8, 42.6});
-    QImage immagine;
+    QImage immagine = ImmagineMappa(m.mappa.Impostazioni());
     for (auto _ : stato) {
         immagine = ImmagineMappa(m.mappa.Impostazioni());
         benchmark::DoNotOptimize(immagine.constBits());

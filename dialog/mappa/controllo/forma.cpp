@@ -49,6 +49,16 @@ int Attraversamenti(const std::vector<QPointF> &anello, double x, double y, bool
 
 }  // namespace
 
+bool AnelloDentro(const std::vector<QPointF> &interno, const std::vector<QPointF> &esterno) {
+    if (esterno.size() < 2) return false;
+    for (const QPointF &p : interno) {
+        bool sulBordo = false;
+        const int conta = Attraversamenti(esterno, p.x(), p.y(), sulBordo);
+        if (!sulBordo) return conta % 2 == 1;
+    }
+    return false;
+}
+
 bool PuntoInForma(const Forma &forma, double x, double y) {
     if (!forma.Extents().Contiene(x, y)) return false;
     switch (forma.ShapeType()) {

@@ -47,4 +47,10 @@ private:
 // nothing.
 bool PuntoInForma(const Forma &forma, double x, double y);
 
+// Whether ring `interno` lies inside ring `esterno` (an island in a lake, a
+// hole in its outer ring), judged by its first vertex not on `esterno`'s
+// edges, so that rings touching at a vertex are told apart; false when every
+// vertex is on them.
+bool AnelloDentro(const std::vector<QPointF> &interno, const std::vector<QPointF> &esterno);
+
 }  // namespace zentavo::mappa

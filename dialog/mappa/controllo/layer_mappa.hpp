@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "controllo/colore_win.hpp"
+#include "controllo/percorsi_semplificati.hpp"
 #include "controllo/shapefile.hpp"
 
 namespace zentavo::mappa {
@@ -55,6 +56,10 @@ struct LayerMappa {
     std::vector<ColoreWin> riempimentoForma;
     std::vector<ColoreWin> colorePuntoForma;
     std::vector<EtichettaMappa> etichette;
+    // The shapes thinned for the scales drawn last; copies of the layer (the
+    // settings of an off-screen picture) share it, and it follows the
+    // shapefile's revision by itself.
+    std::shared_ptr<PercorsiSemplificati> percorsi = std::make_shared<PercorsiSemplificati>();
 
     ColoreWin RiempimentoDi(int forma) const {
         return forma < static_cast<int>(riempimentoForma.size()) && riempimentoForma[forma] != kNessunColore

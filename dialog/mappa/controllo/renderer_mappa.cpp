@@ -1,13 +1,12 @@
-// Shapes are converted to pixels on every render, dropping vertices that fall
-// within a pixel of the previous one: at the full extent of Italy most of
-// the municipal boundaries' vertices collapse, which keeps a full redraw fast
-// without keeping simplified copies of the layers.
+// Shapes are drawn from copies thinned to the view's scale and kept between
+// renders (PercorsiSemplificati), in map units under the view's transform:
+// a redraw at a scale drawn before does no geometry work at all.
 #include "controllo/renderer_mappa.hpp"
 
 #include <QPainterPath>
-#include <algorithm>
-#include <cmath>
+#include <utility>
 
+#include "controllo/occupazione_etichette.hpp"
 #include "controllo/simboli_punto.hpp"
 #include "controllo/testo_etichetta.hpp"
 
@@ -15,51 +14,83 @@ namespace zentavo::mappa {
 
 namespace {
 
-// Vertices closer than this to the last one kept are dropped.
-constexpr double kSogliaPixel = 1.0;
+// Up to one pixel Qt draws a cosmetic outline directly, with no joins; wider
+// outlines come from the stroke areas kept with the thinned shapes.
+constexpr double kSpessoreSenzaGiunzioni = 1;
 
-void AggiungiParte(QPainterPath &percorso, const std::vector<QPointF> &parte, const QTransform &verso,
-                   bool chiusa) {
-    if (parte.empty()) return;
-    QPointF ultimo = verso.map(parte.front());
-    percorso.moveTo(ultimo);
-    for (size_t i = 1; i < parte.size(); ++i) {
-        const QPointF p = verso.map(parte[i]);
-        if (std::abs(p.x() - ultimo.x()) < kSogliaPixel && std::abs(p.y() - ultimo.y()) < kSogliaPixel && i + 1 < parte.size())
-            continue;
-        percorso.lineTo(p);
-        ultimo = p;
+// Paths drawn together in a few calls instead of one per shape, in batches:
+// the rasterizer slows down sharply on one path of a whole layer.
+class LottiPercorsi {
+public:
+    explicit LottiPercorsi(Qt::FillRule regola) : regola_(regola) {}
+    void Aggiungi(const QPainterPath &percorso) {
+        if (lotti_.empty() || lotti_.back().elementCount() > kElementiPerLotto) {
+            lotti_.emplace_back();
+            lotti_.back().setFillRule(regola_);
+        }
+        lotti_.back().addPath(percorso);
     }
-    if (chiusa) percorso.closeSubpath();
-}
+    const std::vector<QPainterPath> &Lotti() const { return lotti_; }
 
-QPen PennaLinea(const StileLayer &stile) {
-    if (stile.spessoreLinea <= 0) return Qt::NoPen;
-    // Widths are in pixels whatever the scale (a cosmetic pen); bevel joins
-    // and flat caps stroke three times faster than round ones, and at one or
-    // two pixels the difference does not show.
-    QPen penna(QColoreDaWin(stile.coloreLinea), stile.spessoreLinea);
-    penna.setCosmetic(true);
-    penna.setJoinStyle(Qt::BevelJoin);
-    penna.setCapStyle(Qt::FlatCap);
-    return penna;
-}
+private:
+    static constexpr int kElementiPerLotto = 100;
+    Qt::FillRule regola_;
+    std::vector<QPainterPath> lotti_;
+};
 
+// The fills of a layer by colour, in the order the colours first appear,
+// with the winding rule: the thinned rings turn so that it fills each shape
+// as its own even-odd rule would, and where shapes overlap it fills once.
+class RiempimentiPerColore {
+public:
+    LottiPercorsi &Di(ColoreWin colore) {
+        for (auto &[c, lotti] : gruppi_)
+            if (c == colore) return lotti;
+        return gruppi_.emplace_back(colore, LottiPercorsi(Qt::WindingFill)).second;
+    }
+    void Riempi(QPainter &pittore) const {
+        for (const auto &[colore, lotti] : gruppi_)
+            for (const auto &percorso : lotti.Lotti()) pittore.fillPath(percorso, QColoreDaWin(colore));
+    }
+
+private:
+    std::vector<std::pair<ColoreWin, LottiPercorsi>> gruppi_;
+};
+
+// All fills first, then all outlines, each in a few calls, and a border two
+// municipalities share outlined once: drawing shape by shape painted every
+// shared border twice and paid each call's set-up ten thousand times. A border
+// is now wholly the outline's colour, where a later neighbour's fill used to
+// cover half of it until its own outline came back.
 void DisegnaPoligoniOLinee(QPainter &pittore, const LayerMappa &layer, const VistaMappa &vista, bool poligoni) {
     const Shapefile &sf = *layer.shapefile;
+    PercorsiSemplificati &percorsi = *layer.percorsi;
     const Estensione visibile = vista.EstensioneVisibile();
-    const QTransform verso = vista.TrasformazioneVersoPixel();
-    pittore.setPen(PennaLinea(layer.stile));
-    if (!poligoni) pittore.setBrush(Qt::NoBrush);
+    const double scala = vista.Scala();
+    const double spessore = layer.stile.spessoreLinea;
+    const bool conArea = spessore > kSpessoreSenzaGiunzioni;
+    RiempimentiPerColore riempimenti;
+    LottiPercorsi bordi(conArea ? Qt::WindingFill : Qt::OddEvenFill);
     for (int k = 0; k < sf.NumShapes(); ++k) {
-        const Forma &forma = sf.Shape(k);
-        if (!forma.Extents().Interseca(visibile)) continue;
-        QPainterPath percorso;
-        percorso.setFillRule(Qt::OddEvenFill);
-        for (const auto &parte : forma.Parti()) AggiungiParte(percorso, parte, verso, poligoni);
-        if (poligoni) pittore.setBrush(QColoreDaWin(layer.RiempimentoDi(k)));
-        pittore.drawPath(percorso);
+        if (!sf.Shape(k).Extents().Interseca(visibile)) continue;
+        const QPainterPath &percorso = percorsi.Percorso(sf, k, scala);
+        if (poligoni) riempimenti.Di(layer.RiempimentoDi(k)).Aggiungi(percorso);
+        if (spessore > 0)
+            bordi.Aggiungi(conArea ? percorsi.Tratto(sf, k, scala, spessore) : percorsi.Bordo(sf, k, scala));
     }
+    pittore.save();
+    pittore.setWorldTransform(vista.TrasformazioneVersoPixel(), true);
+    riempimenti.Riempi(pittore);
+    const QColor coloreBordo = QColoreDaWin(layer.stile.coloreLinea);
+    QPen penna(coloreBordo, spessore, Qt::SolidLine, Qt::SquareCap);
+    penna.setCosmetic(true);
+    for (const auto &lotto : bordi.Lotti()) {
+        if (conArea)
+            pittore.fillPath(lotto, coloreBordo);
+        else
+            pittore.strokePath(lotto, penna);
+    }
+    pittore.restore();
 }
 
 void DisegnaPunti(QPainter &pittore, const LayerMappa &layer, const VistaMappa &vista) {
@@ -85,35 +116,6 @@ void DisegnaLayer(QPainter &pittore, const LayerMappa &layer, const VistaMappa &
     default: break;
     }
 }
-
-// Which parts of the picture hold a label already, in cells of a few pixels:
-// a label that would overlap an earlier one is left out, so that a dense layer
-// (the grid's values at full extent) stays readable.
-class OccupazioneEtichette {
-public:
-    explicit OccupazioneEtichette(QSize dimensione)
-        : colonne_(dimensione.width() / kCella + 1), righe_(dimensione.height() / kCella + 1),
-          celle_(static_cast<size_t>(colonne_) * righe_, false) {}
-
-    // Takes the box when it is free; false when it overlaps.
-    bool Occupa(const QRectF &riquadro) {
-        const int x0 = std::clamp(static_cast<int>(riquadro.left()) / kCella, 0, colonne_ - 1);
-        const int x1 = std::clamp(static_cast<int>(riquadro.right()) / kCella, 0, colonne_ - 1);
-        const int y0 = std::clamp(static_cast<int>(riquadro.top()) / kCella, 0, righe_ - 1);
-        const int y1 = std::clamp(static_cast<int>(riquadro.bottom()) / kCella, 0, righe_ - 1);
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x)
-                if (celle_[static_cast<size_t>(y) * colonne_ + x]) return false;
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) celle_[static_cast<size_t>(y) * colonne_ + x] = true;
-        return true;
-    }
-
-private:
-    static constexpr int kCella = 4;
-    int colonne_, righe_;
-    std::vector<bool> celle_;
-};
 
 void DisegnaEtichette(QPainter &pittore, const LayerMappa &layer, int handle, const VistaMappa &vista,
                       OccupazioneEtichette &occupazione, std::vector<RiquadroEtichettaMappa> &riquadri) {

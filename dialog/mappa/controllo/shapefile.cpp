@@ -1,10 +1,16 @@
 #include "controllo/shapefile.hpp"
 
 #include <algorithm>
+#include <atomic>
 
 #include "controllo/shapefile_ogr.hpp"
 
 namespace zentavo::mappa {
+
+std::uint64_t Shapefile::NuovaRevisione() {
+    static std::atomic<std::uint64_t> ultima{0};
+    return ++ultima;
+}
 
 bool Shapefile::Fallisce(const std::string &messaggio) {
     errore_ = messaggio;
@@ -17,6 +23,7 @@ bool Shapefile::Open(const std::string &percorso) {
     if (!LeggeShapefileOgr(percorso, letto, errore_)) return false;
     dati_ = std::move(letto);
     percorso_ = percorso;
+    revisione_ = NuovaRevisione();
     return true;
 }
 
@@ -40,6 +47,7 @@ void Shapefile::Close() {
     percorso_.clear();
     errore_.clear();
     inModifica_ = false;
+    revisione_ = NuovaRevisione();
 }
 
 bool Shapefile::StartEditingShapes() {
@@ -56,6 +64,7 @@ bool Shapefile::StopEditingShapes(bool applica) {
     if (!applica) {
         dati_ = std::move(primaDellaModifica_);
         primaDellaModifica_ = {};
+        revisione_ = NuovaRevisione();
         return true;
     }
     primaDellaModifica_ = {};
@@ -76,6 +85,7 @@ bool Shapefile::EditInsertShape(const Forma &forma, int &indice) {
     indice = std::clamp(indice, 0, NumShapes());
     dati_.forme.insert(dati_.forme.begin() + indice, forma);
     dati_.valori.insert(dati_.valori.begin() + indice, std::vector<QVariant>(dati_.campi.size()));
+    revisione_ = NuovaRevisione();
     return true;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QVariant>
+#include <cstdint>
 #include <string>
 
 #include "controllo/contenuto_shapefile.hpp"
@@ -39,18 +40,26 @@ public:
     Estensione Extents() const;
     bool PointInShape(int forma, double x, double y) const;
 
+    // Changes whenever the shapes may have changed (opened, closed, created,
+    // a shape inserted, an edit undone); never the same number for two
+    // different contents in one process, so a cache of drawn outlines can
+    // tell it still matches.
+    std::uint64_t Revisione() const { return revisione_; }
+
     const std::string &Filename() const { return percorso_; }
     bool InModifica() const { return inModifica_; }
     const std::string &UltimoErrore() const { return errore_; }
 
 private:
     bool Fallisce(const std::string &messaggio);
+    static std::uint64_t NuovaRevisione();
 
     ContenutoShapefile dati_;
     ContenutoShapefile primaDellaModifica_;
     std::string percorso_;
     std::string errore_;
     bool inModifica_ = false;
+    std::uint64_t revisione_ = NuovaRevisione();
 };
 
 }  // namespace zentavo::mappa

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "controllo/controllo_mappa.hpp"
 #include "controllo/renderer_mappa.hpp"
 #include "fixture_mappa.hpp"
@@ -124,6 +126,34 @@ TEST_F(RendererMappa, ImmagineFuoriSchermoConDisegni) {
     EXPECT_TRUE(Vicino(grande.pixel(300, 60), kGiallo));  // outside its radius
     mappa.ClearDrawings();
     EXPECT_TRUE(Vicino(mappa.Immagine(QSize(400, 200)).pixel(300, 100), kGiallo));
+}
+
+// Fills drawn many shapes at a time keep each shape's own even-odd rule: a
+// hole stays open, an island in it is filled, whichever way the rings turn,
+// and two shapes that overlap (a lake given twice) fill their overlap.
+TEST(RendererMappaRiempimenti, BuchiIsoleESovrapposizioni) {
+    auto rovesciato = [](Anello anello) {
+        std::reverse(anello.begin(), anello.end());
+        return anello;
+    };
+    ControlloMappa mappa;
+    mappa.resize(200, 100);
+    mappa.SetBackColor(kMare);
+    const Forma conBucoEIsola =
+        FormaDa(kFormaPoligono, {Quadrato(1, 1, 9, 9), Quadrato(3, 3, 7, 7), Quadrato(4, 4, 6, 6)});
+    mappa.AddLayer(InMemoria(kFormaPoligono, {conBucoEIsola, FormaDa(kFormaPoligono, {Quadrato(11, 1, 16, 9)}),
+                                              FormaDa(kFormaPoligono, {rovesciato(Quadrato(14, 1, 19, 9))})}),
+                   true);
+    mappa.SetShapeLayerFillColor(0, kSabbia);
+    mappa.SetShapeLayerLineWidth(0, 0);
+    mappa.SetExtents({0, 0, 20, 10});
+    const QImage immagine = ImmagineMappa(mappa.Impostazioni());
+    EXPECT_TRUE(Vicino(immagine.pixel(20, 50), kSabbia));   // outer ring
+    EXPECT_TRUE(Vicino(immagine.pixel(35, 50), kMare));     // the hole
+    EXPECT_TRUE(Vicino(immagine.pixel(50, 50), kSabbia));   // the island in it
+    EXPECT_TRUE(Vicino(immagine.pixel(125, 50), kSabbia));  // first square only
+    EXPECT_TRUE(Vicino(immagine.pixel(150, 50), kSabbia));  // where the two overlap
+    EXPECT_TRUE(Vicino(immagine.pixel(175, 50), kSabbia));  // second square only
 }
 
 }  // namespace
