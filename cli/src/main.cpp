@@ -9,6 +9,7 @@
 #include <string>
 
 #include "zentavo/cli/comandi.hpp"
+#include "opzioni_spettri.hpp"
 #include "zentavo/motore/errore.hpp"
 #include "zentavo/motore/percorso_modulo.hpp"
 #include "zentavo/motore/versione.hpp"
@@ -143,6 +144,22 @@ int main(int argc, char **argv)
                                  "Genera e installa un insieme di dati dimostrativo sintetico");
     optDemo->excludes(ci->get_option("--dati"));
 
+    ArgomentiSpettri spettri;
+    std::string formatoSpettri = "testo";
+    auto *cs = NuovoComando(app, "spettri", "Spettri di risposta dei quattro stati limite di un sito (par. 3.2.3)");
+    AggiungeCartella(cs, spettri.sito.cartella);
+    const OpzioniSito sitoSpettri(cs, spettri.sito);
+    AggiungeOpera(cs, spettri.sito.opera);
+    AggiungeOpzioniSpettri(cs, spettri, formatoSpettri);
+
+    ArgomentiRelazione relazione;
+    auto *cr = NuovoComando(app, "relazione", "Relazione A4 in PDF: sito, parametri e spettri di risposta");
+    AggiungeCartella(cr, relazione.sito.cartella);
+    const OpzioniSito sitoRelazione(cr, relazione.sito);
+    AggiungeOpera(cr, relazione.sito.opera);
+    AggiungeOpzioniSpettro(cr, relazione.suolo, relazione.topografia, relazione.spettro);
+    cr->add_option("--pdf", relazione.pdf, "File PDF da scrivere")->required();
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp &e) {
@@ -165,6 +182,15 @@ int main(int argc, char **argv)
             }
             parametri.formato = formato == "csv" ? Formato::Csv : formato == "json" ? Formato::Json : Formato::Testo;
             return ComandoParametri(parametri, std::cout);
+        }
+        if (*cs) {
+            sitoSpettri.Completa();
+            spettri.formato = formatoSpettri == "csv" ? Formato::Csv : formatoSpettri == "json" ? Formato::Json : Formato::Testo;
+            return ComandoSpettri(spettri, std::cout);
+        }
+        if (*cr) {
+            sitoRelazione.Completa();
+            return ComandoRelazione(relazione, std::cout);
         }
         if (*cl) return ComandoLotto(lotto, std::cout);
         if (*ct) return ComandoTempoRitorno(tr, std::cout);

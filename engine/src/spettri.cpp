@@ -111,28 +111,34 @@ const char *NomeTopografia(CategoriaTopografica t)
     return nomi[static_cast<int>(t)];
 }
 
-EsitoSpettro<CoefficientiSpettro> CalcolaCoefficientiSpettro(const ParametriSpettrali &p, const DatiSpettro &d)
+std::string VerificaDatiSpettro(const DatiSpettro &d)
 {
-    if (!PositivoFinito(p.ag) || !PositivoFinito(p.Fo) || !PositivoFinito(p.TcS))
-        return std::string("Parametri non validi: ag, Fo e Tc* devono essere numeri finiti maggiori di zero");
     const int suolo = static_cast<int>(d.suolo);
     const int topografia = static_cast<int>(d.topografia);
     if (suolo < 0 || suolo >= static_cast<int>(std::size(kSuoli)))
-        return std::string("Categoria di suolo non valida: ammesse A, B, C, D, E");
+        return "Categoria di suolo non valida: ammesse A, B, C, D, E";
     if (topografia < 0 || topografia >= static_cast<int>(std::size(kStCima)))
-        return std::string("Categoria topografica non valida: ammesse T1, T2, T3, T4");
+        return "Categoria topografica non valida: ammesse T1, T2, T3, T4";
     if (!(std::isfinite(d.hSuH) && d.hSuH >= 0 && d.hSuH <= 1))
-        return std::string("Rapporto h/H non valido: deve essere compreso fra 0 e 1");
+        return "Rapporto h/H non valido: deve essere compreso fra 0 e 1";
     if (!PositivoFinito(d.smorzamento))
-        return std::string("Smorzamento non valido: deve essere un numero finito maggiore di zero (%)");
+        return "Smorzamento non valido: deve essere un numero finito maggiore di zero (%)";
     if (!(std::isfinite(d.q) && d.q >= 1) || !(std::isfinite(d.qVerticale) && d.qVerticale >= 1))
-        return std::string("Fattore di struttura non valido: q deve essere un numero finito non minore di 1");
+        return "Fattore di struttura non valido: q deve essere un numero finito non minore di 1";
+    return {};
+}
 
-    const RigaSuolo &riga = kSuoli[suolo];
+EsitoSpettro<CoefficientiSpettro> CalcolaCoefficientiSpettro(const ParametriSpettrali &p, const DatiSpettro &d)
+{
+    if (std::string errore = VerificaDatiSpettro(d); !errore.empty()) return errore;
+    if (!PositivoFinito(p.ag) || !PositivoFinito(p.Fo) || !PositivoFinito(p.TcS))
+        return std::string("Parametri non validi: ag, Fo e Tc* devono essere numeri finiti maggiori di zero");
+
+    const RigaSuolo &riga = kSuoli[static_cast<int>(d.suolo)];
     CoefficientiSpettro c;
     c.p = p;
     c.Ss = std::clamp(riga.a - riga.b * p.Fo * p.ag, riga.minimo, riga.massimo);
-    c.St = 1.0 + (kStCima[topografia] - 1.0) * d.hSuH;
+    c.St = 1.0 + (kStCima[static_cast<int>(d.topografia)] - 1.0) * d.hSuH;
     c.S = c.Ss * c.St;
     c.Cc = riga.kCc * std::pow(p.TcS, riga.espCc);
     c.eta = std::max(std::sqrt(10.0 / (5.0 + d.smorzamento)), 0.55);

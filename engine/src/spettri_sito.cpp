@@ -15,6 +15,8 @@ EsitoSpettro<SpettriSito> CalcolaSpettriSito(const TGIS_DatiOut &rec, const Dati
                                        {"SLD", &TGIS_DatiOut::SLD},
                                        {"SLV", &TGIS_DatiOut::SLV},
                                        {"SLC", &TGIS_DatiOut::SLC}};
+    // Site data out of domain are no fault of any one state.
+    if (std::string errore = VerificaDatiSpettro(d); !errore.empty()) return errore;
     SpettriSito spettri{};
     for (std::size_t i = 0; i < spettri.size(); ++i) {
         const TGIS_ParZS p = rec.*kStati[i].parametri;  // a copy: the record is packed

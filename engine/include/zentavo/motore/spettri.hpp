@@ -66,6 +66,10 @@ struct CoefficientiSpettro {
 template <class T>
 using EsitoSpettro = std::variant<T, std::string>;
 
+// Empty when every field of `d` lies in its domain, otherwise the message
+// naming the first that does not.
+std::string VerificaDatiSpettro(const DatiSpettro &d);
+
 // The coefficients (§3.2.3.2.1, Tables 3.2.V–3.2.VII) for one limit state.
 EsitoSpettro<CoefficientiSpettro> CalcolaCoefficientiSpettro(const ParametriSpettrali &p, const DatiSpettro &d);
 
