@@ -38,8 +38,10 @@ QString TestoTacca(double v, double passo)
     return QString::number(v, 'f', decimali + (quarti ? 1 : 0));
 }
 
-QFont Carattere(const QPainter &p, double altezza, bool grassetto = false)
+QFont Carattere(QPainter &p, double altezza, bool grassetto = false)
 {
+    const double minimo = 7.0 / 72.0 * p.device()->logicalDpiY();
+    altezza = std::max(altezza, minimo);
     QFont f = p.font();
     f.setFamily(QStringLiteral("DejaVu Sans"));
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(altezza))));
@@ -99,12 +101,14 @@ void DisegnaGrafico(QPainter &p, const QRectF &area, const DatiGrafico &dati)
     const QFont fTitolo = Carattere(p, 4.0 * u, true);
     const QFontMetricsF mTacche(fTacche, p.device());
     const QFontMetricsF mEtichette(fEtichette, p.device());
+    const QFontMetricsF mTitolo(fTitolo, p.device());
 
     double larghezzaTacche = 0;
     for (double v = 0; v <= ay.massimo + ay.passo / 2; v += ay.passo)
         larghezzaTacche = std::max(larghezzaTacche, mTacche.horizontalAdvance(TestoTacca(v, ay.passo)));
     const double sinistra = area.left() + 2 * u + mEtichette.height() + 1.5 * u + larghezzaTacche + 1.5 * u;
-    const double alto = area.top() + (dati.titolo.isEmpty() ? 4 * u : 10 * u);
+    const double alto = area.top() + std::max(4 * u, mTacche.height() / 2 + 2) +
+                        (dati.titolo.isEmpty() ? 0 : mTitolo.height() + 2 * u);
     const double destra = area.right() - 4 * u;
     const double basso = area.bottom() - (2 * u + mEtichette.height() + 1.5 * u + mTacche.height() + 1.5 * u);
     const QRectF piano(QPointF(sinistra, alto), QPointF(destra, basso));
@@ -114,7 +118,8 @@ void DisegnaGrafico(QPainter &p, const QRectF &area, const DatiGrafico &dati)
     if (!dati.titolo.isEmpty()) {
         p.setFont(fTitolo);
         p.setPen(Qt::black);
-        p.drawText(QRectF(area.left(), area.top() + 1.5 * u, area.width(), 7 * u), Qt::AlignCenter, dati.titolo);
+        p.drawText(QRectF(area.left(), area.top() + 2 * u, area.width(), mTitolo.height()), Qt::AlignCenter,
+                   dati.titolo);
     }
 
     // Grid and tick labels.
@@ -163,6 +168,7 @@ void DisegnaGrafico(QPainter &p, const QRectF &area, const DatiGrafico &dati)
         }
         QPen penna(c.colore, std::max(1.5, 0.55 * u));
         penna.setJoinStyle(Qt::RoundJoin);
+        if (c.tratteggiata) penna.setStyle(Qt::DashLine);
         p.setPen(penna);
         p.drawPath(percorso);
     }
@@ -183,7 +189,9 @@ void DisegnaGrafico(QPainter &p, const QRectF &area, const DatiGrafico &dati)
         p.setFont(fTacche);
         for (std::size_t i = 0; i < dati.curve.size(); ++i) {
             const double y = riquadro.top() + u + riga * (static_cast<double>(i) + 0.5);
-            p.setPen(QPen(dati.curve[i].colore, std::max(1.5, 0.55 * u)));
+            QPen penna(dati.curve[i].colore, std::max(1.5, 0.55 * u));
+            if (dati.curve[i].tratteggiata) penna.setStyle(Qt::DashLine);
+            p.setPen(penna);
             p.drawLine(QPointF(riquadro.left() + 1.5 * u, y), QPointF(riquadro.left() + 1.5 * u + linea, y));
             p.setPen(Qt::black);
             p.drawText(QRectF(riquadro.left() + 3 * u + linea, y - riga / 2, larghezzaTesti + u, riga),

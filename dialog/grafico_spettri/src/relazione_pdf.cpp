@@ -162,10 +162,19 @@ void DisegnaRelazione(QPainter &p, const QRectF &pagina, double puntiPerMm, cons
         const float distanza = DistanzaGeodetica(static_cast<float>(d.latEd50), static_cast<float>(d.lonEd50), lat, lon);
         punti.push_back({QString::number(id), N(lon, 4), N(lat, 4), N(distanza / 1000.0, 3)});
     }
-    y = g.Tabella(y, {30, 40, 40, 40},
-                  {QStringLiteral("ID"), QStringLiteral("Lon ED50 [°]"), QStringLiteral("Lat ED50 [°]"),
-                   QStringLiteral("Distanza [km]")},
-                  punti);
+    if (d.rec.NumVert <= 2) {
+        // A small island: the decree's own values, no grid mesh around it.
+        g.Carattere(9);
+        y += g.Testo(kMargine, y, larghezza,
+                     QStringLiteral("Sito in zona di isola minore: valori del D.M. 14/01/2008, Allegato B, "
+                                    "tabella 2 (nessuna maglia del reticolo)")) +
+             3;
+    } else {
+        y = g.Tabella(y, {30, 40, 40, 40},
+                      {QStringLiteral("ID"), QStringLiteral("Lon ED50 [°]"), QStringLiteral("Lat ED50 [°]"),
+                       QStringLiteral("Distanza [km]")},
+                      punti);
+    }
 
     // Work data and limit states.
     y = g.Titolo(y, QStringLiteral("3. Opera e parametri per gli stati limite"));

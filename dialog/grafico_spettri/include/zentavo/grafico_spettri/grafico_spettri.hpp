@@ -20,6 +20,7 @@ struct Curva {
     QString etichetta;             // legend text
     QColor colore;
     std::vector<double> x, y;      // same size
+    bool tratteggiata = false;     // dashed (design spectra beside the elastic ones)
 };
 
 struct DatiGrafico {
@@ -39,7 +40,8 @@ DatiGrafico GraficoSpettriSito(const SpettriSito &spettri, TipoSpettro tipo, con
                                const QString &titolo = {});
 
 // Paints the chart into `area` (device units), scaling text and lines to the
-// area's height.
+// area's height, with text never below 7 points of the device so that a
+// small on-screen chart stays legible.
 void DisegnaGrafico(QPainter &p, const QRectF &area, const DatiGrafico &dati);
 
 // Writes the chart as PNG (w×h pixels) or SVG, chosen by the extension of
