@@ -4,7 +4,7 @@
 // Tc* of one limit state.
 //
 // Plain doubles: these spectra are our own addition on top of the engine and
-// are not part of its bit-exact results; no rounding to single precision is
+// stand outside its bit-exact results; no rounding to single precision is
 // applied. Units: accelerations in g (ag/g, spectral ordinates in g), periods
 // in seconds, damping in percent, displacements in metres (g = 9.80665 m/s²).
 //
