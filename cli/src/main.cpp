@@ -13,6 +13,7 @@
 
 #include "zentavo/cli/comandi.hpp"
 #include "zentavo/cli/messaggi_argomenti.hpp"
+#include "opzioni_spettri.hpp"
 #include "zentavo/motore/errore.hpp"
 #include "zentavo/motore/percorso_modulo.hpp"
 #include "zentavo/motore/versione.hpp"
@@ -192,6 +193,22 @@ int main(int argc, char **argv)
                                  "Genera e installa un insieme di dati dimostrativo sintetico");
     optDemo->excludes(ci->get_option("--dati"));
 
+    ArgomentiSpettri spettri;
+    std::string formatoSpettri = "testo";
+    auto *cs = NuovoComando(app, "spettri", "Spettri di risposta dei quattro stati limite di un sito (par. 3.2.3)");
+    AggiungeCartella(cs, spettri.sito.cartella);
+    const OpzioniSito sitoSpettri(cs, spettri.sito);
+    AggiungeOpera(cs, spettri.sito.opera);
+    AggiungeOpzioniSpettri(cs, spettri, formatoSpettri);
+
+    ArgomentiRelazione relazione;
+    auto *cr = NuovoComando(app, "relazione", "Relazione A4 in PDF: sito, parametri e spettri di risposta");
+    AggiungeCartella(cr, relazione.sito.cartella);
+    const OpzioniSito sitoRelazione(cr, relazione.sito);
+    AggiungeOpera(cr, relazione.sito.opera);
+    AggiungeOpzioniSpettro(cr, relazione.suolo, relazione.topografia, relazione.spettro);
+    cr->add_option("--pdf", relazione.pdf, "File PDF da scrivere")->required();
+
     if (argc > 1 && argv[1][0] != '-') {
         std::vector<std::string> comandi;
         for (const CLI::App *c : app.get_subcommands({})) comandi.push_back(c->get_name());
@@ -224,6 +241,15 @@ int main(int argc, char **argv)
             }
             parametri.formato = FormatoDaNome(formato);
             return ComandoParametri(parametri, std::cout);
+        }
+        if (*cs) {
+            sitoSpettri.Completa();
+            spettri.formato = FormatoDaNome(formatoSpettri);
+            return ComandoSpettri(spettri, std::cout);
+        }
+        if (*cr) {
+            sitoRelazione.Completa();
+            return ComandoRelazione(relazione, std::cout);
         }
         if (*cl) {
             if (!separatore.empty()) lotto.separatore = separatore == "virgola" ? ',' : separatore == "tab" ? '\t' : ';';

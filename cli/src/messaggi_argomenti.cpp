@@ -19,7 +19,7 @@ const std::vector<Traduzione> &Traduzioni()
     static const std::vector<Traduzione> traduzioni = [] {
         const std::vector<std::pair<const char *, const char *>> coppie = {
             {R"(^A subcommand is required$)",
-             "manca il comando: parametri, lotto, tempo-ritorno, converti, punti-sismici o importa"},
+             "manca il comando: parametri, lotto, tempo-ritorno, spettri, relazione, converti, punti-sismici o importa"},
             {R"(^(\S+) is required$)", "l'opzione $1 è obbligatoria"},
             {R"(^Could not convert: (\S+) = (.*)$)", "$1: \"$2\" non è un valore valido"},
             {R"(^(\S+): Value (.*) not in range (\S+) to (\S+)$)",

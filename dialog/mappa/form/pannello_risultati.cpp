@@ -1,11 +1,13 @@
 #include "form/pannello_risultati.hpp"
 
 #include <QHBoxLayout>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "form/rapporto_risultati.hpp"
+#include "form/vista_spettri.hpp"
 
 namespace zentavo::mappa {
 
@@ -43,7 +45,17 @@ PannelloRisultati::PannelloRisultati(QWidget *genitore) : QFrame(genitore) {
     LR_Dati->setTabStopDistance(kTabulazioneRisultati);
     LR_Dati->setStyleSheet(QStringLiteral(
         "QTextEdit { background-color: rgb(49, 106, 197); color: white; }"));
-    riga->addWidget(LR_Dati, 1);
+    Schede = new QTabWidget(this);
+    Schede->setObjectName(QStringLiteral("Schede"));
+    Schede->setAccessibleName(QStringLiteral("Viste dei risultati"));
+    Schede->setDocumentMode(true);
+    Schede->addTab(LR_Dati, QStringLiteral("Rapporto"));
+    Spettri = new VistaSpettri(this);
+    Schede->addTab(Spettri, QStringLiteral("Spettri"));
+    // The chart needs more height than the report's lines to be read.
+    connect(Schede, &QTabWidget::currentChanged, this,
+            [this](int scheda) { setFixedHeight(Schede->widget(scheda) == Spettri ? 300 : 168); });
+    riga->addWidget(Schede, 1);
     auto *barra = new QVBoxLayout;
     ToolButton6 = Pulsante("ToolButton6", QStringLiteral("Nascondi risultati"), QStringLiteral("×"), this);
     ToolButton10 = Pulsante("ToolButton10", QStringLiteral("Salva risultati"), QStringLiteral("S"), this);

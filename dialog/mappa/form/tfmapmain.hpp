@@ -40,6 +40,10 @@ class QEventLoop;
 class QLabel;
 class QToolBar;
 
+namespace zentavo {
+struct DatiRapporto;
+}
+
 namespace zentavo::mappa {
 
 class AzioniMappa;
@@ -166,6 +170,8 @@ public:
     void AggiornaSito(bool conAltitudine, double lon, double lat);
     void AggiornaCoordinate(bool conAltitudine, double lon, double lat);
     int ScriveRisultati(double lonED50, double latED50);
+    // The "Spettri" view for the site just reported (ag in g), or empty.
+    void MostraSpettri(TGIS_DatiOut rec, const DatiRapporto &dati);
     void ImpostaDatiOpera();
     void ToolButton6Click();   // hide the report
     void ToolButton10Click();  // save it

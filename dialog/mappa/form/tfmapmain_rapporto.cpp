@@ -15,6 +15,7 @@
 #include "form/colonna_sito.hpp"
 #include "form/pannello_risultati.hpp"
 #include "form/tfmapmain.hpp"
+#include "form/vista_spettri.hpp"
 #include "zentavo/motore/datum.hpp"
 #include "zentavo/motore/errore.hpp"
 #include "zentavo/motore/interpolazione.hpp"
@@ -103,7 +104,31 @@ int TFMapMain::ScriveRisultati(double lonED50, double latED50) {
     QStringList righe;
     for (const std::string &riga : RigheRapporto(perRapporto, dati)) righe << QString::fromStdString(riga);
     Panel3->LR_Dati->setPlainText(righe.join(QLatin1Char('\n')));
+    MostraSpettri(perRapporto, dati);
     return maglia.numVert;
+}
+
+void TFMapMain::MostraSpettri(TGIS_DatiOut rec, const DatiRapporto &dati) {
+    if (!SitoCalcolabile(rec, dati.sito)) {
+        Panel3->Spettri->Svuota();
+        return;
+    }
+    const TGIS_MagliaTR &record0 = MotoreGIS.MaglieTR[0];
+    for (int k = 0; k < kSlotMaglia; ++k) {
+        rec.LonPunti[k] = record0.Lon[k];
+        rec.LatPunti[k] = record0.Lat[k];
+    }
+    grafico::DatiRelazione sito;
+    sito.comune = QString::fromStdString(dati.comune);
+    sito.lonWgs84 = LeggeNumeroCampo(colonnaSito->Edit1);
+    sito.latWgs84 = LeggeNumeroCampo(colonnaSito->Edit2);
+    sito.lonEd50 = dati.sito.lon;
+    sito.latEd50 = dati.sito.lat;
+    sito.altitudine = dati.altitudine;
+    sito.rec = rec;
+    sito.VN = record0.VN;
+    sito.CU = record0.CU;
+    Panel3->Spettri->MostraSito(sito, scelte_);
 }
 
 QStringList TFMapMain::RigheRisultati() const { return Panel3->LR_Dati->toPlainText().split(QLatin1Char('\n')); }

@@ -49,6 +49,7 @@ enum {
     ZENTAVO_ERR_CLASSE_USO = 202,        /* use class outside 0..255 */
     ZENTAVO_ERR_COORDINATE = 203,        /* longitude or latitude not a finite number */
     ZENTAVO_ERR_ACCELERAZIONE = 204,     /* peak acceleration not a finite number */
+    ZENTAVO_ERR_SPETTRO = 205,           /* a response-spectrum input outside its domain */
 
     /* Results that cannot be represented. */
     ZENTAVO_ERR_TEMPO_RITORNO = 301,     /* a return period overflows 32 bits */
@@ -126,6 +127,10 @@ ZENTAVO_API const char *ZENTAVO_CALL ZentavoVersioneTesto(void);
  * UTF-8 ("" after a successful call), valid until the next export called on
  * this thread. Does not change the recorded error itself. */
 ZENTAVO_API int32_t ZENTAVO_CALL ZentavoUltimoErrore(const char **messaggio);
+
+/* Response spectra of D.M. 14/01/2008 (§3.2.3): declared in their own
+ * header, exported by this library. */
+#include "zentavo_spettri.h"
 
 ZENTAVO_EXTERN_C_END
 

@@ -1,0 +1,37 @@
+// What the command needs to draw without a display: a Qt application on the
+// offscreen platform, the chart's title and the chart file with the
+// command's error codes.
+#pragma once
+
+#include <QString>
+
+#include <filesystem>
+#include <memory>
+
+#include "zentavo/cli/sito_comando.hpp"
+#include "zentavo/grafico_spettri/grafico_spettri.hpp"
+
+class QGuiApplication;
+
+namespace zentavo::cli {
+
+// A QGuiApplication on the "offscreen" platform for the object's lifetime,
+// unless one already runs in the process (the tests' own, for instance).
+class ApplicazioneGrafica {
+public:
+    ApplicazioneGrafica();
+    ~ApplicazioneGrafica();
+    ApplicazioneGrafica(const ApplicazioneGrafica &) = delete;
+    ApplicazioneGrafica &operator=(const ApplicazioneGrafica &) = delete;
+
+private:
+    std::unique_ptr<QGuiApplication> app_;
+};
+
+// "Spettri elastici orizzontali - Roma (suolo C, T2, ξ = 5 %)".
+QString TitoloGraficoSpettri(const SitoCalcolato &s, const DatiSpettro &d);
+
+// grafico::SalvaGrafico, its failures as ErroreZentavo(ZENTAVO_ERR_FILE).
+void SalvaGraficoComando(const std::filesystem::path &percorso, const grafico::DatiGrafico &dati);
+
+}  // namespace zentavo::cli

@@ -1,0 +1,92 @@
+#include "zentavo/cli/comando_spettri.hpp"
+
+#include <algorithm>
+
+#include "zentavo/cli/grafica_comando.hpp"
+#include "zentavo/grafico_spettri/grafico_spettri.hpp"
+#include "zentavo/motore/errore.hpp"
+#include "zentavo/zentavo_dll.h"
+
+namespace zentavo::cli {
+namespace {
+
+template <class T>
+T Valore(EsitoSpettro<T> esito)
+{
+    if (auto *errore = std::get_if<std::string>(&esito)) throw ErroreZentavo(ZENTAVO_ERR_SPETTRO, *errore);
+    return std::move(std::get<T>(esito));
+}
+
+std::vector<double> Ordinate(const CoefficientiSpettro &c, TipoSpettro tipo, const std::vector<double> &periodi)
+{
+    std::vector<double> y(periodi.size());
+    const std::string errore = CalcolaSpettro(c, tipo, periodi, y);
+    if (!errore.empty()) throw ErroreZentavo(ZENTAVO_ERR_SPETTRO, errore);
+    return y;
+}
+
+}  // namespace
+
+DatiSpettro DatiSpettroDaTesto(const std::string &suolo, const std::string &topografia, DatiSpettro d)
+{
+    const auto s = SuoloDaTesto(suolo);
+    if (!s) throw ErroreZentavo(ZENTAVO_ERR_SPETTRO, "Categoria di suolo \"" + suolo + "\" non valida: ammesse A, B, C, D, E");
+    const auto t = TopografiaDaTesto(topografia);
+    if (!t)
+        throw ErroreZentavo(ZENTAVO_ERR_SPETTRO,
+                            "Categoria topografica \"" + topografia + "\" non valida: ammesse T1, T2, T3, T4");
+    d.suolo = *s;
+    d.topografia = *t;
+    if (std::string errore = VerificaDatiSpettro(d); !errore.empty()) throw ErroreZentavo(ZENTAVO_ERR_SPETTRO, errore);
+    return d;
+}
+
+SpettriSito SpettriComando(const TGIS_DatiOut &rec, const DatiSpettro &d) { return Valore(CalcolaSpettriSito(rec, d)); }
+
+std::vector<double> PeriodiComando(double passo, double tmax) { return Valore(PeriodiSpettro(passo, tmax)); }
+
+TabellaSpettri CalcolaTabellaSpettri(const TGIS_DatiOut &rec, const DatiSpettro &d, std::vector<double> periodi)
+{
+    TabellaSpettri t{d, SpettriComando(rec, d), std::move(periodi), {}};
+    for (std::size_t i = 0; i < t.spettri.size(); ++i) {
+        const CoefficientiSpettro &c = t.spettri[i].c;
+        OrdinateStato &o = t.ordinate[i];
+        o.Se = Ordinate(c, TipoSpettro::ElasticoOrizzontale, t.periodi);
+        o.Sve = Ordinate(c, TipoSpettro::ElasticoVerticale, t.periodi);
+        o.SDe = Ordinate(c, TipoSpettro::SpostamentoElastico, t.periodi);
+        if (i >= 2) {  // SLV, SLC
+            o.Sd = Ordinate(c, TipoSpettro::ProgettoOrizzontale, t.periodi);
+            o.Sdv = Ordinate(c, TipoSpettro::ProgettoVerticale, t.periodi);
+        }
+    }
+    return t;
+}
+
+int ComandoSpettri(const ArgomentiSpettri &a, std::ostream &uscita)
+{
+    // The categories and the periods are checked before the site is looked
+    // up, so a typing error there is reported as such.
+    const DatiSpettro d = DatiSpettroDaTesto(a.suolo, a.topografia, a.spettro);
+    std::vector<double> periodi = PeriodiComando(a.passo, a.tmax);
+    const SitoCalcolato sito = CalcolaSitoComando(a.sito);
+    const TabellaSpettri t = CalcolaTabellaSpettri(sito.rec, d, std::move(periodi));
+    if (!a.grafico.empty()) {
+        ApplicazioneGrafica applicazione;
+        const QString titolo = TitoloGraficoSpettri(sito, d);
+        // The chart has its own fine axis: a table in half seconds would
+        // otherwise cut the plateau's corners off the curves.
+        const std::vector<double> fini = PeriodiComando(std::min(a.passo, a.tmax / 800), a.tmax);
+        SalvaGraficoComando(a.grafico,
+                            grafico::GraficoSpettriSito(t.spettri, TipoSpettro::ElasticoOrizzontale, fini, titolo));
+    }
+    switch (a.formato) {
+    case Formato::Testo: ScriveSpettriTesto(t, sito, uscita); break;
+    case Formato::Csv: ScriveSpettriCsv(t, uscita); break;
+    case Formato::Json: ScriveSpettriJson(t, sito, uscita); break;
+    }
+    uscita.flush();
+    if (!uscita) throw ErroreZentavo(ZENTAVO_ERR_FILE, "Scrittura non riuscita su standard output");
+    return 0;
+}
+
+}  // namespace zentavo::cli

@@ -1,0 +1,54 @@
+#include "zentavo/cli/grafica_comando.hpp"
+
+#include <QGuiApplication>
+
+#include <stdexcept>
+
+#include "zentavo/motore/errore.hpp"
+#include "zentavo/zentavo_dll.h"
+
+namespace zentavo::cli {
+namespace {
+
+// QGuiApplication keeps references to argc and argv for its lifetime.
+int gArgc = 3;
+char gNome[] = "zentavo", gOpzione[] = "-platform", gPiattaforma[] = "offscreen";
+char *gArgv[] = {gNome, gOpzione, gPiattaforma, nullptr};
+
+}  // namespace
+
+ApplicazioneGrafica::ApplicazioneGrafica()
+{
+    // The command draws into files only: the offscreen platform needs no
+    // display, so the chart comes out the same on a server and a desktop.
+    // Its start-up notices (a missing XDG_RUNTIME_DIR on a server, for one)
+    // are no concern of a command whose standard error carries only its own
+    // one-line errors.
+    if (QGuiApplication::instance()) return;
+    const QtMessageHandler precedente = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    app_ = std::make_unique<QGuiApplication>(gArgc, gArgv);
+    qInstallMessageHandler(precedente);
+}
+
+ApplicazioneGrafica::~ApplicazioneGrafica() = default;
+
+QString TitoloGraficoSpettri(const SitoCalcolato &s, const DatiSpettro &d)
+{
+    const QString luogo = s.dati.comune.empty()
+                              ? QStringLiteral("lon %1°, lat %2° (ED50)").arg(s.dati.sito.lon, 0, 'f', 4).arg(s.dati.sito.lat, 0, 'f', 4)
+                              : QString::fromStdString(s.dati.comune);
+    return QStringLiteral("Spettri elastici orizzontali - %1 (suolo %2, %3, ξ = %4 %)")
+        .arg(luogo, QLatin1String(NomeSuolo(d.suolo)), QLatin1String(NomeTopografia(d.topografia)))
+        .arg(d.smorzamento, 0, 'g', 3);
+}
+
+void SalvaGraficoComando(const std::filesystem::path &percorso, const grafico::DatiGrafico &dati)
+{
+    try {
+        grafico::SalvaGrafico(percorso, dati);
+    } catch (const std::runtime_error &e) {
+        throw ErroreZentavo(ZENTAVO_ERR_FILE, e.what());
+    }
+}
+
+}  // namespace zentavo::cli

@@ -1,0 +1,49 @@
+#include "opzioni_spettri.hpp"
+
+namespace zentavo::cli {
+
+OpzioniSito::OpzioniSito(CLI::App *c, ArgomentiSito &sito) : sito_(sito)
+{
+    optLon_ = c->add_option("--lon", lon_, "Longitudine in gradi decimali (WGS84, o ED50 con --ed50)");
+    optLat_ = c->add_option("--lat", lat_, "Latitudine in gradi decimali");
+    c->add_flag("--ed50", sito.ed50, "Coordinate nel datum ED50 invece di WGS84");
+    auto *optComune = c->add_option("--comune", sito.comune, "Nome del comune: il suo punto di riferimento");
+    c->add_option("--provincia", sito.provincia, "Provincia, per i comuni omonimi")->needs(optComune);
+    optAlt_ = c->add_option("--alt", alt_, "Altitudine del sito in metri s.l.m. (predefinita: quella del comune)");
+    optComune->excludes(optLon_)->excludes(optLat_);
+    optLon_->needs(optLat_);
+    optLat_->needs(optLon_);
+}
+
+void OpzioniSito::Completa() const
+{
+    if (*optLon_) {
+        sito_.lon = lon_;
+        sito_.lat = lat_;
+    }
+    if (*optAlt_) sito_.altitudine = alt_;
+}
+
+void AggiungeOpzioniSpettro(CLI::App *c, std::string &suolo, std::string &topografia, DatiSpettro &d)
+{
+    c->add_option("--suolo", suolo, "Categoria di sottosuolo A, B, C, D, E (predefinita A)");
+    c->add_option("--topografia", topografia, "Categoria topografica T1, T2, T3, T4 (predefinita T1)");
+    c->add_option("--h-su-H", d.hSuH,
+                  "Quota del sito sul pendio h/H, da 0 (base) a 1 (sommità, predefinita): St varia linearmente");
+    c->add_option("--smorzamento", d.smorzamento, "Smorzamento viscoso in % (predefinito 5)");
+    c->add_option("--q", d.q, "Fattore di struttura per lo spettro di progetto orizzontale (predefinito 1)");
+    c->add_option("--q-verticale", d.qVerticale,
+                  "Fattore di struttura per lo spettro di progetto verticale (predefinito 1)");
+}
+
+void AggiungeOpzioniSpettri(CLI::App *c, ArgomentiSpettri &a, std::string &formato)
+{
+    AggiungeOpzioniSpettro(c, a.suolo, a.topografia, a.spettro);
+    c->add_option("--passo", a.passo, "Passo dei periodi in secondi (predefinito 0.01)");
+    c->add_option("--tmax", a.tmax, "Periodo massimo in secondi (predefinito 4)");
+    c->add_option("--formato", formato, "testo (predefinito), csv o json")
+        ->check(CLI::IsMember({"testo", "csv", "json"}));
+    c->add_option("--grafico", a.grafico, "Disegna gli spettri elastici dei quattro stati limite in un file .png o .svg");
+}
+
+}  // namespace zentavo::cli

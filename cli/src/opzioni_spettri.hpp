@@ -1,0 +1,34 @@
+// The options of `zentavo spettri` and `zentavo relazione`, added to their
+// subcommands by main.cpp: the site as `parametri` takes it, and the
+// spectrum's soil, topography, damping and behaviour factors.
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+#include "zentavo/cli/comando_relazione.hpp"
+#include "zentavo/cli/comando_spettri.hpp"
+
+namespace zentavo::cli {
+
+// The options that CLI11 fills before the site's optional fields can be set.
+class OpzioniSito {
+public:
+    // --lon, --lat, --ed50, --comune, --provincia, --alt into `sito`.
+    OpzioniSito(CLI::App *c, ArgomentiSito &sito);
+    // Sets the optional fields of the site from the options given.
+    void Completa() const;
+
+private:
+    ArgomentiSito &sito_;
+    float lon_ = 0, lat_ = 0, alt_ = 0;
+    CLI::Option *optLon_, *optLat_, *optAlt_;
+};
+
+// --suolo, --topografia, --h-su-H, --smorzamento, --q, --q-verticale.
+void AggiungeOpzioniSpettro(CLI::App *c, std::string &suolo, std::string &topografia, DatiSpettro &d);
+
+// The rest of `spettri`: periods, format and chart file. `formato` receives
+// the text of --formato.
+void AggiungeOpzioniSpettri(CLI::App *c, ArgomentiSpettri &a, std::string &formato);
+
+}  // namespace zentavo::cli

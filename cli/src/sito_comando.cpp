@@ -1,0 +1,43 @@
+#include "zentavo/cli/sito_comando.hpp"
+
+#include <cmath>
+
+#include "zentavo/cli/cerca_comune.hpp"
+#include "zentavo/cli/rapporto.hpp"
+#include "zentavo/motore/datum.hpp"
+#include "zentavo/motore/errore.hpp"
+#include "zentavo/zentavo_dll.h"
+
+namespace zentavo::cli {
+
+SitoCalcolato CalcolaSitoComando(const ArgomentiSito &a)
+{
+    if (a.altitudine && !std::isfinite(*a.altitudine))
+        throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "Altitudine non valida: deve essere un numero finito (metri)");
+    SitoCalcolato s{};
+    Sito sito;
+    if (!a.comune.empty()) {
+        const ComuneTrovato c = CercaComune(a.cartella, a.comune, a.provincia);
+        s.dati.comune = c.nome;
+        s.provincia = c.provincia;
+        s.dati.altitudine = a.altitudine ? a.altitudine : c.altitudine;
+        sito = {c.lon, c.lat, false};
+    } else {
+        if (!a.lon || !a.lat) throw ErroreZentavo(ZENTAVO_ERR_COORDINATE, "Indicare --lon e --lat, oppure --comune");
+        s.dati.altitudine = a.altitudine;
+        sito = {*a.lon, *a.lat, a.ed50};
+    }
+    s.dati.sito = InED50(sito);
+    if (sito.ed50) {
+        const CoordGeo w = ConvCoordED50toWGS84(sito.lon, sito.lat);
+        s.wgs84 = {w.lon, w.lat};
+    } else {
+        s.wgs84 = {sito.lon, sito.lat};
+    }
+    Calcolatore calcolatore(a.cartella);
+    s.rec = calcolatore.Calcola(s.dati.sito, a.opera);
+    if (!SitoCalcolabile(s.rec, s.dati.sito)) throw ErroreZentavo(ZENTAVO_ERR_COORDINATE, kMessaggioSitoFuoriGriglia);
+    return s;
+}
+
+}  // namespace zentavo::cli

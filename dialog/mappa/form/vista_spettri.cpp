@@ -1,0 +1,202 @@
+#include "form/vista_spettri.hpp"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+#include "form/scelte_utente.hpp"
+
+namespace zentavo::mappa {
+
+GraficoSpettriVista::GraficoSpettriVista(QWidget *genitore) : QWidget(genitore)
+{
+    setObjectName(QStringLiteral("GraficoSpettri"));
+    setAccessibleName(QStringLiteral("Grafico degli spettri di risposta"));
+    setMinimumSize(160, 120);
+}
+
+void GraficoSpettriVista::ImpostaDati(grafico::DatiGrafico dati)
+{
+    dati_ = std::move(dati);
+    QStringList descrizione;
+    for (const grafico::Curva &c : dati_.curve) descrizione << c.etichetta;
+    setAccessibleDescription(QStringLiteral("Spettri: ") + descrizione.join(QStringLiteral(", ")));
+    update();
+}
+
+void GraficoSpettriVista::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    if (dati_.curve.empty()) {
+        p.fillRect(rect(), palette().window());
+        p.drawText(rect(), Qt::AlignCenter, QStringLiteral("Nessun sito calcolato"));
+        return;
+    }
+    grafico::DisegnaGrafico(p, QRectF(rect()), dati_);
+}
+
+namespace {
+
+QDoubleSpinBox *Numero(const char *nome, const QString &accessibile, double minimo, double massimo, double valore,
+                       double passo, QWidget *genitore)
+{
+    auto *campo = new QDoubleSpinBox(genitore);
+    campo->setObjectName(QString::fromLatin1(nome));
+    campo->setAccessibleName(accessibile);
+    campo->setToolTip(accessibile);
+    campo->setRange(minimo, massimo);
+    campo->setDecimals(1);
+    campo->setSingleStep(passo);
+    campo->setValue(valore);
+    return campo;
+}
+
+QComboBox *Scelta(const char *nome, const QString &accessibile, const QStringList &voci, QWidget *genitore)
+{
+    auto *campo = new QComboBox(genitore);
+    campo->setObjectName(QString::fromLatin1(nome));
+    campo->setAccessibleName(accessibile);
+    campo->setToolTip(accessibile);
+    campo->addItems(voci);
+    return campo;
+}
+
+}  // namespace
+
+VistaSpettri::VistaSpettri(QWidget *genitore) : QWidget(genitore)
+{
+    setObjectName(QStringLiteral("VistaSpettri"));
+    CB_Suolo = Scelta("CB_Suolo", QStringLiteral("Categoria di sottosuolo"),
+                      {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
+                       QStringLiteral("E")},
+                      this);
+    CB_Topografia = Scelta("CB_Topografia", QStringLiteral("Categoria topografica"),
+                           {QStringLiteral("T1"), QStringLiteral("T2"), QStringLiteral("T3"), QStringLiteral("T4")},
+                           this);
+    // ξ above 0 (η is not defined at 0); q from 1, as the decree's design spectra.
+    SE_Smorzamento = Numero("SE_Smorzamento", QStringLiteral("Smorzamento in percento"), 0.5, 50, 5, 0.5, this);
+    SE_q = Numero("SE_q", QStringLiteral("Fattore di struttura q"), 1, 10, 1, 0.5, this);
+    PB_Relazione = new QPushButton(QStringLiteral("Relazione PDF..."), this);
+    PB_Relazione->setObjectName(QStringLiteral("PB_Relazione"));
+    PB_Relazione->setAccessibleName(QStringLiteral("Relazione PDF del sito"));
+    PB_Relazione->setToolTip(QStringLiteral("Scrive la relazione di una pagina A4 con sito, parametri e spettri"));
+    LB_Messaggio = new QLabel(this);
+    LB_Messaggio->setObjectName(QStringLiteral("LB_Messaggio"));
+    LB_Messaggio->setWordWrap(true);
+    Grafico = new GraficoSpettriVista(this);
+
+    auto *scelte = new QFormLayout;
+    scelte->setContentsMargins(4, 2, 4, 2);
+    scelte->setVerticalSpacing(2);
+    scelte->addRow(QStringLiteral("Suolo"), CB_Suolo);
+    scelte->addRow(QStringLiteral("Topografia"), CB_Topografia);
+    scelte->addRow(QStringLiteral("ξ [%]"), SE_Smorzamento);
+    scelte->addRow(QStringLiteral("q"), SE_q);
+    auto *colonna = new QVBoxLayout;
+    colonna->addLayout(scelte);
+    colonna->addWidget(PB_Relazione);
+    colonna->addWidget(LB_Messaggio);
+    colonna->addStretch(1);
+    auto *riga = new QHBoxLayout(this);
+    riga->setContentsMargins(0, 0, 0, 0);
+    riga->addLayout(colonna);
+    riga->addWidget(Grafico, 1);
+
+    connect(CB_Suolo, &QComboBox::currentIndexChanged, this, &VistaSpettri::Aggiorna);
+    connect(CB_Topografia, &QComboBox::currentIndexChanged, this, &VistaSpettri::Aggiorna);
+    connect(SE_Smorzamento, &QDoubleSpinBox::valueChanged, this, &VistaSpettri::Aggiorna);
+    connect(SE_q, &QDoubleSpinBox::valueChanged, this, &VistaSpettri::Aggiorna);
+    connect(PB_Relazione, &QPushButton::clicked, this, &VistaSpettri::ScriveRelazione);
+    Svuota();
+}
+
+DatiSpettro VistaSpettri::Scelte() const
+{
+    DatiSpettro d;
+    d.suolo = static_cast<CategoriaSuolo>(std::max(0, CB_Suolo->currentIndex()));
+    d.topografia = static_cast<CategoriaTopografica>(std::max(0, CB_Topografia->currentIndex()));
+    d.smorzamento = SE_Smorzamento->value();
+    d.q = SE_q->value();
+    return d;
+}
+
+void VistaSpettri::MostraSito(const grafico::DatiRelazione &sito, std::shared_ptr<ScelteUtente> scelte)
+{
+    sito_ = sito;
+    scelte_ = std::move(scelte);
+    Aggiorna();
+}
+
+void VistaSpettri::Svuota()
+{
+    sito_.reset();
+    Aggiorna();
+}
+
+void VistaSpettri::Aggiorna()
+{
+    PB_Relazione->setEnabled(sito_.has_value());
+    LB_Messaggio->clear();
+    if (!sito_) {
+        Grafico->ImpostaDati({});
+        return;
+    }
+    const DatiSpettro d = Scelte();
+    auto esito = CalcolaSpettriSito(sito_->rec, d);
+    if (auto *errore = std::get_if<std::string>(&esito)) {
+        LB_Messaggio->setText(QString::fromStdString(*errore));
+        Grafico->ImpostaDati({});
+        PB_Relazione->setEnabled(false);
+        return;
+    }
+    const SpettriSito &spettri = std::get<SpettriSito>(esito);
+    const auto periodi = std::get<std::vector<double>>(PeriodiSpettro(0.01, 4.0));
+    grafico::DatiGrafico dati = grafico::GraficoSpettriSito(spettri, TipoSpettro::ElasticoOrizzontale, periodi);
+    // The panel's chart is small: the legend names the states only, and
+    // their return periods go to the tooltip.
+    QStringList periodiRitorno;
+    for (std::size_t i = 0; i < spettri.size(); ++i) {
+        periodiRitorno << dati.curve[i].etichetta;
+        dati.curve[i].etichetta = QLatin1String(spettri[i].nome);
+    }
+    Grafico->setToolTip(periodiRitorno.join(QLatin1Char('\n')));
+    if (d.q > 1) {
+        // The design spectra of the ultimate limit states, dashed in their state's colour.
+        const grafico::DatiGrafico progetto = grafico::GraficoSpettriSito(spettri, TipoSpettro::ProgettoOrizzontale, periodi);
+        for (std::size_t i = 2; i < progetto.curve.size(); ++i) {
+            grafico::Curva c = progetto.curve[i];
+            c.etichetta = QStringLiteral("Sd %1").arg(QLatin1String(spettri[i].nome));
+            c.tratteggiata = true;
+            dati.curve.push_back(std::move(c));
+        }
+        dati.etichettaY = QStringLiteral("Se, Sd [g]");
+    }
+    Grafico->ImpostaDati(std::move(dati));
+}
+
+void VistaSpettri::ScriveRelazione()
+{
+    if (!sito_ || !scelte_) return;
+    RichiestaFile richiesta;
+    richiesta.nomeProposto = QStringLiteral("Relazione.pdf");
+    richiesta.filtri = {QStringLiteral("Documenti PDF (*.pdf)")};
+    richiesta.suffissi = {QStringLiteral("pdf")};
+    const auto scelta = scelte_->ScegliFileDaSalvare(this, richiesta);
+    if (!scelta) return;
+    grafico::DatiRelazione dati = *sito_;
+    dati.spettro = Scelte();
+    try {
+        grafico::ScriveRelazionePdf(scelta->percorso.toStdString(), dati);
+    } catch (const std::exception &e) {
+        scelte_->Messaggio(this, QString::fromUtf8(e.what()));
+    }
+}
+
+}  // namespace zentavo::mappa

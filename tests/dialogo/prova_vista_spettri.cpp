@@ -1,0 +1,97 @@
+// The "Spettri" view of the results panel on the demonstration install: it
+// follows the site and the choices, names every control, and writes the PDF
+// report to the file the person chose.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "form/colonna_sito.hpp"
+#include "form/pannello_risultati.hpp"
+#include "form/vista_spettri.hpp"
+#include "form_prova.hpp"
+
+namespace zentavo::prova {
+namespace {
+
+class VistaSpettriForm : public ::testing::Test {
+protected:
+    void Applica(const char *lon, const char *lat)
+    {
+        form->colonnaSito->Edit1->setText(QString::fromLatin1(lon));
+        form->colonnaSito->Edit2->setText(QString::fromLatin1(lat));
+        form->colonnaSito->SB_Applica->click();
+    }
+    double PianoSLV() const
+    {
+        const auto &y = vista.Grafico->Dati().curve.at(2).y;
+        return *std::max_element(y.begin(), y.end());
+    }
+
+    std::shared_ptr<ScelteProva> scelte = std::make_shared<ScelteProva>();
+    std::unique_ptr<mappa::TFMapMain> form = ApreForm(CARTELLA_DIALOGO, scelte);
+    mappa::VistaSpettri &vista = *form->Panel3->Spettri;
+};
+
+TEST_F(VistaSpettriForm, SegueSitoESceltePoiScriveLaRelazione)
+{
+    EXPECT_TRUE(vista.Grafico->Dati().curve.empty());
+    EXPECT_FALSE(vista.PB_Relazione->isEnabled());
+
+    Applica("12.5", "41.9");
+    ASSERT_EQ(vista.Grafico->Dati().curve.size(), 4u);
+    EXPECT_EQ(vista.Grafico->Dati().curve[0].etichetta, QStringLiteral("SLO"));
+    EXPECT_TRUE(vista.Grafico->toolTip().startsWith(QStringLiteral("SLO (TR = 30 anni)")));
+    const double rocciaSLV = PianoSLV();
+
+    // Soil C amplifies (Ss ≥ 1 and TC longer); T4 on the top by 1.4 more.
+    vista.CB_Suolo->setCurrentText(QStringLiteral("C"));
+    const double suoloC = PianoSLV();
+    EXPECT_GT(suoloC, rocciaSLV);
+    vista.CB_Topografia->setCurrentText(QStringLiteral("T4"));
+    EXPECT_NEAR(PianoSLV(), suoloC * 1.4, 1e-9);
+
+    // q above 1 adds the dashed design spectra of SLV and SLC.
+    vista.SE_q->setValue(4);
+    ASSERT_EQ(vista.Grafico->Dati().curve.size(), 6u);
+    EXPECT_TRUE(vista.Grafico->Dati().curve[4].tratteggiata);
+
+    form->Panel3->Schede->setCurrentWidget(&vista);
+    EXPECT_EQ(form->Panel3->height(), 300) << "the chart's tab is the taller one";
+    QCoreApplication::processEvents();
+    if (const char *cattura = std::getenv("ZENTAVO_CATTURA_SPETTRI")) form->grab().save(QString::fromLocal8Bit(cattura));
+
+    const std::filesystem::path pdf = std::filesystem::path(CARTELLA_DIALOGO) / "Relazione_prova.pdf";
+    std::filesystem::remove(pdf);
+    scelte->file = mappa::SceltaFile{QString::fromStdString(pdf.string()), 0};
+    vista.PB_Relazione->click();
+    EXPECT_TRUE(scelte->messaggi.isEmpty()) << scelte->messaggi.join(QLatin1Char('\n')).toStdString();
+    std::ifstream file(pdf, std::ios::binary);
+    std::string inizio(5, '\0');
+    file.read(inizio.data(), 5);
+    EXPECT_EQ(inizio, "%PDF-");
+
+    // A site outside the grid empties the view.
+    Applica("5", "41.9");
+    EXPECT_TRUE(vista.Grafico->Dati().curve.empty());
+    EXPECT_FALSE(vista.PB_Relazione->isEnabled());
+}
+
+TEST_F(VistaSpettriForm, OgniControlloHaUnNomeAccessibile)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{vista.CB_Suolo, vista.CB_Topografia, vista.SE_Smorzamento,
+                                                       vista.SE_q, vista.PB_Relazione, vista.Grafico,
+                                                       form->Panel3->Schede})
+        EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
+}
+
+}  // namespace
+}  // namespace zentavo::prova
