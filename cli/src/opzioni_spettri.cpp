@@ -41,8 +41,11 @@ void AggiungeOpzioniSpettri(CLI::App *c, ArgomentiSpettri &a, std::string &forma
     AggiungeOpzioniSpettro(c, a.suolo, a.topografia, a.spettro);
     c->add_option("--passo", a.passo, "Passo dei periodi in secondi (predefinito 0.01)");
     c->add_option("--tmax", a.tmax, "Periodo massimo in secondi (predefinito 4)");
+    // The value list as the help shows it in Italian, not the parser's own
+    // description of the check.
     c->add_option("--formato", formato, "testo (predefinito), csv o json")
-        ->check(CLI::IsMember({"testo", "csv", "json"}));
+        ->check(CLI::IsMember({"testo", "csv", "json"}).description(""))
+        ->type_name("testo|csv|json");
     c->add_option("--grafico", a.grafico, "Disegna gli spettri elastici dei quattro stati limite in un file .png o .svg");
 }
 

@@ -100,7 +100,7 @@ TEST(ComandoSpettri, IngressiRifiutatiConUnaRiga)
         {"site outside the grid", "spettri " + c + " --lon 5 --lat 41.9", 1, "fuori dalla griglia"},
         {"no site", "spettri " + c, 1, "Indicare --lon e --lat, oppure --comune"},
         {"municipality and coordinates", "spettri " + c + " --comune Roma --lon 12 --lat 41", 2, "zentavo: "},
-        {"report without its file", "relazione " + c + " --comune Roma", 2, "argomento obbligatorio mancante"},
+        {"report without its file", "relazione " + c + " --comune Roma", 2, "l'opzione --pdf è obbligatoria"},
         {"report into a missing folder", "relazione " + c + " --comune Roma --pdf /nonesiste/r.pdf", 1,
          "/nonesiste/r.pdf"},
         {"report with an unknown soil", "relazione " + c + " --comune Roma --suolo Z --pdf " + File("z.pdf"), 1,
