@@ -1,6 +1,7 @@
 // Batch throughput at scale, printed as figures: sites per CPU-second of the
 // site computation alone (grid in memory, records discarded) and of the whole
-// `zentavo lotto` command (CSV in and out, a file written), with 1 and 2
+// `zentavo lotto` command (CSV in and out, a file written) in its one-row-per-
+// site shape and its long shape, with 1 and 2
 // threads, for 100,000 and 1,000,000 sites, and the command's peak resident
 // memory. The command runs as a child process, so its CPU time and peak
 // memory are its own (getrusage of the child).
@@ -100,7 +101,7 @@ void SoloCalcolo(const Calcolatore &calcolatore, const std::vector<CoordED50> &s
 }
 
 // The whole command on a file, as a child process.
-void Comando(const fs::path &ingresso, const fs::path &uscita, long n, int nThread)
+void Comando(const fs::path &ingresso, const fs::path &uscita, long n, int nThread, const char *forma)
 {
     const std::string thread = std::to_string(nThread);
     const double inizio = Adesso();
@@ -108,7 +109,8 @@ void Comando(const fs::path &ingresso, const fs::path &uscita, long n, int nThre
     if (figlio == 0) {
         std::freopen("/dev/null", "w", stderr);
         execl(ZENTAVO_ESEGUIBILE, "zentavo", "lotto", "--cartella", ZENTAVO_CARTELLA_INSTALLAZIONE, "--ed50",
-              "--thread", thread.c_str(), "-i", ingresso.c_str(), "-o", uscita.c_str(), static_cast<char *>(nullptr));
+              "--thread", thread.c_str(), "--formato", forma, "-i", ingresso.c_str(), "-o", uscita.c_str(),
+              static_cast<char *>(nullptr));
         _exit(127);
     }
     int esito = 0;
@@ -116,9 +118,9 @@ void Comando(const fs::path &ingresso, const fs::path &uscita, long n, int nThre
     wait4(figlio, &esito, 0, &u);
     const double parete = Adesso() - inizio;
     const double cpu = SecondiCpu(u);
-    std::printf("lotto    %8ld siti  %d thread  cpu %7.3f s  parete %7.3f s  %9.0f siti/s-cpu  %9.0f siti/s  "
+    std::printf("lotto %-6s %8ld siti  %d thread  cpu %7.3f s  parete %7.3f s  %9.0f siti/s-cpu  %9.0f siti/s  "
                 "RSS max %6.1f MB  (uscita %d)\n",
-                n, nThread, cpu, parete, static_cast<double>(n) / cpu, static_cast<double>(n) / parete,
+                forma, n, nThread, cpu, parete, static_cast<double>(n) / cpu, static_cast<double>(n) / parete,
                 static_cast<double>(u.ru_maxrss) / 1024.0, WIFEXITED(esito) ? WEXITSTATUS(esito) : -1);
     std::fflush(stdout);
 }
@@ -139,7 +141,8 @@ int main(int argc, char **argv)
         for (const int t : {1, 2}) SoloCalcolo(calcolatore, siti, t);
         const fs::path ingresso = cartella.percorso() / "siti.csv";
         ScriveIngresso(ingresso, siti);
-        for (const int t : {1, 2}) Comando(ingresso, cartella.percorso() / "risultati.csv", n, t);
+        for (const char *forma : {"breve", "lungo"})
+            for (const int t : {1, 2}) Comando(ingresso, cartella.percorso() / "risultati.csv", n, t, forma);
         std::fflush(stdout);
     }
     return 0;
