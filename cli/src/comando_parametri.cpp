@@ -1,44 +1,19 @@
 // `zentavo parametri`: the parameters of one site, as the dialog's report
 // under a heading of our own, or as CSV, JSON or a Markdown table.
-#include <cmath>
-
-#include "zentavo/cli/cerca_comune.hpp"
 #include "zentavo/cli/comandi.hpp"
 #include "zentavo/cli/comune_del_sito.hpp"
 #include "zentavo/cli/intestazione_rapporto.hpp"
 #include "zentavo/cli/rapporto.hpp"
-#include "zentavo/motore/datum.hpp"
 #include "zentavo/motore/errore.hpp"
 #include "zentavo/zentavo_dll.h"
 
 namespace zentavo::cli {
-namespace {
-
-// The site's WGS84 point, where the installed boundaries lie.
-CoordGeo InWGS84(const Sito &sito)
-{
-    return sito.ed50 ? ConvCoordED50toWGS84(sito.lon, sito.lat) : CoordGeo{sito.lon, sito.lat};
-}
-
-}  // namespace
 
 int ComandoParametri(const ArgomentiParametri &a, std::ostream &uscita)
 {
-    if (a.altitudine && !std::isfinite(*a.altitudine))
-        throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "Altitudine non valida: deve essere un numero finito (metri)");
-    DatiRapporto dati{};
-    Sito sito;
-    if (!a.comune.empty()) {
-        const ComuneTrovato c = CercaComune(a.cartella, a.comune, a.provincia);
-        dati.comune = c.nome;
-        dati.altitudine = a.altitudine ? a.altitudine : c.altitudine;
-        sito = {c.lon, c.lat, false};
-    } else {
-        if (!a.lon || !a.lat) throw ErroreZentavo(ZENTAVO_ERR_COORDINATE, "Indicare --lon e --lat, oppure --comune");
-        dati.altitudine = a.altitudine;
-        sito = {*a.lon, *a.lat, a.ed50};
-    }
-    dati.sito = InED50(sito);
+    const SitoTrovato trovato = TrovaSitoComando(a);
+    DatiRapporto dati = trovato.dati;
+    const Sito &sito = trovato.ingresso;
     Calcolatore calcolatore(a.cartella);
     const TGIS_DatiOut rec = calcolatore.Calcola(dati.sito, a.opera);
     // A site the grid does not cover fails in every format. The text report
@@ -48,10 +23,8 @@ int ComandoParametri(const ArgomentiParametri &a, std::ostream &uscita)
     const bool calcolabile = SitoCalcolabile(rec, dati.sito);
     const bool perPersone = a.formato == Formato::Testo || a.formato == Formato::Markdown;
     if (!perPersone && !calcolabile) throw ErroreZentavo(ZENTAVO_ERR_COORDINATE, kMessaggioSitoFuoriGriglia);
-    if (dati.comune.empty() && calcolabile) {
-        const CoordGeo wgs84 = InWGS84(sito);
-        dati.comune = ComuneCheContiene(a.cartella, wgs84.lon, wgs84.lat);
-    }
+    if (dati.comune.empty() && calcolabile)
+        dati.comune = ComuneCheContiene(a.cartella, trovato.wgs84.lon, trovato.wgs84.lat);
     const DatiIntestazione intestazione{a.opera, sito, dati.sito, EdizioneDati(a.cartella)};
     switch (a.formato) {
     case Formato::Testo: {

@@ -10,12 +10,12 @@
 
 namespace zentavo::cli {
 
-SitoCalcolato CalcolaSitoComando(const ArgomentiSito &a)
+SitoTrovato TrovaSitoComando(const ArgomentiSito &a)
 {
     if (a.altitudine && !std::isfinite(*a.altitudine))
         throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "Altitudine non valida: deve essere un numero finito (metri)");
-    SitoCalcolato s{};
-    Sito sito;
+    SitoTrovato s{};
+    Sito &sito = s.ingresso;
     if (!a.comune.empty()) {
         const ComuneTrovato c = CercaComune(a.cartella, a.comune, a.provincia);
         s.dati.comune = c.nome;
@@ -34,6 +34,12 @@ SitoCalcolato CalcolaSitoComando(const ArgomentiSito &a)
     } else {
         s.wgs84 = {sito.lon, sito.lat};
     }
+    return s;
+}
+
+SitoCalcolato CalcolaSitoComando(const ArgomentiSito &a)
+{
+    SitoCalcolato s{TrovaSitoComando(a), {}};
     Calcolatore calcolatore(a.cartella);
     s.rec = calcolatore.Calcola(s.dati.sito, a.opera);
     if (!SitoCalcolabile(s.rec, s.dati.sito)) throw ErroreZentavo(ZENTAVO_ERR_COORDINATE, kMessaggioSitoFuoriGriglia);

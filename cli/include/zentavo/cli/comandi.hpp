@@ -10,6 +10,7 @@
 
 #include "zentavo/cli/calcolatore.hpp"
 #include "zentavo/cli/lotto.hpp"
+#include "zentavo/cli/sito_comando.hpp"
 
 namespace zentavo::cli {
 
@@ -21,13 +22,7 @@ enum class Formato { Testo, Csv, Json, Markdown };
 // anything written to it was lost.
 void VerificaScrittura(std::ostream &s, const std::string &dove);
 
-struct ArgomentiParametri {
-    std::filesystem::path cartella;
-    std::optional<float> lon, lat;  // with `ed50` telling their datum
-    bool ed50 = false;
-    std::string comune, provincia;  // instead of lon/lat
-    std::optional<float> altitudine;
-    DatiOpera opera;
+struct ArgomentiParametri : ArgomentiSito {
     Formato formato = Formato::Testo;
 };
 int ComandoParametri(const ArgomentiParametri &a, std::ostream &uscita);

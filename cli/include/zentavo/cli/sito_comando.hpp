@@ -23,12 +23,20 @@ struct ArgomentiSito {
     DatiOpera opera;
 };
 
-struct SitoCalcolato {
+struct SitoTrovato {
     DatiRapporto dati;           // municipality, altitude, ED50 point
     std::string provincia;       // of the municipality; empty for typed coordinates
     PuntoED50 wgs84;             // the site in WGS84 (converted back when typed in ED50)
+    Sito ingresso;               // the site as given (the municipality's point in WGS84)
+};
+
+struct SitoCalcolato : SitoTrovato {
     TGIS_DatiOut rec;            // the engine's record for the site
 };
+
+// Finds the site without computing it. Throws ErroreZentavo: unknown or
+// ambiguous municipality, missing or invalid coordinates or altitude.
+SitoTrovato TrovaSitoComando(const ArgomentiSito &a);
 
 // Finds the site and computes its parameters. Throws ErroreZentavo: unknown
 // or ambiguous municipality, missing or invalid coordinates, a site outside
