@@ -278,6 +278,7 @@ TEST_F(MappaWeb, PaginaInstallataSenzaRete) {
         [&] { return Valuta(Pagina(), "!document.getElementById('messaggio-rete').hidden").toBool(); }, kAttesaMs));
     EXPECT_FALSE(Valuta(Pagina(), "document.getElementById('messaggio-rete').textContent").toString().isEmpty());
     QTest::qWait(500);
+    EXPECT_TRUE(Valuta(Pagina(), "!document.getElementById('messaggio-rete').hidden").toBool());
     for (const QString &riga : console) EXPECT_FALSE(riga.contains(QStringLiteral("Uncaught"))) << riga.toStdString();
     EXPECT_TRUE(scelte->messaggi.isEmpty()) << scelte->messaggi.join(' ').toStdString();
 

@@ -10,10 +10,12 @@
   var marcatore = null;
   var righello = null;   // {punti, linea} while a distance is measured
   var ultimaAltitudine = 0;  // the answer that still counts
+  var messaggioTessere = false;  // the message shown is about the tiles
 
   function elemento(id) { return document.getElementById(id); }
 
   function mostraMessaggio(testo) {
+    messaggioTessere = false;
     var messaggio = elemento("messaggio-rete");
     messaggio.textContent = testo;
     messaggio.hidden = false;
@@ -90,8 +92,11 @@
     tessere.on("tileerror", function () {
       mostraMessaggio("Mappa non disponibile: impossibile raggiungere il servizio delle mappe. " +
                       "Verificare la connessione a internet.");
+      messaggioTessere = true;
     });
-    tessere.on("load", nascondiMessaggio);
+    // A tile that arrives ends the tiles' message, and only that one (a
+    // failed tile also counts as done for Leaflet's "load").
+    tessere.on("tileload", function () { if (messaggioTessere) nascondiMessaggio(); });
     tessere.addTo(mappa);
     mappa.on("click", function (evento) {
       if (righello !== null) {
