@@ -222,7 +222,7 @@ TEST_F(MappaWeb, SenzaConnessioneRestaLaMappaLocale) {
     EXPECT_EQ(scelte->informazioni.size(), 1);
 }
 
-TEST(ChiamataScriptWeb, ArgomentiComeJson) {
+TEST(MappaWebChiamata, ArgomentiComeJson) {
     EXPECT_EQ(ChiamataScript("setLatLng", {41.9028, 12.4964}), QStringLiteral("setLatLng(41.9028,12.4964)"));
     EXPECT_EQ(ChiamataScript("addruler", {}), QStringLiteral("addruler()"));
     EXPECT_EQ(ChiamataScript("codeAddress", {QStringLiteral("a\"b\\c\nd</script>")}),
