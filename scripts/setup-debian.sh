@@ -8,6 +8,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libgdal-dev gdal-bin
   qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev qt6-webengine-dev
+  libjs-leaflet
   libxlsxwriter-dev libcli11-dev nlohmann-json3-dev
   xvfb xauth xdotool
   clang libclang-rt-14-dev

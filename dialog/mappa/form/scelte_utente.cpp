@@ -74,4 +74,8 @@ void ScelteUtente::Messaggio(QWidget *genitore, const QString &testo) {
     QMessageBox::information(genitore, QStringLiteral("Zentavo"), testo);
 }
 
+void ScelteUtente::Informazione(QWidget *genitore, const QString &titolo, const QString &testo) {
+    QMessageBox::information(genitore, titolo, testo);
+}
+
 }  // namespace zentavo::mappa

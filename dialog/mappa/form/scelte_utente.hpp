@@ -51,6 +51,8 @@ public:
     // names.
     virtual bool ScegliStampante(QWidget *genitore, QPrinter &stampante);
     virtual void Messaggio(QWidget *genitore, const QString &testo);
+    // A notice with its own title and the information icon.
+    virtual void Informazione(QWidget *genitore, const QString &titolo, const QString &testo);
 };
 
 }  // namespace zentavo::mappa

@@ -60,6 +60,7 @@ TFMapMain::TFMapMain(std::shared_ptr<ScelteUtente> scelte, QWidget *genitore)
     CollegaPannelli();
     CollegaNavigazione();
     CollegaSito();
+    CollegaMappaWeb();
     FormCreate();
 }
 
@@ -95,7 +96,6 @@ void TFMapMain::CostruisceFinestra() {
     TB_Google = ToolBar4->addAction(QStringLiteral("Visualizza Mappa On-Line"));
     TB_Google->setToolTip(QStringLiteral("Visualizza La Mappa On-Line"));
     TB_Google->setCheckable(true);
-    TB_Google->setEnabled(false);  // the online map belongs to the site half
     // Clicking the view that is shown keeps it shown: were TB_Map released,
     // "GRIGLIA" would take the online map for shown and do nothing.
     auto *viste = new QActionGroup(ToolBar4);

@@ -9,8 +9,8 @@
 // tfmapmain_navigazione.cpp, tfmapmain_sito.cpp (the site column),
 // tfmapmain_elenchi.cpp (region, province and municipality lists),
 // tfmapmain_rapporto.cpp (the report), tfmapmain_dialogo.cpp (the caller's
-// arguments and record, the modal run) and tfmapmain_chiusura.cpp (the mesh
-// outline and the map pictures).
+// arguments and record, the modal run), tfmapmain_chiusura.cpp (the mesh
+// outline and the map pictures) and tfmapmain_web.cpp (the online map).
 #pragma once
 
 #include <QImage>
@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <QPoint>
 #include <array>
+#include <functional>
 #include <optional>
 #include <exception>
 #include <memory>
@@ -39,6 +40,7 @@ class QAction;
 class QEventLoop;
 class QLabel;
 class QToolBar;
+class QWebEnginePage;
 
 namespace zentavo {
 struct DatiRapporto;
@@ -50,6 +52,7 @@ class AzioniMappa;
 class BarraStatoMappa;
 class ColonnaSito;
 class LegendaGriglia;
+class NavigatoreWeb;
 class PannelloAmministrativo;
 class PannelloGeografico;
 class PannelloRisultati;
@@ -223,6 +226,35 @@ public:
     void ToolButton19Click();
     void EsportaPuntiSismici();
 
+    // The online map (tfmapmain_web.cpp): the page "Norvel.htm" of the
+    // install folder in the embedded browser, in place of the local map.
+    bool ConnessioneInternet();
+    void CambiaMappa();
+    void TB_MapClick();
+    void TB_GoogleClick();
+    // The local map in front, the online map's controls hidden.
+    void MostraMappaLocale();
+    void WebBrowser1BeforeNavigate2();
+    void WebBrowser1DocumentComplete(bool riuscito);
+    // Every click in the page: reads the page's elements, then goes on below.
+    void ClickMappaWeb();
+    struct LetturaClick {
+        std::optional<QString> clickValido, latLng, altitudine;
+    };
+    void ClickMappaWeb(const LetturaClick &letti);
+    // `latLng`: the inner HTML of "latlng-control", none when it could not be read.
+    void LeggeCoordinateWeb(const QString &lonTesto, const QString &latTesto, const std::optional<QString> &latLng);
+    void VaiAIndirizzo();
+    // `altControl`: the inner HTML of "alt-control" as read.
+    void LeggeAltitudine(const std::optional<QString> &altControl);
+    void SB_AltitudineClick();
+    // "Calcola Altitudine" once the page's altitude is in hand.
+    void AltitudineLetta(const std::optional<QString> &altControl);
+    void Edit3Change();
+    void SB_CalcDistClickWeb();
+    // The page is told to centre on the site (after the first valid click).
+    void CentraMappaWeb(double lon, double lat);
+
     // State fields shared by the dialog's parts.
     ControlloMappa *Map;
     std::shared_ptr<Shapefile> sf_REG, sf_PROV, sf_COM, sf_Grid, sf_Road, sf_Laghi, sf_Fiumi, sf_BoundPoint;
@@ -249,6 +281,15 @@ public:
     ZentavoApplicazione *MainApp = nullptr;
     QString nomeFileImmPuntiSito;
     bool indirizzo = false;
+    // The online map: created the first time it is chosen.
+    NavigatoreWeb *WebBrowser1 = nullptr;
+    QWebEnginePage *htmlDoc = nullptr;
+    bool WebBrowserDocumentComplete = false;
+    bool bClick = false;
+    bool bClick1 = false;
+    QString sAlt;
+    // Whether the internet can be reached; null asks the system.
+    std::function<bool()> statoConnessione;
     // Distance measuring.
     bool Measuring = false;
     std::optional<QPointF> MeasureStart;
@@ -288,6 +329,8 @@ private:
     void CollegaNavigazione();
     void CollegaPannelli();
     void CollegaSito();
+    void CollegaMappaWeb();
+    void CreaNavigatore();
     // Runs a handler: an error ends the action and is shown in a message box.
     template <class Azione>
     void Protetto(Azione &&azione) {

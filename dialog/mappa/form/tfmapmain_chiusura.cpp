@@ -64,6 +64,7 @@ void TFMapMain::ChiudiDialogo() {
         pulsante->setEnabled(false);
     if (TB_Google->isChecked()) {
         TB_Map->setChecked(true);
+        MostraMappaLocale();
         LasciaDisegnare();
     }
     const QSize mappa = Map->size();

@@ -205,6 +205,7 @@ void TFMapMain::cmb_ComCloseUp() {
     Map->NewDrawing(kDisegnoMappa);
     DisegnaSito(lon, lat);
     if (c.Radiogroup1->currentIndex() == 1) c.Edit3->setText(c.cmb_Com->itemText(c.cmb_Com->currentIndex()));
+    if (TB_Google->isChecked()) VaiAIndirizzo();
     if (HaCoordinata(c.Edit1) && HaCoordinata(c.Edit2)) c.SB_CalcAlt->setEnabled(true);
 }
 

@@ -95,6 +95,10 @@ void TFMapMain::TB_AdminClick() {
 }
 
 void TFMapMain::SB_CalcDistClick() {
+    if (TB_Google->isChecked()) {  // the page's ruler
+        SB_CalcDistClickWeb();
+        return;
+    }
     if (colonnaSito->SB_CalcDist->isChecked()) {
         Measuring = true;
         Map->SetCursorMode(kCursoreNessuno);

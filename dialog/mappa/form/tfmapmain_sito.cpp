@@ -145,6 +145,7 @@ void TFMapMain::NextInspector1UnselectItem() {
 
 void TFMapMain::SB_ApplicaClick() {
     ColonnaSito &c = *colonnaSito;
+    if (TB_Google->isChecked()) VaiAIndirizzo();
     if (c.NxRadioItem2->isChecked()) {
         const CoordGeo wgs84 = ConvCoordED50toWGS84(static_cast<float>(LeggeNumeroCampo(c.NxTextItem5)),
                                                     static_cast<float>(LeggeNumeroCampo(c.NxTextItem6)));
@@ -165,9 +166,12 @@ void TFMapMain::ApplicaSito(bool conAltitudine) {
     const ComuneDelPunto trovato = ElenchiDelPunto(lon, lat);
     MostraNomi();
 
-    // The online map (when shown) centres itself on the site instead; it
-    // comes with the online page.
-    if (!TB_Map->isChecked()) return;
+    // The online map (when shown) centres itself on the site instead, once
+    // the page has reported a click; the report follows the page's clicks.
+    if (!TB_Map->isChecked()) {
+        if (bClick1) CentraMappaWeb(lon, lat);
+        return;
+    }
     AggiornaSito(conAltitudine, lon, lat);
     Map->ClearDrawings();
     Map->NewDrawing(kDisegnoMappa);

@@ -1,0 +1,290 @@
+// The online map with the real browser engine. The dialog's side runs
+// against a stand-in page that records every call of the page's functions;
+// the installed page runs with its services pointed at an address that
+// refuses at once, as without a network.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextEdit>
+#include <QWebEnginePage>
+#include <filesystem>
+#include <fstream>
+
+#include "fixture_mappa.hpp"
+#include "form/campi_numerici.hpp"
+#include "form/colonna_sito.hpp"
+#include "form/navigatore_web.hpp"
+#include "form/pannello_risultati.hpp"
+#include "form/tfmapmain.hpp"
+#include "zentavo/motore/datum.hpp"
+#include "zentavo/motore/griglia.hpp"
+
+namespace zentavo::mappa::prova {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kAttesaMs = 20000;
+
+struct ScelteProva : ScelteUtente {
+    QStringList messaggi;
+    QStringList informazioni;
+    void Messaggio(QWidget *, const QString &testo) override { messaggi << testo; }
+    void Informazione(QWidget *, const QString &titolo, const QString &testo) override {
+        informazioni << titolo + QLatin1Char('|') + testo;
+    }
+};
+
+// Runs a script in the page and waits for its value.
+QVariant Valuta(QWebEnginePage &pagina, const QString &script) {
+    QVariant valore;
+    bool arrivato = false;
+    pagina.runJavaScript(script, [&](const QVariant &v) {
+        valore = v;
+        arrivato = true;
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return arrivato; }, kAttesaMs)) << script.toStdString();
+    return valore;
+}
+
+class MappaWeb : public ::testing::Test {
+protected:
+    // The fixture's install folder, with `pagina` as "Norvel.htm".
+    void Prepara(const fs::path &pagina) {
+        CreaInstallazione(cartella.Percorso(), true);
+        fs::copy_file(pagina, cartella.Percorso() / "Norvel.htm", fs::copy_options::overwrite_existing);
+        MotoreGIS.CartellaDll = cartella.Stringa();
+    }
+    void Apri() {
+        form = std::make_unique<TFMapMain>(scelte);
+        form->statoConnessione = [] { return true; };
+        form->resize(1000, 800);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+    // "Visualizza Mappa On-Line", then the wait for the page and its click sink.
+    void MostraMappaOnLine() {
+        form->TB_Google->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->WebBrowserDocumentComplete; }, kAttesaMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Valuta(Pagina(), "document.onclick !== null").toBool(); }, kAttesaMs));
+    }
+    QWebEnginePage &Pagina() { return *form->WebBrowser1->page(); }
+    QJsonArray Chiamate() {
+        return QJsonDocument::fromJson(Valuta(Pagina(), "JSON.stringify(chiamate)").toString().toUtf8()).array();
+    }
+    // Calls made since the last look.
+    QJsonArray NuoveChiamate(qsizetype quante) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Chiamate().size() >= viste + quante; }, kAttesaMs));
+        const QJsonArray tutte = Chiamate();
+        QJsonArray nuove;
+        for (qsizetype k = viste; k < tutte.size(); ++k) nuove.append(tutte[k]);
+        viste = tutte.size();
+        return nuove;
+    }
+    // A click in the stand-in page; returns once the dialog has read it.
+    void Clic(const QString &valido, const QJsonValue &latLng, const QString &altitudine = QStringLiteral("37")) {
+        Valuta(Pagina(), ChiamataScript(QStringLiteral("clic"), {valido, latLng, altitudine}));
+        // The dialog reads the page in one more round trip: give it a few.
+        QTest::qWait(300);
+    }
+    ColonnaSito &Colonna() { return *form->colonnaSito; }
+
+    CartellaTemporanea cartella;
+    std::shared_ptr<ScelteProva> scelte = std::make_shared<ScelteProva>();
+    std::unique_ptr<TFMapMain> form;
+    qsizetype viste = 0;
+};
+
+QJsonArray Chiamata(const QString &nome, std::initializer_list<QJsonValue> argomenti = {}) {
+    QJsonArray chiamata{nome};
+    for (const QJsonValue &a : argomenti) chiamata.append(a);
+    return chiamata;
+}
+
+TEST_F(MappaWeb, PrimoClicMandaIlSitoAllaPaginaIlSecondoLoSposta) {
+    Prepara(PAGINA_REGISTRATRICE);
+    Apri();
+    MostraMappaOnLine();
+    ColonnaSito &c = Colonna();
+    EXPECT_TRUE(c.Edit3->isVisible());
+    EXPECT_TRUE(c.NxTextItem3->isVisible());
+    EXPECT_TRUE(c.SB_CalcAlt->isVisible());
+    EXPECT_TRUE(form->bClick);
+
+    Clic("1", "Latitudine: 41.9028 - Longitudine: 12.4964");
+    EXPECT_EQ(NuoveChiamate(2), (QJsonArray{Chiamata("setLatLng", {38.1517, 16.2124}),
+                                            Chiamata("GotoLatLng", {38.1517, 16.2124})}));
+    EXPECT_EQ(c.Edit1->text(), QStringLiteral("16.2124"));
+    EXPECT_EQ(c.Edit2->text(), QStringLiteral("38.1517"));
+    EXPECT_FALSE(form->bClick);
+    EXPECT_TRUE(form->bClick1);
+    EXPECT_EQ(c.NxTextItem7->text(), QStringLiteral("37"));
+    EXPECT_EQ(form->sAlt, QStringLiteral("37"));
+
+    // A point inside the fixture's grid.
+    Clic("1", "Latitudine: 42.0500 - Longitudine: 10.0500", "21");
+    EXPECT_EQ(NuoveChiamate(1), QJsonArray{Chiamata("GotoLatLng", {42.05, 10.05})});
+    EXPECT_EQ(c.Edit1->text(), QStringLiteral("10.0500"));
+    EXPECT_EQ(c.Edit2->text(), QStringLiteral("42.0500"));
+    const CoordGeo ed50 = ConvCoordWGS84toED50(10.05f, 42.05f);
+    EXPECT_EQ(c.NxTextItem5->text(), FormatoCoordinata(ed50.lon));
+    EXPECT_EQ(c.NxTextItem6->text(), FormatoCoordinata(ed50.lat));
+    // The report follows the clicked point, with the page's altitude.
+    const QString rapporto = form->Panel3->LR_Dati->toPlainText();
+    EXPECT_TRUE(rapporto.contains(FormatoCoordinata(ed50.lon))) << rapporto.toStdString();
+    EXPECT_TRUE(rapporto.contains(QStringLiteral("Altitudine = 21"))) << rapporto.toStdString();
+
+    // Back to the local map: the online controls go.
+    form->TB_Map->trigger();
+    EXPECT_FALSE(c.Edit3->isVisible());
+    EXPECT_FALSE(c.SB_CalcAlt->isVisible());
+}
+
+TEST_F(MappaWeb, ClicNonValidiETestiCorti) {
+    Prepara(PAGINA_REGISTRATRICE);
+    Apri();
+    MostraMappaOnLine();
+    ColonnaSito &c = Colonna();
+    Clic("1", "Latitudine: 41.9028 - Longitudine: 12.4964");  // the site to the page
+    NuoveChiamate(2);
+
+    struct Caso {
+        const char *descrizione;
+        QString valido;
+        QJsonValue latLng;
+        QString lon, lat;
+    };
+    const Caso casi[] = {
+        {"valid point", "1", "Latitudine: 45.4642 - Longitudine: 09.1900", "09.1900", "45.4642"},
+        {"not a valid click: nothing changes", "0", "Latitudine: 40.8518 - Longitudine: 14.2681", "09.1900", "45.4642"},
+        {"shorter than 36 characters", "1", "Latitudine: 40.8518 - Longitud", "0.0000", "0.0000"},
+        {"36 to 41 characters: a short longitude", "1", "Latitudine: 40.8518 - Longitudine: 14.2", "14.2", "40.8518"},
+        {"element missing", "1", QJsonValue::Null, "0.0000", "0.0000"},
+    };
+    for (const Caso &caso : casi) {
+        Clic(caso.valido, caso.latLng);
+        EXPECT_EQ(c.Edit1->text(), caso.lon) << caso.descrizione;
+        EXPECT_EQ(c.Edit2->text(), caso.lat) << caso.descrizione;
+    }
+}
+
+TEST_F(MappaWeb, IndirizzoRestaTestoERighello) {
+    Prepara(PAGINA_REGISTRATRICE);
+    Apri();
+    MostraMappaOnLine();
+    ColonnaSito &c = Colonna();
+    // Quote, backslash and a try at closing the call: all text for the page.
+    const QString indirizzo = QStringLiteral("Via \"Roma\" 1\\\"); window.iniettato = 1; //");
+    c.Edit3->setFocus();
+    QTest::keyClicks(c.Edit3, indirizzo);
+    EXPECT_TRUE(form->indirizzo);
+    c.SB_Applica->click();
+    EXPECT_EQ(NuoveChiamate(2), (QJsonArray{Chiamata("GotoLatLng_ex", {38.1517, 16.2124}),
+                                            Chiamata("codeAddress", {indirizzo + ", italy"})}));
+    EXPECT_TRUE(Valuta(Pagina(), "typeof window.iniettato === 'undefined'").toBool());
+
+    // A coordinate edited afterwards drops the address.
+    c.Edit1->setText(QStringLiteral("16.2125"));
+    EXPECT_FALSE(form->indirizzo);
+    EXPECT_TRUE(c.Edit3->text().isEmpty());
+    c.SB_Applica->click();
+    EXPECT_EQ(NuoveChiamate(1), QJsonArray{Chiamata("GotoLatLng_ex", {38.1517, 16.2125})});
+
+    // "Calcola Distanza" drives the page's ruler.
+    c.SB_CalcDist->click();
+    EXPECT_EQ(NuoveChiamate(2), (QJsonArray{Chiamata("clearDistance"), Chiamata("addruler")}));
+    c.SB_CalcDist->click();
+    EXPECT_EQ(NuoveChiamate(2), (QJsonArray{Chiamata("clearDistance"), Chiamata("clearDistance")}));
+}
+
+TEST_F(MappaWeb, SenzaConnessioneRestaLaMappaLocale) {
+    Prepara(PAGINA_REGISTRATRICE);
+    Apri();
+    form->statoConnessione = [] { return false; };
+    form->TB_Google->trigger();
+    ASSERT_EQ(scelte->informazioni.size(), 1);
+    EXPECT_EQ(scelte->informazioni[0], QStringLiteral("INFO|Per usufruire di questa funzione\nconnettersi ad internet "
+                                                      "e riavviare l'applicazione!"));
+    EXPECT_TRUE(form->TB_Map->isChecked());
+    EXPECT_FALSE(form->TB_Google->isChecked());
+    EXPECT_EQ(form->WebBrowser1, nullptr);
+    EXPECT_FALSE(Colonna().Edit3->isVisible());
+    // The local map needs no connection.
+    form->TB_Map->trigger();
+    EXPECT_EQ(scelte->informazioni.size(), 1);
+}
+
+TEST(MappaWebChiamata, ArgomentiComeJson) {
+    EXPECT_EQ(ChiamataScript("setLatLng", {41.9028, 12.4964}), QStringLiteral("setLatLng(41.9028,12.4964)"));
+    EXPECT_EQ(ChiamataScript("addruler", {}), QStringLiteral("addruler()"));
+    EXPECT_EQ(ChiamataScript("codeAddress", {QStringLiteral("a\"b\\c\nd</script>")}),
+              QStringLiteral("codeAddress(\"a\\\"b\\\\c\\nd<\\/script>\")"));
+}
+
+// The installed page, its services at an address that refuses at once.
+TEST_F(MappaWeb, PaginaInstallataSenzaRete) {
+    const fs::path installata = ZENTAVO_INSTALL_DIR;
+    ASSERT_TRUE(fs::exists(installata / "Norvel.htm")) << "build the target zentavo_pagina_web";
+    Prepara(installata / "Norvel.htm");
+    for (const char *file : {"norvel.js", "norvel.css"}) fs::copy_file(installata / file, cartella.Percorso() / file);
+    fs::copy(installata / "leaflet", cartella.Percorso() / "leaflet", fs::copy_options::recursive);
+    std::ofstream(cartella.Percorso() / "norvel_servizi.js")
+        << "var NorvelServizi = { tessere: 'http://127.0.0.1:9/{z}/{x}/{y}.png', attribuzione: '',\n"
+           "  geocodifica: 'http://127.0.0.1:9/cerca?q={q}', altitudine: 'http://127.0.0.1:9/alt?p={lat},{lon}' };\n";
+    Apri();
+    QStringList console;
+    form->TB_Google->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->WebBrowser1 != nullptr; }, kAttesaMs));
+    QObject::connect(form->WebBrowser1, &NavigatoreWeb::MessaggioConsole,
+                     [&](int, const QString &testo) { console << testo; });
+    MostraMappaOnLine();
+
+    EXPECT_TRUE(Valuta(Pagina(),
+                       "['setLatLng', 'GotoLatLng', 'GotoLatLng_ex', 'codeAddress', 'addruler', 'clearDistance']"
+                       ".every(function (f) { return typeof window[f] === 'function'; }) && "
+                       "['latlng-control', 'click-valido', 'alt-control']"
+                       ".every(function (id) { return document.getElementById(id) !== null; })")
+                    .toBool());
+    Valuta(Pagina(), "setLatLng(41.9028, 12.4964); GotoLatLng(41.9, 12.5); GotoLatLng_ex(41.9, 12.5);"
+                     "codeAddress('Via \"Roma\" 1, italy'); addruler(); clearDistance(); true");
+
+    // A click on the map: the first shows the dialog's site, the second
+    // moves the site to the point, read in the page's fixed positions.
+    const QString clicMappa = QStringLiteral(
+        "(function () { var m = document.getElementById('mappa'), r = m.getBoundingClientRect();"
+        "  m.dispatchEvent(new MouseEvent('click', {bubbles: true, clientX: r.left + r.width / 2 + 40,"
+        "    clientY: r.top + r.height / 2 + 30})); return document.getElementById('click-valido').innerHTML; })()");
+    EXPECT_EQ(Valuta(Pagina(), clicMappa).toString(), QStringLiteral("1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->bClick; }, kAttesaMs));
+    Valuta(Pagina(), clicMappa);
+    const QString punto = Valuta(Pagina(), "document.getElementById('latlng-control').innerHTML").toString();
+    const QRegularExpressionMatch formato =
+        QRegularExpression(QStringLiteral("^Latitudine: (\\d\\d\\.\\d{4}) - Longitudine: (\\d\\d\\.\\d{4})$"))
+            .match(punto);
+    ASSERT_TRUE(formato.hasMatch()) << punto.toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Colonna().Edit2->text() == formato.captured(1); }, kAttesaMs));
+    EXPECT_EQ(Colonna().Edit1->text(), formato.captured(2));
+
+    // Tiles, address and altitude all failed: a message on the page.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return Valuta(Pagina(), "!document.getElementById('messaggio-rete').hidden").toBool(); }, kAttesaMs));
+    EXPECT_FALSE(Valuta(Pagina(), "document.getElementById('messaggio-rete').textContent").toString().isEmpty());
+    QTest::qWait(500);
+    EXPECT_TRUE(Valuta(Pagina(), "!document.getElementById('messaggio-rete').hidden").toBool());
+    for (const QString &riga : console) EXPECT_FALSE(riga.contains(QStringLiteral("Uncaught"))) << riga.toStdString();
+    EXPECT_TRUE(scelte->messaggi.isEmpty()) << scelte->messaggi.join(' ').toStdString();
+
+    if (const QByteArray istantanea = qgetenv("ZENTAVO_ISTANTANEA_WEB"); !istantanea.isEmpty())
+        form->grab().save(QString::fromLocal8Bit(istantanea));
+}
+
+}  // namespace
+}  // namespace zentavo::mappa::prova
