@@ -169,7 +169,11 @@ echo "  importa da Zentavo_dll.dll: $legati"
 # ---- The 64-bit tests under wine64 ----
 
 passo "Test del motore sotto wine64"
-ctest --preset windows-x86_64 $lavori --timeout 300
+# Now and then a wine service started while a test runs keeps that test's
+# output pipe open after the test has finished, and ctest waits on it: such a
+# wait ends at the timeout and the test runs again. A test that really fails
+# fails all three times.
+ctest --preset windows-x86_64 $lavori --timeout 120 --repeat until-pass:3
 
 # ---- The same records on Linux and on 64-bit Windows ----
 
