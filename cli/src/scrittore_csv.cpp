@@ -24,12 +24,15 @@ char *ScrittoreCsv::Spazio(std::size_t n)
 
 void ScrittoreCsv::Testo(std::string_view testo)
 {
+    // An empty view may hold no pointer at all, which memcpy must not get.
+    if (testo.empty()) return;
     std::memcpy(Spazio(testo.size()), testo.data(), testo.size());
     usati_ += testo.size();
 }
 
 void ScrittoreCsv::Ripete(std::size_t da, std::size_t a)
 {
+    if (a <= da) return;
     char *fine = Spazio(a - da);  // may move the buffer: copied after
     std::memcpy(fine, dati_.data() + da, a - da);
     usati_ += a - da;
