@@ -82,19 +82,27 @@ std::vector<std::string> FormeProvincia(const fs::path &cartella, const std::str
 // municipality is called just "Bolzano".
 enum class Confronto { NomeIntero, UnaMeta, SenzaPreposizioni };
 
-std::vector<const TCoordComune *> Corrispondenti(const std::vector<const TCoordComune *> &candidati,
-                                                 const std::string &cercato, Confronto confronto)
+// A record that may be the one wanted, with its name's folded forms, folded
+// once for every way of comparing.
+struct Candidato {
+    const TCoordComune *record;
+    std::vector<std::string> forme;
+};
+
+std::string NomeEProvincia(const TCoordComune &c) { return Utf8(c.Nome) + " (" + Utf8(c.Prov) + ")"; }
+
+std::vector<const TCoordComune *> Corrispondenti(const std::vector<Candidato> &candidati, const std::string &cercato,
+                                                 Confronto confronto)
 {
     const auto chiave = [&](const std::string &forma) {
         return confronto == Confronto::SenzaPreposizioni ? testo::SenzaPreposizioni(forma) : forma;
     };
     const std::string cercata = chiave(cercato);
     std::vector<const TCoordComune *> trovati;
-    for (const TCoordComune *c : candidati) {
-        std::vector<std::string> forme = Forme(c->Nome);
-        if (confronto == Confronto::NomeIntero) forme.resize(1);
-        if (std::any_of(forme.begin(), forme.end(), [&](const std::string &f) { return chiave(f) == cercata; }))
-            trovati.push_back(c);
+    for (const Candidato &c : candidati) {
+        const auto fine = confronto == Confronto::NomeIntero ? c.forme.begin() + 1 : c.forme.end();
+        if (std::any_of(c.forme.begin(), fine, [&](const std::string &f) { return chiave(f) == cercata; }))
+            trovati.push_back(c.record);
     }
     return trovati;
 }
@@ -112,20 +120,20 @@ int Distanza(const std::string &cercato, const std::string &forma)
 
 // "Nome (Provincia)" of the municipalities nearest to `cercato` by edit
 // distance over the folded forms; ties keep the database's order.
-std::string Suggerimenti(const std::vector<const TCoordComune *> &candidati, const std::string &cercato)
+std::string Suggerimenti(const std::vector<Candidato> &candidati, const std::string &cercato)
 {
     std::vector<std::pair<int, const TCoordComune *>> distanze;
-    for (const TCoordComune *c : candidati) {
+    for (const Candidato &c : candidati) {
         int minima = INT32_MAX;
-        for (const std::string &forma : Forme(c->Nome)) minima = std::min(minima, Distanza(cercato, forma));
-        distanze.emplace_back(minima, c);
+        for (const std::string &forma : c.forme) minima = std::min(minima, Distanza(cercato, forma));
+        distanze.emplace_back(minima, c.record);
     }
     const std::size_t n = std::min(kSuggerimenti, distanze.size());
     std::partial_sort(distanze.begin(), distanze.begin() + static_cast<std::ptrdiff_t>(n), distanze.end(),
                       [](const auto &a, const auto &b) { return a.first < b.first; });
     std::string testo;
     for (std::size_t i = 0; i < n; ++i)
-        testo += (i ? ", " : "") + Utf8(distanze[i].second->Nome) + " (" + Utf8(distanze[i].second->Prov) + ")";
+        testo += (i ? ", " : "") + NomeEProvincia(*distanze[i].second);
     return testo;
 }
 
@@ -138,11 +146,11 @@ float QuattroDecimali(float v) { return LeggeFloat(Formatta("%2.4f", v), "coordi
 ComuneTrovato CercaComune(const fs::path &cartella, const std::string &nome, const std::string &provincia)
 {
     const std::vector<TCoordComune> comuni = LeggeDatabaseComuni(cartella);
-    std::vector<const TCoordComune *> candidati;
+    std::vector<Candidato> candidati;
     const std::vector<std::string> formeProvincia = provincia.empty() ? std::vector<std::string>{}
                                                                       : FormeProvincia(cartella, provincia);
     for (const TCoordComune &c : comuni)
-        if (provincia.empty() || FormeComuni(Forme(c.Prov), formeProvincia)) candidati.push_back(&c);
+        if (provincia.empty() || FormeComuni(Forme(c.Prov), formeProvincia)) candidati.push_back({&c, Forme(c.Nome)});
     if (candidati.empty())
         throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "Provincia \"" + provincia +
                                                      "\" non trovata (nome della provincia o sigla di due lettere)");
@@ -158,7 +166,7 @@ ComuneTrovato CercaComune(const fs::path &cartella, const std::string &nome, con
                                                      ". Forse intendevi: " + Suggerimenti(candidati, cercato));
     if (trovati.size() > 1) {
         std::string elenco;
-        for (const TCoordComune *c : trovati) elenco += (elenco.empty() ? "" : ", ") + Utf8(c->Nome) + " (" + Utf8(c->Prov) + ")";
+        for (const TCoordComune *c : trovati) elenco += (elenco.empty() ? "" : ", ") + NomeEProvincia(*c);
         throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "Più comuni corrispondono a \"" + nome + "\"" + dove + ": " + elenco +
                                                      ". Indicare il nome completo o la provincia con --provincia");
     }

@@ -80,7 +80,10 @@ int ComandoSpettri(const ArgomentiSpettri &a, std::ostream &uscita)
                             grafico::GraficoSpettriSito(t.spettri, TipoSpettro::ElasticoOrizzontale, fini, titolo));
     }
     switch (a.formato) {
-    case Formato::Testo: ScriveSpettriTesto(t, sito, uscita); break;
+    case Formato::Testo:
+    case Formato::Markdown:  // not offered by this command: its text table
+        ScriveSpettriTesto(t, sito, uscita);
+        break;
     case Formato::Csv: ScriveSpettriCsv(t, uscita); break;
     case Formato::Json: ScriveSpettriJson(t, sito, uscita); break;
     }

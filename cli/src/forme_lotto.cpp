@@ -91,7 +91,12 @@ FormatoreBreve::FormatoreBreve(const std::vector<std::string> &campi, bool verti
             for (const std::string &c : tutte) elenco += (elenco.empty() ? "" : ",") + c;
             throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "Colonna \"" + nome + "\" sconosciuta per --campi; colonne: " + elenco);
         }
-        colonne_.push_back(static_cast<int>(trovata - tutte.begin()));
+        const int colonna = static_cast<int>(trovata - tutte.begin());
+        colonne_.push_back(colonna);
+        // Distances and weights cost a geodesic distance per grid point and
+        // row: computed only when a column shows them.
+        const int campoVertice = (colonna - kColonnaEsito - 1) % kColonnePerVertice;
+        if (colonna > kColonnaEsito && campoVertice >= 3) conPesi_ = true;
     }
 }
 
@@ -104,7 +109,7 @@ std::string FormatoreBreve::Intestazione(DialettoCsv dialetto) const
 
 void FormatoreBreve::Scrive(ScrittoreCsv &csv, const RisultatoRiga &r) const
 {
-    const Pesi pesi = r.rec ? PesiVertici(*r.rec, r.sito) : Pesi{};
+    const Pesi pesi = r.rec && conPesi_ ? PesiVertici(*r.rec, r.sito) : Pesi{};
     bool primo = true;
     for (const int c : colonne_) {
         if (!primo) csv.Separatore();

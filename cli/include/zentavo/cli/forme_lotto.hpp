@@ -45,6 +45,7 @@ public:
 private:
     std::vector<std::string> nomi_;
     std::vector<int> colonne_;  // positions in ColonneBreve(true)
+    bool conPesi_ = false;      // a grid point's distance or weight is among them
 };
 
 // One line of JSON: the row's id, its coordinates as written and `esito`,
