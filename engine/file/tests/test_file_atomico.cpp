@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "cartella_temporanea.hpp"
+#include "contenuto_file.hpp"
 #include "entro_tempo.hpp"
 
 namespace fs = std::filesystem;
@@ -22,16 +23,9 @@ using zentavo::file::ErroreFile;
 using zentavo::file::Guasto;
 using zentavo::prova::CartellaTemporanea;
 using zentavo::prova::EntroTempo;
+using zentavo::prova::Contenuto;
 
 namespace {
-
-std::string Contenuto(const fs::path &p)
-{
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 void Scrive(const fs::path &p, const std::string &testo)
 {

@@ -8,19 +8,13 @@
 #include <string>
 
 #include "cartella_temporanea.hpp"
+#include "contenuto_file.hpp"
 
 namespace fs = std::filesystem;
 using zentavo::prova::CartellaTemporanea;
+using zentavo::prova::Contenuto;
 
 namespace {
-
-std::string Contenuto(const fs::path &p)
-{
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 // A second save of the same file used to fail on Windows: the run time's
 // rename refuses a destination that exists.
