@@ -7,7 +7,7 @@
 
 #include "zentavo/cli/csv.hpp"
 #include "zentavo/cli/numeri.hpp"
-#include "zentavo/motore/errore.hpp"
+#include "zentavo/engine/errore.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
 {

@@ -16,9 +16,9 @@
 
 #include "cartella_temporanea.hpp"
 #include "zentavo/gis_tipi.h"
-#include "zentavo/motore/calcolo_sito.hpp"
-#include "zentavo/motore/griglia.hpp"
-#include "zentavo/motore/scrittura_griglia.hpp"
+#include "zentavo/engine/calcolo_sito.hpp"
+#include "zentavo/engine/griglia.hpp"
+#include "zentavo/engine/scrittura_griglia.hpp"
 
 namespace {
 

@@ -76,7 +76,7 @@ done
 objdump64=x86_64-w64-mingw32-objdump
 objdump32=i686-w64-mingw32-objdump
 # The expected names: the list the DLL is linked with, without decorations.
-attese=$(sed -n '/^EXPORTS/,$p' engine/Zentavo_dll.def | tail -n +2 | sed 's/^ *//; s/@[0-9]*$//' | grep -v '^$' | sort)
+attese=$(sed -n '/^EXPORTS/,$p' libreria/Zentavo_dll.def | tail -n +2 | sed 's/^ *//; s/@[0-9]*$//' | grep -v '^$' | sort)
 
 # Export names of a DLL, one a line, sorted.
 esportate() {
@@ -94,7 +94,7 @@ controlla_tabelle() {
   echo "esportazioni:"; sed 's/^/  /' <<<"$nomi"
   if [ "$nomi" != "$attese" ]; then
     diff <(echo "$attese") <(echo "$nomi") >&2 || true
-    errore "$dll non esporta esattamente i nomi semplici di engine/Zentavo_dll.def"
+    errore "$dll non esporta esattamente i nomi semplici di libreria/Zentavo_dll.def"
   fi
   local imp
   imp=$(importate "$objdump" "$dll")
@@ -138,7 +138,7 @@ while read -r voce; do
     n=${voce#*@}
     if [ "$n" -eq 0 ]; then controlla_ret "_$voce" "ret"; else controlla_ret "_$voce" "ret\$0x$(printf '%x' "$n")"; fi
   fi
-done < <(sed -n '/^EXPORTS/,$p' engine/Zentavo_dll.def | tail -n +2 | sed 's/^ *//' | grep -v '^$')
+done < <(sed -n '/^EXPORTS/,$p' libreria/Zentavo_dll.def | tail -n +2 | sed 's/^ *//' | grep -v '^$')
 echo "Ritorno di CalcolaTempoRitornoDaPGA (il chiamato toglie i suoi 12 byte):"
 disassemblato32 _CalcolaTempoRitornoDaPGA@12 | grep -m1 -B4 -E '\sret\s'
 echo "Inizio di ZentavoVersione (l'argomento arriva in EAX):"
@@ -158,7 +158,7 @@ int main(void)
     return CalcolaTempoRitornoDaPGA(12.0f, 42.0f, 0.1f) + (int)ZentavoUltimoErrore(0);
 }
 FINE
-i686-w64-mingw32-gcc-posix -Iengine/include "$prova_c" build/windows-i686/engine/libZentavo_dll.dll.a \
+i686-w64-mingw32-gcc-posix -Ilibreria/include "$prova_c" build/windows-i686/libreria/libZentavo_dll.dll.a \
   -o build/windows-i686/collega_importazione.exe
 legati=$("$objdump32" -p build/windows-i686/collega_importazione.exe |
   sed -n '/DLL Name: Zentavo_dll.dll/,/^$/p' | awk 'NF == 3 && $2 ~ /^[0-9]+$/ { print $3 }' | sort | tr '\n' ' ')
@@ -181,8 +181,8 @@ passo "Identità dei record Linux / Windows x64 ($siti siti)"
 if [ ! -f build/release/build.ninja ]; then cmake --preset release >/dev/null; fi
 cmake --build build/release $lavori -t Zentavo_dll registra_siti zentavo_dati_installazione >/dev/null
 cp build/release/install/GeoDati.dat build/windows-x86_64/install/GeoDati.dat
-build/release/engine/tests/registra_siti build/release/install/Zentavo_dll.so "$siti" build/siti-linux.bin
-wine build/windows-x86_64/engine/tests/registra_siti.exe "$(winepath -w "$dll64")" "$siti" \
+build/release/libreria/tests/registra_siti build/release/install/Zentavo_dll.so "$siti" build/siti-linux.bin
+wine build/windows-x86_64/libreria/tests/registra_siti.exe "$(winepath -w "$dll64")" "$siti" \
   "$(winepath -w build/siti-windows-x86_64.bin)" | tr -d '\r'
 if ! cmp build/siti-linux.bin build/siti-windows-x86_64.bin; then
   errore "i record di Linux e di Windows x64 differiscono"

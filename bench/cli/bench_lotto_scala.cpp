@@ -22,7 +22,7 @@
 
 #include "cartella_temporanea.hpp"
 #include "zentavo/cli/calcolatore.hpp"
-#include "zentavo/motore/datum.hpp"
+#include "zentavo/engine/datum.hpp"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "form/colorazione_griglia.hpp"
 #include "form/tfmapmain.hpp"
 #include "opzioni/opz_vis.hpp"
-#include "zentavo/motore/griglia.hpp"
+#include "zentavo/engine/griglia.hpp"
 
 namespace zentavo::mappa {
 namespace {

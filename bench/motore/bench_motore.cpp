@@ -11,8 +11,8 @@
 
 #include "griglia_prova.hpp"
 #include "zentavo/file/file_atomico.hpp"
-#include "zentavo/motore/calcolo_sito.hpp"
-#include "zentavo/motore/ricerca_maglia.hpp"
+#include "zentavo/engine/calcolo_sito.hpp"
+#include "zentavo/engine/ricerca_maglia.hpp"
 #include "zentavo/zentavo_dll.h"
 
 namespace {

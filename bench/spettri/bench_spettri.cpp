@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "zentavo/motore/spettri_sito.hpp"
+#include "zentavo/engine/spettri_sito.hpp"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "zentavo/archivio/file_binario.hpp"
-#include "zentavo/motore/calcolo_sito.hpp"
-#include "zentavo/motore/datum.hpp"
-#include "zentavo/motore/errore.hpp"
+#include "zentavo/engine/calcolo_sito.hpp"
+#include "zentavo/engine/datum.hpp"
+#include "zentavo/engine/errore.hpp"
 #include "zentavo/zentavo_dll.h"
 
 namespace zentavo::cli {

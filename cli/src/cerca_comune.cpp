@@ -15,7 +15,7 @@
 #include "zentavo/cli/importa_confini.hpp"
 #include "zentavo/cli/numeri.hpp"
 #include "zentavo/cli/strati_shape.hpp"
-#include "zentavo/motore/errore.hpp"
+#include "zentavo/engine/errore.hpp"
 #include "zentavo/testo/codifiche.hpp"
 #include "zentavo/testo/nomi_piegati.hpp"
 #include "zentavo/testo/stringa_corta.hpp"

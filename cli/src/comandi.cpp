@@ -17,8 +17,8 @@
 #include "zentavo/file/file_atomico.hpp"
 #include "zentavo/punti_sismici/punti_sismici.hpp"
 #include "zentavo/cli/rapporto.hpp"
-#include "zentavo/motore/datum.hpp"
-#include "zentavo/motore/errore.hpp"
+#include "zentavo/engine/datum.hpp"
+#include "zentavo/engine/errore.hpp"
 #include "zentavo/zentavo_dll.h"
 
 namespace zentavo::cli {

@@ -4,7 +4,7 @@
 #include "zentavo/cli/comune_del_sito.hpp"
 #include "zentavo/cli/intestazione_rapporto.hpp"
 #include "zentavo/cli/rapporto.hpp"
-#include "zentavo/motore/errore.hpp"
+#include "zentavo/engine/errore.hpp"
 #include "zentavo/zentavo_dll.h"
 
 namespace zentavo::cli {

@@ -6,7 +6,7 @@
 #include "zentavo/cli/comando_spettri.hpp"
 #include "zentavo/cli/grafica_comando.hpp"
 #include "zentavo/grafico_spettri/relazione_pdf.hpp"
-#include "zentavo/motore/errore.hpp"
+#include "zentavo/engine/errore.hpp"
 #include "zentavo/zentavo_dll.h"
 
 namespace zentavo::cli {

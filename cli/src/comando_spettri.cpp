@@ -4,7 +4,7 @@
 
 #include "zentavo/cli/grafica_comando.hpp"
 #include "zentavo/grafico_spettri/grafico_spettri.hpp"
-#include "zentavo/motore/errore.hpp"
+#include "zentavo/engine/errore.hpp"
 #include "zentavo/zentavo_dll.h"
 
 namespace zentavo::cli {

@@ -9,11 +9,11 @@
 #include "zentavo/cli/comandi.hpp"
 #include "zentavo/cli/numeri.hpp"
 #include "zentavo/cli/rapporto.hpp"
-#include "zentavo/motore/errore.hpp"
-#include "zentavo/motore/isole.hpp"
-#include "zentavo/motore/precisione.hpp"
-#include "zentavo/motore/ricerca_maglia.hpp"
-#include "zentavo/motore/tr_da_pga.hpp"
+#include "zentavo/engine/errore.hpp"
+#include "zentavo/engine/isole.hpp"
+#include "zentavo/engine/precisione.hpp"
+#include "zentavo/engine/ricerca_maglia.hpp"
+#include "zentavo/engine/tr_da_pga.hpp"
 #include "zentavo/zentavo_dll.h"
 
 namespace zentavo::cli {

@@ -7,7 +7,7 @@
 #include "zentavo/archivio/database_comuni.hpp"
 #include "zentavo/cli/importa_confini.hpp"
 #include "zentavo/cli/strati_shape.hpp"
-#include "zentavo/motore/errore.hpp"
+#include "zentavo/engine/errore.hpp"
 #include "zentavo/testo/codifiche.hpp"
 #include "zentavo/testo/stringa_corta.hpp"
 

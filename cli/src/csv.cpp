@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "zentavo/motore/errore.hpp"
+#include "zentavo/engine/errore.hpp"
 #include "zentavo/testo/codifiche.hpp"
 #include "zentavo/zentavo_dll.h"
 

@@ -11,9 +11,9 @@
 #include "zentavo/archivio/file_binario.hpp"
 #include "zentavo/cli/importa_griglia.hpp"
 #include "zentavo/cli/strati_shape.hpp"
-#include "zentavo/motore/errore.hpp"
-#include "zentavo/motore/griglia.hpp"
-#include "zentavo/motore/stati_limite.hpp"
+#include "zentavo/engine/errore.hpp"
+#include "zentavo/engine/griglia.hpp"
+#include "zentavo/engine/stati_limite.hpp"
 #include "zentavo/zentavo_dll.h"
 
 namespace zentavo::cli {

@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "zentavo/cli/rapporto.hpp"
-#include "zentavo/motore/errore.hpp"
-#include "zentavo/motore/interpolazione.hpp"
+#include "zentavo/engine/errore.hpp"
+#include "zentavo/engine/interpolazione.hpp"
 #include "zentavo/zentavo_dll.h"
 
 namespace zentavo::cli {

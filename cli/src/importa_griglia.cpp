@@ -10,9 +10,9 @@
 #include "zentavo/cli/csv.hpp"
 #include "zentavo/cli/numeri.hpp"
 #include "zentavo/cli/strati_shape.hpp"
-#include "zentavo/motore/datum.hpp"
-#include "zentavo/motore/errore.hpp"
-#include "zentavo/motore/stati_limite.hpp"
+#include "zentavo/engine/datum.hpp"
+#include "zentavo/engine/errore.hpp"
+#include "zentavo/engine/stati_limite.hpp"
 #include "zentavo/zentavo_dll.h"
 
 namespace zentavo::cli {

@@ -11,8 +11,8 @@
 #include "zentavo/cli/importa_confini.hpp"
 #include "zentavo/cli/importa_griglia.hpp"
 #include "zentavo/cli/strati_shape.hpp"
-#include "zentavo/motore/errore.hpp"
-#include "zentavo/motore/griglia.hpp"
+#include "zentavo/engine/errore.hpp"
+#include "zentavo/engine/griglia.hpp"
 #include "zentavo/zentavo_dll.h"
 
 namespace zentavo::cli {

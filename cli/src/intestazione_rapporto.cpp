@@ -6,9 +6,9 @@
 
 #include "zentavo/cli/importazione.hpp"
 #include "zentavo/cli/numeri.hpp"
-#include "zentavo/motore/griglia.hpp"
-#include "zentavo/motore/stati_limite.hpp"
-#include "zentavo/motore/versione.hpp"
+#include "zentavo/engine/griglia.hpp"
+#include "zentavo/engine/stati_limite.hpp"
+#include "zentavo/engine/versione.hpp"
 #include "zentavo/testo/numeri_testo.hpp"
 
 namespace zentavo::cli {

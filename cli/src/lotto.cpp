@@ -19,7 +19,7 @@
 #include "zentavo/cli/numeri.hpp"
 #include "zentavo/cli/rapporto.hpp"
 #include "zentavo/cli/scrittore_csv.hpp"
-#include "zentavo/motore/errore.hpp"
+#include "zentavo/engine/errore.hpp"
 #include "zentavo/zentavo_dll.h"
 
 namespace zentavo::cli {

@@ -14,9 +14,9 @@
 #include "zentavo/cli/comandi.hpp"
 #include "zentavo/cli/messaggi_argomenti.hpp"
 #include "opzioni_spettri.hpp"
-#include "zentavo/motore/errore.hpp"
-#include "zentavo/motore/percorso_modulo.hpp"
-#include "zentavo/motore/versione.hpp"
+#include "zentavo/engine/errore.hpp"
+#include "zentavo/engine/percorso_modulo.hpp"
+#include "zentavo/engine/versione.hpp"
 #include "zentavo/zentavo_dll.h"
 
 namespace {

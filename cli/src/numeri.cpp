@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "zentavo/cli/scrittore_csv.hpp"
-#include "zentavo/motore/errore.hpp"
+#include "zentavo/engine/errore.hpp"
 #include "zentavo/zentavo_dll.h"
 
 namespace zentavo::cli {

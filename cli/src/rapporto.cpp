@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "zentavo/cli/numeri.hpp"
-#include "zentavo/motore/isole.hpp"
+#include "zentavo/engine/isole.hpp"
 
 namespace zentavo::cli {
 namespace {

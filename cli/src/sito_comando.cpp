@@ -4,8 +4,8 @@
 
 #include "zentavo/cli/cerca_comune.hpp"
 #include "zentavo/cli/rapporto.hpp"
-#include "zentavo/motore/datum.hpp"
-#include "zentavo/motore/errore.hpp"
+#include "zentavo/engine/datum.hpp"
+#include "zentavo/engine/errore.hpp"
 #include "zentavo/zentavo_dll.h"
 
 namespace zentavo::cli {

@@ -8,7 +8,7 @@
 #include <mutex>
 
 #include "zentavo/archivio/file_binario.hpp"
-#include "zentavo/motore/errore.hpp"
+#include "zentavo/engine/errore.hpp"
 #include "zentavo/testo/codifiche.hpp"
 #include "zentavo/zentavo_dll.h"
 

@@ -13,8 +13,8 @@
 #include "zentavo/cli/comandi.hpp"
 #include "zentavo/cli/importa_confini.hpp"
 #include "zentavo/cli/strati_shape.hpp"
-#include "zentavo/motore/errore.hpp"
-#include "zentavo/motore/versione.hpp"
+#include "zentavo/engine/errore.hpp"
+#include "zentavo/engine/versione.hpp"
 #include "zentavo/testo/codifiche.hpp"
 #include "zentavo/testo/stringa_corta.hpp"
 

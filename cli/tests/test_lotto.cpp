@@ -13,7 +13,7 @@
 #include "zentavo/cli/csv.hpp"
 #include "zentavo/cli/forme_lotto.hpp"
 #include "zentavo/cli/numeri.hpp"
-#include "zentavo/motore/errore.hpp"
+#include "zentavo/engine/errore.hpp"
 #include "zentavo/cli/lotto.hpp"
 #include "zentavo/punti_sismici/punti_sismici.hpp"
 #include "zentavo/cli/rapporto.hpp"

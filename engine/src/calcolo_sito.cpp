@@ -5,19 +5,19 @@
 // handed over only when every value the computation wrote is a finite number.
 // The grid check at loading keeps NaN and infinities out of the inputs; this
 // last check keeps them out of the caller's record whatever their source.
-#include "zentavo/motore/calcolo_sito.hpp"
+#include "zentavo/engine/calcolo_sito.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
 
-#include "zentavo/motore/errore.hpp"
-#include "zentavo/motore/interpolazione.hpp"
-#include "zentavo/motore/isole.hpp"
-#include "zentavo/motore/precisione.hpp"
-#include "zentavo/motore/ricerca_maglia.hpp"
-#include "zentavo/motore/stati_limite.hpp"
+#include "zentavo/engine/errore.hpp"
+#include "zentavo/engine/interpolazione.hpp"
+#include "zentavo/engine/isole.hpp"
+#include "zentavo/engine/precisione.hpp"
+#include "zentavo/engine/ricerca_maglia.hpp"
+#include "zentavo/engine/stati_limite.hpp"
 #include "zentavo/zentavo_dll.h"
 
 namespace zentavo {

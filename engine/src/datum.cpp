@@ -6,11 +6,11 @@
 // is evaluated in extended precision and the result rounded to single.
 // Departure: none; unlike the original, no global scratch values are used, so
 // conversions are reentrant.
-#include "zentavo/motore/datum.hpp"
+#include "zentavo/engine/datum.hpp"
 
 #include <cmath>
 
-#include "zentavo/motore/precisione.hpp"
+#include "zentavo/engine/precisione.hpp"
 
 namespace zentavo {
 

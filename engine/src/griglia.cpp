@@ -15,7 +15,7 @@
 //   the read itself and spares every site computation its own test.
 // - a grid path that names a folder or a pipe is refused as missing (code
 //   101) before anything is read.
-#include "zentavo/motore/griglia.hpp"
+#include "zentavo/engine/griglia.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -25,9 +25,9 @@
 #include <optional>
 
 #include "zentavo/file/file_atomico.hpp"
-#include "zentavo/motore/errore.hpp"
-#include "zentavo/motore/percorso_modulo.hpp"
-#include "zentavo/motore/stati_limite.hpp"
+#include "zentavo/engine/errore.hpp"
+#include "zentavo/engine/percorso_modulo.hpp"
+#include "zentavo/engine/stati_limite.hpp"
 #include "zentavo/zentavo_dll.h"
 
 namespace zentavo {

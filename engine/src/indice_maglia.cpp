@@ -13,15 +13,15 @@
 // b − kMargine > best, with kMargine (1 mm) far above both errors: no point
 // that could reach or tie the best distance is ever left out, so the lowest
 // index among equal distances is found as by the scan.
-#include "zentavo/motore/indice_maglia.hpp"
+#include "zentavo/engine/indice_maglia.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
 
-#include "zentavo/motore/griglia.hpp"
-#include "zentavo/motore/precisione.hpp"
+#include "zentavo/engine/griglia.hpp"
+#include "zentavo/engine/precisione.hpp"
 
 namespace zentavo {
 

@@ -13,7 +13,7 @@
 //   first NumVert slots are the distinct vertices, in every record alike.
 // - A site exactly on a vertex (d = 0) takes the vertex's value, the limit of
 //   the weighting, instead of dividing by zero.
-#include "zentavo/motore/interpolazione.hpp"
+#include "zentavo/engine/interpolazione.hpp"
 
 #include <algorithm>
 #include <array>
@@ -21,8 +21,8 @@
 #include <cmath>
 #include <numeric>
 
-#include "zentavo/motore/precisione.hpp"
-#include "zentavo/motore/stati_limite.hpp"
+#include "zentavo/engine/precisione.hpp"
+#include "zentavo/engine/stati_limite.hpp"
 
 namespace zentavo {
 

@@ -3,13 +3,13 @@
 // Notation: v_i the vector from corner i to the point; θ the signed angle
 // between consecutive vectors; the point is inside when |Σθ| ≥ 6.28 (a full
 // turn, 2π ≈ 6.2832, with a little slack).
-#include "zentavo/motore/isole.hpp"
+#include "zentavo/engine/isole.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "zentavo/motore/precisione.hpp"
+#include "zentavo/engine/precisione.hpp"
 
 namespace zentavo {
 

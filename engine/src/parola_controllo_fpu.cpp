@@ -1,4 +1,4 @@
-#include "zentavo/motore/parola_controllo_fpu.hpp"
+#include "zentavo/engine/parola_controllo_fpu.hpp"
 
 namespace zentavo {
 

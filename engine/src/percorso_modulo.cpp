@@ -1,4 +1,4 @@
-#include "zentavo/motore/percorso_modulo.hpp"
+#include "zentavo/engine/percorso_modulo.hpp"
 
 #if defined(_WIN32)
 #include <windows.h>

@@ -9,11 +9,11 @@
 // exactly (or its easting x1), the step direction is undefined (0 / 0). We step
 // towards growing coordinates (north, east) in that axis, so the search always
 // receives a finite target.
-#include "zentavo/motore/ricerca_maglia.hpp"
+#include "zentavo/engine/ricerca_maglia.hpp"
 
 #include <cmath>
 
-#include "zentavo/motore/precisione.hpp"
+#include "zentavo/engine/precisione.hpp"
 
 namespace zentavo {
 

@@ -1,8 +1,8 @@
-#include "zentavo/motore/scrittura_griglia.hpp"
+#include "zentavo/engine/scrittura_griglia.hpp"
 
 #include "zentavo/file/file_atomico.hpp"
-#include "zentavo/motore/errore.hpp"
-#include "zentavo/motore/ricerca_maglia.hpp"
+#include "zentavo/engine/errore.hpp"
+#include "zentavo/engine/ricerca_maglia.hpp"
 #include "zentavo/zentavo_dll.h"
 
 namespace zentavo {

@@ -18,7 +18,7 @@
 //     expressions of §3.2.3.2.3 beyond it (TE, TF of Table 3.2.VIII); their
 //     0.025 rounds 1/4π², so at TE the curve steps down by about 1.3 %, as the
 //     decree's own formulas do.
-#include "zentavo/motore/spettri.hpp"
+#include "zentavo/engine/spettri.hpp"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "zentavo/motore/spettri_sito.hpp"
+#include "zentavo/engine/spettri_sito.hpp"
 
 #include <cmath>
 #include <string>

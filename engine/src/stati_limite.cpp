@@ -4,12 +4,12 @@
 // L = ln(1 − P) for the state's probability of exceedance P over VR.
 // Rounding points: the coefficient and VR are single precision; −VR / L is
 // extended and rounded half to even to an integer, then clamped to 30..2475.
-#include "zentavo/motore/stati_limite.hpp"
+#include "zentavo/engine/stati_limite.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "zentavo/motore/precisione.hpp"
+#include "zentavo/engine/precisione.hpp"
 #include "zentavo/zentavo_dll.h"
 
 namespace zentavo {

@@ -3,11 +3,11 @@
 // Each value comes from the very call InterpolaMaglia makes for a mesh slot
 // copied from the point (same function, same arguments), so a mesh built from
 // the table is bit-identical to one interpolated from the search's records.
-#include "zentavo/motore/tabella_nodi.hpp"
+#include "zentavo/engine/tabella_nodi.hpp"
 
 #include <algorithm>
 
-#include "zentavo/motore/interpolazione.hpp"
+#include "zentavo/engine/interpolazione.hpp"
 
 namespace zentavo {
 

@@ -9,13 +9,13 @@
 // one. With no repeated vertex the two are the same. A site ag that is not a
 // finite number above 0 (no distinct vertex, or grid values that are not
 // valid) gives no result instead of the 2475 years a NaN comparison led to.
-#include "zentavo/motore/tr_da_pga.hpp"
+#include "zentavo/engine/tr_da_pga.hpp"
 
 #include <cmath>
 
-#include "zentavo/motore/interpolazione.hpp"
-#include "zentavo/motore/precisione.hpp"
-#include "zentavo/motore/stati_limite.hpp"
+#include "zentavo/engine/interpolazione.hpp"
+#include "zentavo/engine/precisione.hpp"
+#include "zentavo/engine/stati_limite.hpp"
 
 namespace zentavo {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "cartella_temporanea.hpp"
-#include "zentavo/motore/scrittura_griglia.hpp"
+#include "zentavo/engine/scrittura_griglia.hpp"
 
 namespace zentavo::prova {
 

@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "griglia_prova.hpp"
-#include "zentavo/motore/calcolo_sito.hpp"
-#include "zentavo/motore/errore.hpp"
+#include "zentavo/engine/calcolo_sito.hpp"
+#include "zentavo/engine/errore.hpp"
 #include "zentavo/zentavo_dll.h"
 
 namespace zentavo {

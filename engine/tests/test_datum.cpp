@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "zentavo/motore/datum.hpp"
+#include "zentavo/engine/datum.hpp"
 
 namespace zentavo {
 namespace {

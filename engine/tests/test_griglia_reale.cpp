@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "griglia_prova.hpp"
-#include "zentavo/motore/calcolo_sito.hpp"
-#include "zentavo/motore/isole.hpp"
+#include "zentavo/engine/calcolo_sito.hpp"
+#include "zentavo/engine/isole.hpp"
 
 namespace zentavo {
 namespace {

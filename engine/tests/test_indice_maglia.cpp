@@ -11,10 +11,10 @@
 #include <limits>
 
 #include "griglia_prova.hpp"
-#include "zentavo/motore/calcolo_sito.hpp"
-#include "zentavo/motore/errore.hpp"
-#include "zentavo/motore/isole.hpp"
-#include "zentavo/motore/ricerca_maglia.hpp"
+#include "zentavo/engine/calcolo_sito.hpp"
+#include "zentavo/engine/errore.hpp"
+#include "zentavo/engine/isole.hpp"
+#include "zentavo/engine/ricerca_maglia.hpp"
 
 namespace zentavo {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "zentavo/motore/interpolazione.hpp"
+#include "zentavo/engine/interpolazione.hpp"
 
 namespace zentavo {
 namespace {

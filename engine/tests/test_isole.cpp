@@ -1,7 +1,7 @@
 // Island zones: the polygon test and the values they impose on the mesh.
 #include <gtest/gtest.h>
 
-#include "zentavo/motore/isole.hpp"
+#include "zentavo/engine/isole.hpp"
 
 namespace zentavo {
 namespace {

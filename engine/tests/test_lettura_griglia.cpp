@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "griglia_prova.hpp"
-#include "zentavo/motore/errore.hpp"
+#include "zentavo/engine/errore.hpp"
 #include "zentavo/zentavo_dll.h"
 
 namespace zentavo {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "griglia_prova.hpp"
-#include "zentavo/motore/ricerca_maglia.hpp"
+#include "zentavo/engine/ricerca_maglia.hpp"
 
 namespace zentavo {
 namespace {

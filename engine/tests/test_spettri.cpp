@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "zentavo/motore/spettri.hpp"
-#include "zentavo/motore/spettri_sito.hpp"
+#include "zentavo/engine/spettri.hpp"
+#include "zentavo/engine/spettri_sito.hpp"
 
 namespace zentavo {
 namespace {

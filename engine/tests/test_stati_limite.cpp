@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "zentavo/motore/stati_limite.hpp"
+#include "zentavo/engine/stati_limite.hpp"
 
 namespace zentavo {
 namespace {

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "griglia_prova.hpp"
-#include "zentavo/motore/ricerca_maglia.hpp"
-#include "zentavo/motore/tr_da_pga.hpp"
+#include "zentavo/engine/ricerca_maglia.hpp"
+#include "zentavo/engine/tr_da_pga.hpp"
 
 namespace zentavo {
 namespace {

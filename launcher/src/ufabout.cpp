@@ -8,7 +8,7 @@
 
 #include <exception>
 
-#include "zentavo/motore/versione.hpp"
+#include "zentavo/engine/versione.hpp"
 #include "zentavo/ponte/apri_dialogo.hpp"
 #include "zentavo/ponte/messaggi.hpp"
 #include "zentavo/zentavo_dll.h"

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <cmath>
 
-#include "zentavo/motore/errore.hpp"
+#include "zentavo/engine/errore.hpp"
 #include "zentavo/testo/numeri_testo.hpp"
 #include "zentavo/zentavo_dll.h"
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <system_error>
 
-#include "zentavo/motore/errore.hpp"
+#include "zentavo/engine/errore.hpp"
 #include "zentavo/zentavo_dll.h"
 
 namespace zentavo::mappa {

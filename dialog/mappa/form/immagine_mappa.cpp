@@ -6,7 +6,7 @@
 
 #include "form/lavoro_stampa.hpp"
 #include "form/scrittura_atomica.hpp"
-#include "zentavo/motore/errore.hpp"
+#include "zentavo/engine/errore.hpp"
 
 namespace zentavo::mappa {
 

@@ -8,7 +8,7 @@
 
 #include "form/lavoro_stampa.hpp"
 #include "form/scrittura_atomica.hpp"
-#include "zentavo/motore/errore.hpp"
+#include "zentavo/engine/errore.hpp"
 #include "zentavo/testo/codifiche.hpp"
 
 namespace zentavo::mappa {

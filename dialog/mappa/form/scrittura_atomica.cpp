@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QSaveFile>
 
-#include "zentavo/motore/errore.hpp"
+#include "zentavo/engine/errore.hpp"
 #include "zentavo/zentavo_dll.h"
 
 namespace zentavo::mappa {

@@ -29,11 +29,11 @@
 #include "form/tfwarn.hpp"
 #include "opzioni/file_opzioni.hpp"
 #include "zentavo/archivio/database_comuni.hpp"
-#include "zentavo/motore/datum.hpp"
-#include "zentavo/motore/errore.hpp"
-#include "zentavo/motore/griglia.hpp"
+#include "zentavo/engine/datum.hpp"
+#include "zentavo/engine/errore.hpp"
+#include "zentavo/engine/griglia.hpp"
 #include "zentavo/zentavo_dll.h"
-#include "zentavo/motore/versione.hpp"
+#include "zentavo/engine/versione.hpp"
 
 namespace zentavo::mappa {
 

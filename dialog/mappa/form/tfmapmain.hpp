@@ -34,7 +34,7 @@
 #include "zentavo/archivio/localita_utente.hpp"
 #include "zentavo/coorcom.h"
 #include "zentavo/gis_tipi.h"
-#include "zentavo/motore/parola_controllo_fpu.hpp"
+#include "zentavo/engine/parola_controllo_fpu.hpp"
 
 class QAction;
 class QEventLoop;

@@ -8,8 +8,8 @@
 #include "form/legenda_griglia.hpp"
 #include "form/pannello_geografico.hpp"
 #include "form/tfmapmain.hpp"
-#include "zentavo/motore/griglia.hpp"
-#include "zentavo/motore/stati_limite.hpp"
+#include "zentavo/engine/griglia.hpp"
+#include "zentavo/engine/stati_limite.hpp"
 
 namespace zentavo::mappa {
 

@@ -14,8 +14,8 @@
 #include "form/colonna_sito.hpp"
 #include "form/tfmapmain.hpp"
 #include "opzioni/codifica_1252.hpp"
-#include "zentavo/motore/errore.hpp"
-#include "zentavo/motore/griglia.hpp"
+#include "zentavo/engine/errore.hpp"
+#include "zentavo/engine/griglia.hpp"
 #include "zentavo/testo/stringa_corta.hpp"
 #include "zentavo/zentavo_dll.h"
 

@@ -14,7 +14,7 @@
 #include "form/tfstile_layer.hpp"
 #include "opzioni/codifica_1252.hpp"
 #include "opzioni/file_opzioni.hpp"
-#include "zentavo/motore/griglia.hpp"
+#include "zentavo/engine/griglia.hpp"
 
 namespace zentavo::mappa {
 

@@ -17,8 +17,8 @@
 #include "form/pannello_risultati.hpp"
 #include "form/tfmapmain.hpp"
 #include "sito/elenchi_amministrativi.hpp"
-#include "zentavo/motore/datum.hpp"
-#include "zentavo/motore/errore.hpp"
+#include "zentavo/engine/datum.hpp"
+#include "zentavo/engine/errore.hpp"
 #include "zentavo/testo/numeri_testo.hpp"
 #include "zentavo/zentavo_dll.h"
 

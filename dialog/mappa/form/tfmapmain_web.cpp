@@ -20,8 +20,8 @@
 #include "form/colonna_sito.hpp"
 #include "form/navigatore_web.hpp"
 #include "form/tfmapmain.hpp"
-#include "zentavo/motore/datum.hpp"
-#include "zentavo/motore/griglia.hpp"
+#include "zentavo/engine/datum.hpp"
+#include "zentavo/engine/griglia.hpp"
 
 namespace zentavo::mappa {
 

@@ -10,7 +10,7 @@
 #include <span>
 
 #include "controllo/colore_win.hpp"
-#include "zentavo/motore/griglia.hpp"
+#include "zentavo/engine/griglia.hpp"
 
 namespace zentavo::mappa {
 

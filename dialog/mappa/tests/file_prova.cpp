@@ -4,7 +4,7 @@
 
 #include <QFile>
 
-#include "zentavo/motore/errore.hpp"
+#include "zentavo/engine/errore.hpp"
 #include "zentavo/zentavo_dll.h"
 
 namespace zentavo::mappa::prova {

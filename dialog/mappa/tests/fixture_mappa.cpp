@@ -6,7 +6,7 @@
 #include <random>
 
 #include "zentavo/archivio/database_comuni.hpp"
-#include "zentavo/motore/scrittura_griglia.hpp"
+#include "zentavo/engine/scrittura_griglia.hpp"
 #include "zentavo/testo/codifiche.hpp"
 #include "zentavo/testo/stringa_corta.hpp"
 

@@ -9,7 +9,7 @@
 #include "form/barra_stato_mappa.hpp"
 #include "form/pannello_geografico.hpp"
 #include "form/tfmapmain.hpp"
-#include "zentavo/motore/griglia.hpp"
+#include "zentavo/engine/griglia.hpp"
 
 namespace zentavo::mappa {
 namespace {

@@ -24,8 +24,8 @@
 #include "form/navigatore_web.hpp"
 #include "form/pannello_risultati.hpp"
 #include "form/tfmapmain.hpp"
-#include "zentavo/motore/datum.hpp"
-#include "zentavo/motore/griglia.hpp"
+#include "zentavo/engine/datum.hpp"
+#include "zentavo/engine/griglia.hpp"
 
 namespace zentavo::mappa::prova {
 namespace {

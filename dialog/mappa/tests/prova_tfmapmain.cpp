@@ -21,8 +21,8 @@
 #include "form/pannello_geografico.hpp"
 #include "form/tfmapmain.hpp"
 #include "opzioni/file_opzioni.hpp"
-#include "zentavo/motore/errore.hpp"
-#include "zentavo/motore/griglia.hpp"
+#include "zentavo/engine/errore.hpp"
+#include "zentavo/engine/griglia.hpp"
 #include "zentavo/zentavo_dll.h"
 
 namespace zentavo::mappa::prova {

@@ -17,7 +17,7 @@
 #include "form/colonna_sito.hpp"
 #include "form/tfmapmain.hpp"
 #include "sito/elenchi_amministrativi.hpp"
-#include "zentavo/motore/griglia.hpp"
+#include "zentavo/engine/griglia.hpp"
 
 namespace {
 

@@ -12,9 +12,9 @@
 
 #include "zentavo/gis_tipi.h"
 #include "zentavo/rapporto/righe_rapporto.hpp"
-#include "zentavo/motore/griglia.hpp"
-#include "zentavo/motore/ricerca_maglia.hpp"
-#include "zentavo/motore/tabella_nodi.hpp"
+#include "zentavo/engine/griglia.hpp"
+#include "zentavo/engine/ricerca_maglia.hpp"
+#include "zentavo/engine/tabella_nodi.hpp"
 
 namespace zentavo::cli {
 

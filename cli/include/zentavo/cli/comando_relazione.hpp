@@ -6,7 +6,7 @@
 #include <string>
 
 #include "zentavo/cli/sito_comando.hpp"
-#include "zentavo/motore/spettri.hpp"
+#include "zentavo/engine/spettri.hpp"
 
 namespace zentavo::cli {
 

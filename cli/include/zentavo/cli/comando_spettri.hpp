@@ -10,7 +10,7 @@
 
 #include "zentavo/cli/comandi.hpp"
 #include "zentavo/cli/sito_comando.hpp"
-#include "zentavo/motore/spettri_sito.hpp"
+#include "zentavo/engine/spettri_sito.hpp"
 
 namespace zentavo::cli {
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "zentavo/motore/scrittura_griglia.hpp"
+#include "zentavo/engine/scrittura_griglia.hpp"
 
 namespace zentavo::cli {
 

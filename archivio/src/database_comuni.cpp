@@ -1,0 +1,173 @@
+// Departure from the plain sequential read of the original design: both files
+// are read whole and their sizes must equal exactly what the declared count
+// gives (8 + 12·N and 780·N bytes) before any record is produced, so a
+// truncated, overlong or lying file fails cleanly instead of leaving a
+// half-filled table or columns read from the wrong place. Columns are always
+// located from the file's own N, so a caller asking for fewer records than N
+// still gets the right values.
+#include "zentavo/archivio/database_comuni.hpp"
+
+#include <cstddef>
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include "zentavo/archivio/file_binario.hpp"
+#include "zentavo/file/file_atomico.hpp"
+#include "zentavo/engine/errore.hpp"
+#include "zentavo/zentavo_dll.h"
+
+namespace zentavo {
+namespace {
+
+// The largest N whose two files still fit in int32 offsets; beyond it no
+// real database exists and the size checks below could overflow.
+constexpr uint64_t kMaxComuni = std::numeric_limits<int32_t>::max() / kByteDatiPerComune;
+
+int32_t LeggeInt32(const uint8_t *p)
+{
+    int32_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+void ScriveInt32(uint8_t *p, int32_t v) { std::memcpy(p, &v, sizeof v); }
+
+// The bytes of a field of the packed record, found by offset: a pointer to
+// the field itself (&c.Lon) would be a float pointer that need not be
+// aligned. Bytes, not floats, so that every NaN keeps its bits.
+uint8_t *ByteCampo(TCoordComune &c, std::size_t posizione) { return reinterpret_cast<uint8_t *>(&c) + posizione; }
+const uint8_t *ByteCampo(const TCoordComune &c, std::size_t posizione)
+{
+    return reinterpret_cast<const uint8_t *>(&c) + posizione;
+}
+
+[[noreturn]] void ErroreFormato(const std::filesystem::path &file, const std::string &dettaglio)
+{
+    throw ErroreZentavo(ZENTAVO_ERR_FORMATO,
+                        "File \"" + TestoPercorso(file) + "\" non valido: " + dettaglio);
+}
+
+// N from an index image, which must be exactly 8 + 12·N bytes long. A count
+// smaller than the entries present is refused as firmly as a larger one: the
+// same N places the columns of "CoorCom.dat", so a count that is off by any
+// amount would read every column after Nome from the wrong offset.
+int32_t NumeroDichiarato(const std::vector<uint8_t> &indice, const std::filesystem::path &file)
+{
+    if (indice.size() < kByteIntestazioneIndice)
+        ErroreFormato(file, "meno di " + std::to_string(kByteIntestazioneIndice) + " byte");
+    const int32_t n = LeggeInt32(indice.data() + 4);
+    if (n < 0) ErroreFormato(file, "numero di comuni negativo (" + std::to_string(n) + ")");
+    const uint64_t attesi = kByteIntestazioneIndice + kByteIndicePerComune * static_cast<uint64_t>(n);
+    if (indice.size() != attesi)
+        ErroreFormato(file, "dichiara " + std::to_string(n) + " comuni (" + std::to_string(attesi) +
+                                " byte) ma è lungo " + std::to_string(indice.size()) + " byte");
+    return n;
+}
+
+std::uintmax_t MassimoIndice() { return kByteIntestazioneIndice + kByteIndicePerComune * kMaxComuni; }
+
+}  // namespace
+
+int32_t LeggeNumeroComuni(const std::filesystem::path &cartella)
+{
+    const auto file = cartella / kNomeFileIndiceComuni;
+    return NumeroDichiarato(LeggeFileIntero(file, MassimoIndice()), file);
+}
+
+std::vector<TCoordComune> LeggeDatabaseComuni(const std::filesystem::path &cartella, int64_t quanti)
+{
+    const auto fileIndice = cartella / kNomeFileIndiceComuni;
+    const auto fileDati = cartella / kNomeFileDatiComuni;
+    const std::vector<uint8_t> indice = LeggeFileIntero(fileIndice, MassimoIndice());
+    const int32_t n = NumeroDichiarato(indice, fileIndice);
+    if (quanti < 0) quanti = n;
+    if (quanti > n)
+        throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "La tabella ha " + std::to_string(quanti) +
+                                                     " comuni ma il database ne contiene " + std::to_string(n));
+
+    const std::vector<uint8_t> dati = LeggeFileIntero(fileDati, kByteDatiPerComune * kMaxComuni);
+    const std::size_t N = static_cast<std::size_t>(n);
+    // Exactly 780·N bytes: a longer file means the two files do not belong
+    // together (for instance an index from another edition), and its columns
+    // would not start where N says.
+    if (dati.size() != kByteDatiPerComune * N)
+        ErroreFormato(fileDati, std::to_string(dati.size()) + " byte invece di " +
+                                    std::to_string(kByteDatiPerComune * N) + " per " + std::to_string(n) + " comuni");
+
+    // Start of each column in "CoorCom.dat": they follow one another, each N
+    // elements long.
+    const uint8_t *colNome = dati.data();
+    const uint8_t *colLon = colNome + 256 * N;
+    const uint8_t *colLat = colLon + 4 * N;
+    const uint8_t *colReg = colLat + 4 * N;
+    const uint8_t *colProv = colReg + 256 * N;
+    const uint8_t *colAlt = colProv + 256 * N;
+
+    std::vector<TCoordComune> comuni(static_cast<std::size_t>(quanti));
+    for (std::size_t i = 0; i < comuni.size(); ++i) {
+        TCoordComune &c = comuni[i];
+        const uint8_t *voce = indice.data() + kByteIntestazioneIndice + kByteIndicePerComune * i;
+        c.Id_sf_COM = LeggeInt32(voce);
+        c.Id_sf_PROV = LeggeInt32(voce + 4);
+        c.Id_sf_REG = LeggeInt32(voce + 8);
+        std::memcpy(c.Nome, colNome + 256 * i, 256);
+        std::memcpy(ByteCampo(c, offsetof(TCoordComune, Lon)), colLon + 4 * i, 4);
+        std::memcpy(ByteCampo(c, offsetof(TCoordComune, Lat)), colLat + 4 * i, 4);
+        std::memcpy(c.Reg, colReg + 256 * i, 256);
+        std::memcpy(c.Prov, colProv + 256 * i, 256);
+        std::memcpy(ByteCampo(c, offsetof(TCoordComune, Alt)), colAlt + 4 * i, 4);
+    }
+    return comuni;
+}
+
+void ScriveDatabaseComuni(const std::filesystem::path &cartella, std::span<const TCoordComune> comuni)
+{
+    const std::size_t N = comuni.size();
+    if (N > kMaxComuni)
+        throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "Troppi comuni per il database: " + std::to_string(N));
+
+    std::vector<uint8_t> indice(kByteIntestazioneIndice + kByteIndicePerComune * N);
+    ScriveInt32(indice.data(), 1);
+    ScriveInt32(indice.data() + 4, static_cast<int32_t>(N));
+    std::vector<uint8_t> dati(kByteDatiPerComune * N);
+    uint8_t *colNome = dati.data();
+    uint8_t *colLon = colNome + 256 * N;
+    uint8_t *colLat = colLon + 4 * N;
+    uint8_t *colReg = colLat + 4 * N;
+    uint8_t *colProv = colReg + 256 * N;
+    uint8_t *colAlt = colProv + 256 * N;
+    for (std::size_t i = 0; i < N; ++i) {
+        const TCoordComune &c = comuni[i];
+        uint8_t *voce = indice.data() + kByteIntestazioneIndice + kByteIndicePerComune * i;
+        ScriveInt32(voce, c.Id_sf_COM);
+        ScriveInt32(voce + 4, c.Id_sf_PROV);
+        ScriveInt32(voce + 8, c.Id_sf_REG);
+        std::memcpy(colNome + 256 * i, c.Nome, 256);
+        std::memcpy(colLon + 4 * i, ByteCampo(c, offsetof(TCoordComune, Lon)), 4);
+        std::memcpy(colLat + 4 * i, ByteCampo(c, offsetof(TCoordComune, Lat)), 4);
+        std::memcpy(colReg + 256 * i, c.Reg, 256);
+        std::memcpy(colProv + 256 * i, c.Prov, 256);
+        std::memcpy(colAlt + 4 * i, ByteCampo(c, offsetof(TCoordComune, Alt)), 4);
+    }
+
+    const auto fileIndice = cartella / kNomeFileIndiceComuni;
+    const auto fileDati = cartella / kNomeFileDatiComuni;
+    // Both temporaries are complete before either rename. Between the two
+    // renames the folder holds the new data beside the old index; when the
+    // counts differ the exact-size check on reading refuses that pair, and
+    // when they agree every column still sits where the index says.
+    try {
+        file::FileAtomico nuoviDati(fileDati), nuovoIndice(fileIndice);
+        nuoviDati.Scrive(dati.data(), dati.size());
+        nuovoIndice.Scrive(indice.data(), indice.size());
+        nuoviDati.Chiude();
+        nuovoIndice.Chiude();
+        nuoviDati.Conferma();
+        nuovoIndice.Conferma();
+    } catch (const file::ErroreFile &e) {
+        throw ErroreZentavo(ZENTAVO_ERR_FILE, e.what());
+    }
+}
+
+}  // namespace zentavo

@@ -1,0 +1,29 @@
+// The seismic points workbook "PuntiSismici.xls": the whole reference grid,
+// one row per grid point and reference return period (96,759 rows), in two
+// blocks of columns (points 1..5,556 from column A, the rest from column K),
+// each under its header "Tempo, Id, X, Y, Lon, Lat, ag, F0, Tc*". ag stays in
+// tenths of g, as the grid stores it. The file is an Office Open XML
+// workbook (the 2007 format) under the name the dialog has always used.
+#pragma once
+
+#include <filesystem>
+
+#include "zentavo/engine/griglia.hpp"
+
+namespace zentavo {
+
+inline constexpr const char *kNomePuntiSismici = "PuntiSismici.xls";
+
+// Writes the workbook through a temporary file renamed over `percorso`, so a
+// failure leaves a previous workbook intact; a link is followed to the file
+// it names, a device or a pipe (/dev/null, /dev/stdout) receives the bytes
+// as they are, a folder is refused. Throws ErroreZentavo.
+void ScrivePuntiSismici(const TGrigliaGeoDati &griglia, const std::filesystem::path &percorso);
+
+// The grid as one table for filtering and pivoting: sheet "Griglia NTC 2008",
+// one row per grid point and reference return period (TR as a number), ag
+// both in g and in tenths of g, units in the headers, the header row frozen
+// and filterable. Written the same safe way as ScrivePuntiSismici.
+void ScriveTabellaGriglia(const TGrigliaGeoDati &griglia, const std::filesystem::path &percorso);
+
+}  // namespace zentavo
