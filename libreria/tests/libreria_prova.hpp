@@ -39,6 +39,7 @@ public:
         return reinterpret_cast<Funzione *>(simbolo);
     }
 
+    std::filesystem::path Cartella() const { return cartellaLibreria_; }
     std::filesystem::path FileGriglia() const { return cartellaLibreria_ / "GeoDati.dat"; }
 
 private:
