@@ -72,7 +72,7 @@ ColonnaSito::ColonnaSito(QWidget *genitore) : QFrame(genitore) {
     auto *strumenti = new QHBoxLayout;
     SB_CalcDist = Pulsante(this, "SB_CalcDist", QStringLiteral("Calcola Distanza"));
     SB_CalcDist->setCheckable(true);
-    SB_CalcDist->setEnabled(false);  // the measuring tool comes with the pointer tools
+    SB_CalcDist->setEnabled(false);  // enabled when the form connects its pointer tools
     SB_CalcAlt = Pulsante(this, "SB_CalcAlt", QStringLiteral("Calcola Altitudine"));
     SB_CalcAlt->hide();
     strumenti->addWidget(SB_CalcDist);
