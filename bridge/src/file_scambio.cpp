@@ -7,7 +7,7 @@
 
 #include "righe_testo.hpp"
 #include "testo_numerico.hpp"
-#include "zentavo/engine/campo_impaccato.hpp"
+#include "zentavo/campo_impaccato.hpp"
 #include "zentavo/testo/stringa_corta.hpp"
 
 namespace zentavo::ponte {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "zentavo/engine/campo_impaccato.hpp"
+#include "zentavo/campo_impaccato.hpp"
 
 namespace zentavo::mappa {
 
