@@ -8,7 +8,7 @@
 #include "zentavo/cli/numeri.hpp"
 #include "zentavo/engine/griglia.hpp"
 #include "zentavo/engine/stati_limite.hpp"
-#include "zentavo/engine/versione.hpp"
+#include "zentavo/versione.hpp"
 #include "zentavo/testo/numeri_testo.hpp"
 
 namespace zentavo::cli {

@@ -16,7 +16,7 @@
 #include "opzioni_spettri.hpp"
 #include "zentavo/engine/errore.hpp"
 #include "zentavo/engine/percorso_modulo.hpp"
-#include "zentavo/engine/versione.hpp"
+#include "zentavo/versione.hpp"
 #include "zentavo/zentavo_dll.h"
 
 namespace {

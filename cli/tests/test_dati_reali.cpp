@@ -14,7 +14,7 @@
 #include "zentavo/cli/importa_confini.hpp"
 #include "zentavo/cli/strati_shape.hpp"
 #include "zentavo/engine/errore.hpp"
-#include "zentavo/engine/versione.hpp"
+#include "zentavo/versione.hpp"
 #include "zentavo/testo/codifiche.hpp"
 #include "zentavo/testo/stringa_corta.hpp"
 

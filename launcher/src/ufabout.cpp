@@ -8,7 +8,7 @@
 
 #include <exception>
 
-#include "zentavo/engine/versione.hpp"
+#include "zentavo/versione.hpp"
 #include "zentavo/ponte/apri_dialogo.hpp"
 #include "zentavo/ponte/messaggi.hpp"
 #include "zentavo/zentavo_dll.h"

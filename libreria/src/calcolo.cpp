@@ -13,7 +13,7 @@
 #include "zentavo/engine/stati_limite.hpp"
 #include "zentavo/engine/tr_da_pga.hpp"
 #include "ultimo_errore.hpp"
-#include "zentavo/engine/versione.hpp"
+#include "zentavo/versione.hpp"
 #include "zentavo/zentavo_dll.h"
 
 using namespace zentavo;

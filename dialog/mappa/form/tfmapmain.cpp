@@ -33,7 +33,7 @@
 #include "zentavo/engine/errore.hpp"
 #include "zentavo/engine/griglia.hpp"
 #include "zentavo/zentavo_dll.h"
-#include "zentavo/engine/versione.hpp"
+#include "zentavo/versione.hpp"
 
 namespace zentavo::mappa {
 

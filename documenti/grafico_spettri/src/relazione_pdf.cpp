@@ -19,7 +19,7 @@
 #include "zentavo/grafico_spettri/grafico_spettri.hpp"
 #include "zentavo/engine/interpolazione.hpp"
 #include "zentavo/engine/stati_limite.hpp"
-#include "zentavo/engine/versione.hpp"
+#include "zentavo/versione.hpp"
 
 namespace zentavo::grafico {
 namespace {
