@@ -1,8 +1,8 @@
 #!/bin/sh
 # Runs the C host under a virtual X server and answers it from outside the
 # process, as a person would: it focuses the map dialog, opens the "File"
-# menu with Alt+F and chooses "Esci"; with "errore" the library is copied
-# beside a grid but no municipality files, and the message box it shows is
+# menu with Alt+F and chooses "Esci"; with "errore" the library and its
+# dialog module are copied beside a grid but no municipality files, and the message box it shows is
 # closed with Return. Exits 77 (skipped) where no X server can be started.
 #
 # usage: host_c_sotto_xvfb.sh PROGRAMMA LIBRERIA [errore]
@@ -17,7 +17,7 @@ segnale=$(mktemp)
 cartella=$(mktemp -d)
 trap 'rm -rf "$segnale" "$cartella"' EXIT
 if [ "$modo" = errore ]; then
-  cp "$libreria" "$(dirname "$libreria")/GeoDati.dat" "$cartella/"
+  cp "$libreria" "$(dirname "$libreria")/Zentavo_dialogo.so" "$(dirname "$libreria")/GeoDati.dat" "$cartella/"
   libreria=$cartella/$(basename "$libreria")
 fi
 # QT_QPA_PLATFORM from the test environment would send Qt off-screen.

@@ -218,11 +218,13 @@ TEST_F(Esportazione, DatiFissiEAnnullaCompletanoSoloLED50) {
 }
 
 TEST_F(Esportazione, CartellaSenzaComuniLasciaIlRecordEDiceErrore) {
-    // A copy of the library beside a grid but no municipality files.
+    // A copy of the library and its dialog module beside a grid but no
+    // municipality files.
     const fs::path cartella = fs::temp_directory_path() / "zentavo-dialogo-senza-comuni";
     fs::remove_all(cartella);
     fs::create_directories(cartella);
-    fs::copy_file(fs::path(cartellaProva) / "Zentavo_dll.so", cartella / "Zentavo_dll.so");
+    for (const char *file : {"Zentavo_dll.so", "Zentavo_dialogo.so"})
+        fs::copy_file(fs::path(cartellaProva) / file, cartella / file);
     fs::copy_file(fs::path(cartellaProva) / "GeoDati.dat", cartella / "GeoDati.dat");
     LibreriaDialogo sola((cartella / "").string());
     ASSERT_TRUE(sola.Caricata());
