@@ -139,9 +139,9 @@ std::vector<int64_t> FormeCheContengono(const fs::path &percorso, double lon, do
         const uint8_t *p = &indice[i * kVoce];
         const Voce v{Legge<int64_t>(p),       Legge<double>(p + 8),    Legge<double>(p + 16), Legge<double>(p + 24),
                      Legge<double>(p + 32),   Legge<uint64_t>(p + 40), Legge<uint64_t>(p + 48)};
-        if (!(lon >= v.minLon && lon <= v.maxLon && lat >= v.minLat && lat <= v.maxLat)) continue;
         if (v.inizio > dimensione || v.lunghezza > dimensione - v.inizio)
             FormatoNonValido(percorso, "una forma è fuori dal file");
+        if (!(lon >= v.minLon && lon <= v.maxLon && lat >= v.minLat && lat <= v.maxLat)) continue;
         if (Contiene(LeggeTratto(file, percorso, v.inizio, v.lunghezza), percorso, lon, lat))
             forme.push_back(v.numero);
     }

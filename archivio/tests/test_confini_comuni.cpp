@@ -41,7 +41,7 @@ std::vector<FormaConfine> Forme()
 class ConfiniComuni : public ::testing::Test {
 protected:
     fs::path File() const { return cartella_.percorso() / kNomeFileConfiniComuni; }
-    CartellaTemporanea cartella_;
+    prova::CartellaTemporanea cartella_;
 };
 
 TEST_F(ConfiniComuni, UnPuntoCadeNelleFormeCheLoContengono)
@@ -57,7 +57,7 @@ TEST_F(ConfiniComuni, UnPuntoCadeNelleFormeCheLoContengono)
         {5, 5, {3}},           // in the hole and in shape 3's first part
         {20.5, 20.5, {3}},     // in shape 3's second part
         {11.5, 1, {12}},       // in the triangle, outside the square
-        {9.5, 1, {7, 12}},     // where the triangle overlaps the square
+        {9.8, 0.2, {7, 12}},   // where the triangle overlaps the square
         {-1, 5, {}},           // west of everything
         {15, 15, {}},          // between the parts' boxes
     };
