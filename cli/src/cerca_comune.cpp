@@ -4,17 +4,14 @@
 // when nothing matches, the three nearest names are suggested.
 #include "zentavo/cli/cerca_comune.hpp"
 
-#include <ogrsf_frmts.h>
-
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <vector>
 
 #include "zentavo/archivio/database_comuni.hpp"
-#include "zentavo/cli/importa_confini.hpp"
+#include "zentavo/archivio/sigle_province.hpp"
 #include "zentavo/cli/numeri.hpp"
-#include "zentavo/cli/strati_shape.hpp"
 #include "zentavo/engine/errore.hpp"
 #include "zentavo/testo/codifiche.hpp"
 #include "zentavo/testo/nomi_piegati.hpp"
@@ -31,28 +28,17 @@ std::string Utf8(const uint8_t (&corta)[256]) { return testo::Utf8DaWindows1252(
 
 std::vector<std::string> Forme(const uint8_t (&corta)[256]) { return testo::FormePiegate(testo::LeggeStringaCorta(corta)); }
 
-// Two-letter province codes of the installed province layer, folded, to the
-// province's name (Windows-1252). Empty when the layer is missing or carries
-// no codes: the name alone then selects the province.
+// Two-letter province codes of the installed table, folded, to the province's
+// name (Windows-1252). Empty when the table is missing or unreadable: the name
+// alone then selects the province.
 std::map<std::string, std::string> SigleProvince(const fs::path &cartella)
 {
     std::map<std::string, std::string> sigle;
-    const fs::path shp = cartella / kShapeProvince;
-    if (!fs::is_regular_file(shp)) return sigle;
     try {
-        auto dataset = ApreShape(shp);
-        OGRLayer &strato = StratoUnico(*dataset, shp);
-        const int campoSigla = strato.GetLayerDefn()->GetFieldIndex("SIGLA");
-        const int campoNome = strato.GetLayerDefn()->GetFieldIndex("PROVINCIA");
-        if (campoSigla < 0 || campoNome < 0) return sigle;
-        strato.ResetReading();
-        while (OGRFeature *f = strato.GetNextFeature()) {
-            sigle[testo::NomePiegato(f->GetFieldAsString(campoSigla))] =
-                testo::Windows1252DaUtf8(f->GetFieldAsString(campoNome));
-            OGRFeature::DestroyFeature(f);
-        }
+        for (const archivio::SiglaProvincia &s : archivio::LeggeSigleProvince(cartella / archivio::kNomeFileSigleProvince))
+            sigle[testo::NomePiegato(s.sigla)] = testo::Windows1252DaUtf8(s.provincia);
     } catch (const ErroreZentavo &) {
-        sigle.clear();  // an unreadable layer only takes the codes away
+        sigle.clear();  // an unreadable table only takes the codes away
     }
     return sigle;
 }

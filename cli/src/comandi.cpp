@@ -10,12 +10,9 @@
 #include "zentavo/archivio/file_binario.hpp"
 #include "zentavo/cli/barra_avanzamento.hpp"
 #include "zentavo/cli/cerca_comune.hpp"
-#include "zentavo/cli/dati_dimostrativi.hpp"
-#include "zentavo/cli/importazione.hpp"
 #include "zentavo/cli/lotto.hpp"
 #include "zentavo/cli/numeri.hpp"
 #include "zentavo/file/file_atomico.hpp"
-#include "zentavo/punti_sismici/punti_sismici.hpp"
 #include "zentavo/cli/rapporto.hpp"
 #include "zentavo/engine/datum.hpp"
 #include "zentavo/engine/errore.hpp"
@@ -98,45 +95,6 @@ int ComandoConverti(const ArgomentiConverti &a, std::ostream &uscita)
     uscita << (a.verso == "ed50" ? "ED50" : "WGS84") << ": Longitudine = " << Formatta("%.6f", r.lon)
            << " ; Latitudine = " << Formatta("%.6f", r.lat) << '\n';
     VerificaScrittura(uscita, "standard output");
-    return 0;
-}
-
-int ComandoPuntiSismici(const ArgomentiPuntiSismici &a, std::ostream &uscita)
-{
-    Calcolatore calcolatore(a.cartella);
-    const fs::path file = a.uscita.empty() ? a.cartella / kNomePuntiSismici : a.uscita;
-    ScrivePuntiSismici(calcolatore.Griglia(), file);
-    uscita << "Scritto " << TestoPercorso(file) << " (" << kPuntiGriglia * kNumTR << " righe di dati)\n";
-    if (!a.tabella.empty()) {
-        ScriveTabellaGriglia(calcolatore.Griglia(), a.tabella);
-        uscita << "Scritto " << TestoPercorso(a.tabella) << " (foglio \"Griglia NTC 2008\", " << kPuntiGriglia * kNumTR
-               << " righe di dati)\n";
-    }
-    return 0;
-}
-
-int ComandoImporta(const ArgomentiImporta &a, std::ostream &uscita)
-{
-    OpzioniImportazione o{a.dati, a.cartella, a.edizione, a.dimostrativi};
-    fs::path generati;
-    if (a.dimostrativi) {
-        generati = a.cartella / ".dati_dimostrativi.tmp";
-        fs::remove_all(generati);
-        uscita << "Dati reali non usati: genero un insieme dimostrativo sintetico (valori inventati)\n";
-        GeneraDatiDimostrativi(generati);
-        o.dati = generati;
-        if (o.edizione.empty()) o.edizione = kEdizioneDimostrativa;
-    } else {
-        uscita << "Importo i dati reali da " << TestoPercorso(a.dati) << '\n';
-    }
-    try {
-        ImportaCartella(o, [&](const std::string &riga) { uscita << "  " << riga << '\n'; });
-    } catch (...) {
-        if (!generati.empty()) fs::remove_all(generati);
-        throw;
-    }
-    if (!generati.empty()) fs::remove_all(generati);
-    uscita << "Cartella di installazione pronta: " << TestoPercorso(a.cartella) << '\n';
     return 0;
 }
 

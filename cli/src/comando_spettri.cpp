@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "zentavo/cli/grafica_comando.hpp"
-#include "zentavo/grafico_spettri/grafico_spettri.hpp"
+#include "zentavo/cli/moduli_comando.hpp"
 #include "zentavo/engine/errore.hpp"
 #include "zentavo/zentavo_dll.h"
 
@@ -71,13 +70,9 @@ int ComandoSpettri(const ArgomentiSpettri &a, std::ostream &uscita)
     const SitoCalcolato sito = CalcolaSitoComando(a.sito);
     const TabellaSpettri t = CalcolaTabellaSpettri(sito.rec, d, std::move(periodi));
     if (!a.grafico.empty()) {
-        ApplicazioneGrafica applicazione;
-        const QString titolo = TitoloGraficoSpettri(sito, d);
         // The chart has its own fine axis: a table in half seconds would
         // otherwise cut the plateau's corners off the curves.
-        const std::vector<double> fini = PeriodiComando(std::min(a.passo, a.tmax / 800), a.tmax);
-        SalvaGraficoComando(a.grafico,
-                            grafico::GraficoSpettriSito(t.spettri, TipoSpettro::ElasticoOrizzontale, fini, titolo));
+        Documenti().scriveGraficoSpettri(a.grafico, sito, t, PeriodiComando(std::min(a.passo, a.tmax / 800), a.tmax));
     }
     switch (a.formato) {
     case Formato::Testo:

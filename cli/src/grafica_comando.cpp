@@ -51,4 +51,12 @@ void SalvaGraficoComando(const std::filesystem::path &percorso, const grafico::D
     }
 }
 
+void ScriveGraficoSpettriComando(const std::filesystem::path &file, const SitoCalcolato &sito,
+                                 const TabellaSpettri &t, const std::vector<double> &periodi)
+{
+    ApplicazioneGrafica applicazione;
+    SalvaGraficoComando(file, grafico::GraficoSpettriSito(t.spettri, TipoSpettro::ElasticoOrizzontale, periodi,
+                                                          TitoloGraficoSpettri(sito, t.dati)));
+}
+
 }  // namespace zentavo::cli

@@ -11,6 +11,7 @@
 #include "zentavo/cli/importa_confini.hpp"
 #include "zentavo/cli/importa_griglia.hpp"
 #include "zentavo/cli/strati_shape.hpp"
+#include "zentavo/cli/tabelle_confini.hpp"
 #include "zentavo/engine/errore.hpp"
 #include "zentavo/engine/griglia.hpp"
 #include "zentavo/zentavo_dll.h"
@@ -117,6 +118,7 @@ void ImportaCartella(const OpzioniImportazione &o, const std::function<void(cons
         avviso("Griglia: " + std::to_string(punti.size()) + " punti in GeoDati.dat e " + kShapeGriglia);
 
         const RiepilogoConfini c = ImportaConfini(o.dati, staging);
+        ScriveTabelleConfini(staging);
         avviso("Confini: " + std::to_string(c.regioni) + " regioni, " + std::to_string(c.province) + " province, " +
                std::to_string(c.comuni) + " comuni");
         avviso("Database dei comuni: CoorCom2.dat e CoorCom.dat, " + std::to_string(c.senzaAltitudine) +

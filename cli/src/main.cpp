@@ -13,6 +13,7 @@
 
 #include "zentavo/cli/comandi.hpp"
 #include "zentavo/cli/messaggi_argomenti.hpp"
+#include "zentavo/cli/moduli_comando.hpp"
 #include "opzioni_spettri.hpp"
 #include "zentavo/engine/errore.hpp"
 #include "zentavo/engine/percorso_modulo.hpp"
@@ -249,7 +250,7 @@ int main(int argc, char **argv)
         }
         if (*cr) {
             sitoRelazione.Completa();
-            return ComandoRelazione(relazione, std::cout);
+            return Documenti().relazione(relazione, std::cout);
         }
         if (*cl) {
             if (!separatore.empty()) lotto.separatore = separatore == "virgola" ? ',' : separatore == "tab" ? '\t' : ';';
@@ -268,7 +269,7 @@ int main(int argc, char **argv)
             return ComandoTempoRitorno(tr, std::cout);
         }
         if (*cc) return ComandoConverti(converti, std::cout);
-        if (*cx) return ComandoPuntiSismici(punti, std::cout);
+        if (*cx) return Documenti().puntiSismici(punti, std::cout);
         if (*ci) {
             if (!importa.dimostrativi && importa.dati.empty())
                 throw zentavo::ErroreZentavo(ZENTAVO_ERR_FILE, "Indicare --dati, oppure --dimostrativi");
@@ -276,7 +277,7 @@ int main(int argc, char **argv)
                 throw zentavo::ErroreZentavo(ZENTAVO_ERR_FORMATO,
                                              "Con --dati indicare anche --edizione, la data degli elenchi dei comuni "
                                              "(AAAA-MM o AAAA-MM-GG)");
-            return ComandoImporta(importa, std::cout);
+            return Importazione().importa(importa, std::cout);
         }
     } catch (const std::exception &e) {
         std::cout.flush();

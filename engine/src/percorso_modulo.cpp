@@ -44,4 +44,41 @@ std::string CartellaModuloCorrente()
     return percorso.substr(0, separatore + 1);
 }
 
+#if defined(_WIN32)
+void *CaricaLibreria(const std::string &percorso, std::string &errore)
+{
+    const int lunghezza = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, percorso.c_str(), -1, nullptr, 0);
+    std::wstring largo(lunghezza > 0 ? static_cast<std::size_t>(lunghezza) : 1, L'\0');
+    if (lunghezza <= 0 ||
+        !MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, percorso.c_str(), -1, largo.data(), lunghezza)) {
+        errore = "percorso non valido";
+        return nullptr;
+    }
+    HMODULE libreria = LoadLibraryW(largo.c_str());
+    if (!libreria) errore = "errore di sistema " + std::to_string(GetLastError());
+    return reinterpret_cast<void *>(libreria);
+}
+
+void *SimboloLibreria(void *libreria, const char *nome)
+{
+    return reinterpret_cast<void *>(GetProcAddress(static_cast<HMODULE>(libreria), nome));
+}
+
+void ScaricaLibreria(void *libreria) { FreeLibrary(static_cast<HMODULE>(libreria)); }
+#else
+void *CaricaLibreria(const std::string &percorso, std::string &errore)
+{
+    void *libreria = dlopen(percorso.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!libreria) {
+        const char *motivo = dlerror();
+        errore = motivo ? motivo : "errore sconosciuto";
+    }
+    return libreria;
+}
+
+void *SimboloLibreria(void *libreria, const char *nome) { return dlsym(libreria, nome); }
+
+void ScaricaLibreria(void *libreria) { dlclose(libreria); }
+#endif
+
 }  // namespace zentavo

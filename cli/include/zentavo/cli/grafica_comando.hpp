@@ -7,7 +7,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
+#include "zentavo/cli/comando_spettri.hpp"
 #include "zentavo/cli/sito_comando.hpp"
 #include "zentavo/grafico_spettri/grafico_spettri.hpp"
 
@@ -33,5 +35,10 @@ QString TitoloGraficoSpettri(const SitoCalcolato &s, const DatiSpettro &d);
 
 // grafico::SalvaGrafico, its failures as ErroreZentavo(ZENTAVO_ERR_FILE).
 void SalvaGraficoComando(const std::filesystem::path &percorso, const grafico::DatiGrafico &dati);
+
+// `zentavo spettri --grafico`: the horizontal elastic spectra of `t` at
+// `periodi`, titled for the site, into `file` (PNG or SVG).
+void ScriveGraficoSpettriComando(const std::filesystem::path &file, const SitoCalcolato &sito,
+                                 const TabellaSpettri &t, const std::vector<double> &periodi);
 
 }  // namespace zentavo::cli

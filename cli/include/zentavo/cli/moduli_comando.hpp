@@ -1,0 +1,43 @@
+// The command's parts that need Qt, libxlsxwriter or GDAL live in two modules
+// beside the program, loaded only when a command or option needs them, so
+// that the commands that compute start without those libraries:
+//   zentavo_documenti.so     chart files, the PDF report, the workbooks
+//   zentavo_importazione.so  the install folder built from the data
+// Both are built from this tree with the program; they share its types.
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+#include <vector>
+
+#include "zentavo/cli/comandi.hpp"
+#include "zentavo/cli/comando_relazione.hpp"
+#include "zentavo/cli/comando_spettri.hpp"
+
+namespace zentavo::cli {
+
+struct ModuloDocumenti {
+    // The chart of the horizontal elastic spectra of `t` at `periodi`.
+    void (*scriveGraficoSpettri)(const std::filesystem::path &file, const SitoCalcolato &sito,
+                                 const TabellaSpettri &t, const std::vector<double> &periodi);
+    int (*relazione)(const ArgomentiRelazione &a, std::ostream &uscita);
+    int (*puntiSismici)(const ArgomentiPuntiSismici &a, std::ostream &uscita);
+};
+
+struct ModuloImportazione {
+    int (*importa)(const ArgomentiImporta &a, std::ostream &uscita);
+};
+
+// The modules, loaded from the program's folder on first use. Throw
+// ErroreZentavo(ZENTAVO_ERR_FILE) naming the module when it is missing or
+// not one of ours.
+const ModuloDocumenti &Documenti();
+const ModuloImportazione &Importazione();
+
+}  // namespace zentavo::cli
+
+// Each module exports one of these, returning its table.
+extern "C" {
+using ZentavoModuloDocumentiFn = const zentavo::cli::ModuloDocumenti *(*)();
+using ZentavoModuloImportazioneFn = const zentavo::cli::ModuloImportazione *(*)();
+}

@@ -1,0 +1,22 @@
+#include "zentavo/archivio/file_binario.hpp"
+#include "zentavo/cli/comandi.hpp"
+#include "zentavo/punti_sismici/punti_sismici.hpp"
+
+namespace zentavo::cli {
+namespace fs = std::filesystem;
+
+int ComandoPuntiSismici(const ArgomentiPuntiSismici &a, std::ostream &uscita)
+{
+    Calcolatore calcolatore(a.cartella);
+    const fs::path file = a.uscita.empty() ? a.cartella / kNomePuntiSismici : a.uscita;
+    ScrivePuntiSismici(calcolatore.Griglia(), file);
+    uscita << "Scritto " << TestoPercorso(file) << " (" << kPuntiGriglia * kNumTR << " righe di dati)\n";
+    if (!a.tabella.empty()) {
+        ScriveTabellaGriglia(calcolatore.Griglia(), a.tabella);
+        uscita << "Scritto " << TestoPercorso(a.tabella) << " (foglio \"Griglia NTC 2008\", " << kPuntiGriglia * kNumTR
+               << " righe di dati)\n";
+    }
+    return 0;
+}
+
+}  // namespace zentavo::cli

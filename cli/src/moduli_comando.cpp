@@ -1,0 +1,48 @@
+#include "zentavo/cli/moduli_comando.hpp"
+
+#include <string>
+
+#include "zentavo/engine/errore.hpp"
+#include "zentavo/engine/percorso_modulo.hpp"
+#include "zentavo/zentavo_dll.h"
+
+namespace zentavo::cli {
+namespace {
+
+// The table `funzione` of the module `nome` beside the program. The module
+// stays loaded: Qt cannot be unloaded and loaded again in one process.
+template <class Tabella>
+const Tabella &TabellaModulo(const char *nome, const char *funzione)
+{
+    const std::string percorso = CartellaModuloCorrente() + nome;
+    std::string errore;
+    void *modulo = CaricaLibreria(percorso, errore);
+    if (!modulo)
+        throw ErroreZentavo(ZENTAVO_ERR_FILE,
+                            "Impossibile caricare il modulo \"" + percorso + "\" (" + errore +
+                                "): la cartella di installazione è incompleta");
+    using Funzione = const Tabella *(*)();
+    const Funzione tabella = FunzioneLibreria<Funzione>(modulo, funzione);
+    if (!tabella || !tabella()) {
+        ScaricaLibreria(modulo);
+        throw ErroreZentavo(ZENTAVO_ERR_FILE, "Il file \"" + percorso + "\" non è un modulo di questo programma");
+    }
+    return *tabella();
+}
+
+}  // namespace
+
+const ModuloDocumenti &Documenti()
+{
+    static const ModuloDocumenti &modulo = TabellaModulo<ModuloDocumenti>("zentavo_documenti.so", "ZentavoModuloDocumenti");
+    return modulo;
+}
+
+const ModuloImportazione &Importazione()
+{
+    static const ModuloImportazione &modulo =
+        TabellaModulo<ModuloImportazione>("zentavo_importazione.so", "ZentavoModuloImportazione");
+    return modulo;
+}
+
+}  // namespace zentavo::cli
