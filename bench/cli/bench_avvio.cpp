@@ -28,6 +28,7 @@ Misura Esegue(const std::vector<std::string> &argomenti)
     std::vector<char *> argv;
     for (const std::string &a : argomenti) argv.push_back(const_cast<char *>(a.c_str()));
     argv.push_back(nullptr);
+    std::fflush(stdout);  // the child must not print what is buffered here
     const pid_t figlio = fork();
     if (figlio == 0) {
         if (!std::freopen("/dev/null", "w", stdout)) _exit(127);

@@ -77,6 +77,7 @@ Misura MisuraNelFiglio(const std::vector<std::string> &librerie)
 {
     int tubo[2];
     if (pipe(tubo) != 0) return {};
+    std::fflush(stdout);  // the child must not print what is buffered here
     const pid_t figlio = fork();
     if (figlio == 0) {
         close(tubo[0]);
