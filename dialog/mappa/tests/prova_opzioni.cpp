@@ -242,6 +242,27 @@ TEST(FileOpzioni, UnaScritturaFallitaLasciaIlFilePrecedente) {
     EXPECT_EQ(Byte(letto), Byte(OpzioniPredefiniteNuove()));
 }
 
+// The refusal of the test below where permissions do not bind the superuser
+// (CI runs as root): the folder cannot take a new file, here because the
+// options file stands where the folder should be. The save says why and
+// leaves that file as it was.
+TEST(FileOpzioni, CartellaCheNonPuoRicevereIlFile) {
+    CartellaTemporanea cartella;
+    const auto percorso = cartella.Percorso() / kNomeFileOpzioni;
+    TOpzVis precedente = OpzioniPredefiniteNuove();
+    precedente.SpessB_Com = 6;
+    std::string errore;
+    ASSERT_TRUE(ScriveFileOpzioni(percorso.string(), precedente, errore)) << errore;
+    const auto byteVecchi = LeggeFile(percorso);
+
+    EXPECT_FALSE(ScriveFileOpzioni((percorso / "altro.dat").string(), OpzioniPredefiniteNuove(), errore));
+    EXPECT_FALSE(errore.empty());
+    EXPECT_EQ(LeggeFile(percorso), byteVecchi);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cartella.Percorso()),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
 TEST(FileOpzioni, CartellaDiSolaLetturaConFileScrivibile) {
     if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
     CartellaTemporanea cartella;
