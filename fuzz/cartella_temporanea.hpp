@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 namespace zentavo::fuzz {
@@ -27,6 +29,14 @@ inline void ScriveByte(const std::filesystem::path &percorso, const uint8_t *dat
     std::ofstream f(percorso, std::ios::binary | std::ios::trunc);
     f.write(reinterpret_cast<const char *>(dati), static_cast<std::streamsize>(n));
     if (!f) std::abort();
+}
+
+// What a writer left in a file, for comparing it with the input.
+inline std::vector<uint8_t> LeggeByte(const std::filesystem::path &percorso)
+{
+    std::ifstream f(percorso, std::ios::binary);
+    if (!f) std::abort();
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace zentavo::fuzz

@@ -1,12 +1,33 @@
 // The municipality database, CoorCom2.dat (index) and CoorCom.dat (records).
 // Input: [n u32 LE] then n bytes of CoorCom2.dat, the rest is CoorCom.dat
 // (n taken mod the bytes left, so any input splits somewhere).
-#include <cmath>
+//
+// What was read is written back with the store's writer. The files must come
+// out as they went in, but for the index's first 4 bytes (a mark the reader
+// never checks and the writer always sets to 1): a field the reader leaves
+// unfilled, or takes from the wrong place, would read back the same after
+// the write, and only the bytes on disk show it. Read again, the records must
+// be the ones that were written, byte for byte (NaN included).
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <vector>
 
 #include "cartella_temporanea.hpp"
 #include "zentavo/archivio/database_comuni.hpp"
+
+namespace {
+
+constexpr std::size_t kByteMarca = 4;
+
+// Records as bytes: a NaN compares unequal to itself.
+bool StessiByte(const std::vector<TCoordComune> &a, const std::vector<TCoordComune> &b)
+{
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(TCoordComune)) == 0);
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
 {
@@ -19,22 +40,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
     primo = static_cast<uint32_t>(primo % (n + 1));
 
     const auto &cartella = fuzz::CartellaTemporanea();
-    fuzz::ScriveByte(cartella / kNomeFileIndiceComuni, dati, primo);
-    fuzz::ScriveByte(cartella / kNomeFileDatiComuni, dati + primo, n - primo);
+    const auto fileIndice = cartella / kNomeFileIndiceComuni;
+    const auto fileDati = cartella / kNomeFileDatiComuni;
+    fuzz::ScriveByte(fileIndice, dati, primo);
+    fuzz::ScriveByte(fileDati, dati + primo, n - primo);
+    std::vector<TCoordComune> comuni;
     try {
         (void)LeggeNumeroComuni(cartella);
-        const auto comuni = LeggeDatabaseComuni(cartella);
-        // Every field of every record is read, so a record that was not
-        // filled from the file shows up under the sanitizers.
-        double somma = 0;
-        for (const auto &c : comuni) {
-            TCoordComune copia;
-            std::memcpy(&copia, &c, sizeof copia);
-            const auto *b = reinterpret_cast<const unsigned char *>(&copia);
-            for (std::size_t k = 0; k < sizeof copia; ++k) somma += b[k];
-        }
-        if (std::isnan(somma)) std::abort();
-        if (!comuni.empty()) (void)LeggeDatabaseComuni(cartella, 1);
+        comuni = LeggeDatabaseComuni(cartella);
+        if (!comuni.empty() && !StessiByte(LeggeDatabaseComuni(cartella, 1), {comuni.front()})) std::abort();
+    } catch (const std::exception &) {
+        return 0;
+    }
+    try {
+        ScriveDatabaseComuni(cartella, comuni);
+        // The reader accepted the index, so it is at least the mark and the count.
+        const std::vector<uint8_t> indice = fuzz::LeggeByte(fileIndice);
+        if (indice.size() != primo || !std::equal(indice.begin() + kByteMarca, indice.end(), dati + kByteMarca))
+            std::abort();
+        if (fuzz::LeggeByte(fileDati) != std::vector<uint8_t>(dati + primo, dati + n)) std::abort();
+        if (!StessiByte(LeggeDatabaseComuni(cartella), comuni)) std::abort();
     } catch (const std::exception &) {
     }
     return 0;

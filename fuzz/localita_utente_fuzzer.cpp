@@ -1,16 +1,37 @@
 // The user's saved locations, CoorLocUtente.dat; what was read is written
-// back and read again, and must come back the same.
+// back. The file must come out as it went in: a field the reader never fills
+// would read back the same after the write, and only the bytes on disk show
+// it. Read again, the table must be the one that was written.
 #include <cstdlib>
+#include <cstring>
 #include <exception>
+#include <vector>
 
 #include "cartella_temporanea.hpp"
 #include "zentavo/archivio/localita_utente.hpp"
+
+namespace {
+
+// NaN coordinates compare unequal to themselves: compare the bytes.
+bool StessiByte(const std::vector<float> &a, const std::vector<float> &b)
+{
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0);
+}
+
+bool StessiByte(const zentavo::TCoordLocUt &a, const zentavo::TCoordLocUt &b)
+{
+    return a.NumLoc == b.NumLoc && a.NomeLoc == b.NomeLoc && a.Nome == b.Nome && StessiByte(a.Lon, b.Lon) &&
+           StessiByte(a.Lat, b.Lat);
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
 {
     using namespace zentavo;
     const auto &cartella = fuzz::CartellaTemporanea();
-    fuzz::ScriveByte(cartella / kNomeFileLocalitaUtente, dati, n);
+    const auto file = cartella / kNomeFileLocalitaUtente;
+    fuzz::ScriveByte(file, dati, n);
     TCoordLocUt tabella;
     try {
         tabella = LeggeLocalitaUtente(cartella);
@@ -20,11 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
     try {
         if (tabella.NumLoc > 0) (void)EliminaLocalita(tabella, 1, "x");
         ScriveLocalitaUtente(cartella, tabella);
-        // NaN coordinates compare unequal to themselves: compare the bytes.
-        const TCoordLocUt riletta = LeggeLocalitaUtente(cartella);
-        if (riletta.NumLoc != tabella.NumLoc || riletta.Nome != tabella.Nome ||
-            riletta.Lon.size() != tabella.Lon.size() || riletta.Lat.size() != tabella.Lat.size())
-            std::abort();
+        if (fuzz::LeggeByte(file) != std::vector<uint8_t>(dati, dati + n)) std::abort();
+        if (!StessiByte(LeggeLocalitaUtente(cartella), tabella)) std::abort();
     } catch (const std::exception &) {
     }
     return 0;

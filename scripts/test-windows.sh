@@ -171,9 +171,10 @@ echo "  importa da Zentavo_dll.dll: $legati"
 passo "Test del motore sotto wine64"
 # Now and then a wine service started while a test runs keeps that test's
 # output pipe open after the test has finished, and ctest waits on it: such a
-# wait ends at the timeout and the test runs again. A test that really fails
-# fails all three times.
-ctest --preset windows-x86_64 $lavori --timeout 120 --repeat until-pass:3
+# wait ends at the timeout and only a test that timed out runs again, up to
+# three times. A test that fails, even once, fails the stage: a fault that
+# shows only now and then on Windows must not pass on a second try.
+ctest --preset windows-x86_64 $lavori --timeout 120 --repeat after-timeout:3
 
 # ---- The same records on Linux and on 64-bit Windows ----
 

@@ -15,6 +15,7 @@
 
 #include "byte_file.hpp"
 #include "entro_tempo.hpp"
+#include "limite_dimensione_file.hpp"
 #include "zentavo/archivio/localita_utente.hpp"
 #include "zentavo/engine/errore.hpp"
 #include "zentavo/zentavo_dll.h"
@@ -531,6 +532,37 @@ TEST_F(LocalitaUtente, ASaveThatFailsKeepsThePreviousFile)
     EXPECT_NE(e.messaggio.find(kNomeFileLocalitaUtente), std::string::npos) << e.messaggio;
     EXPECT_EQ(LeggeByte(File()), byte);
     EXPECT_EQ(NomiFile(cartella_), std::vector<std::string>{kNomeFileLocalitaUtente});
+}
+
+// A failed save as above, in ways that stop root too (CI runs as root): the
+// new file breaks off at the size limit, or its temporary cannot be made
+// because the file itself is given as the folder.
+TEST_F(LocalitaUtente, ASaveThatFailsKeepsThePreviousFileEvenForRoot)
+{
+    const TCoordLocUt nuova = AggiungeLocalita(Tre(), "n", "1", "1", "");
+    struct Caso {
+        const char *nome;
+        std::function<void()> salva;
+    };
+    const Caso casi[] = {
+        {"limite di dimensione",
+         [&] {
+             const LimiteDimensioneFile limite(100);
+             ASSERT_TRUE(limite.Attivo());
+             ScriveLocalitaUtente(cartella_, nuova);
+         }},
+        {"file come cartella", [&] { ScriveLocalitaUtente(File(), nuova); }},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        ScriveLocalitaUtente(cartella_, Tre());
+        const auto byte = LeggeByte(File());
+        const Esito e = Errore(c.salva);
+        EXPECT_EQ(e.codice, ZENTAVO_ERR_FILE);
+        EXPECT_NE(e.messaggio.find(kNomeFileLocalitaUtente), std::string::npos) << e.messaggio;
+        EXPECT_EQ(LeggeByte(File()), byte);
+        EXPECT_EQ(NomiFile(cartella_), std::vector<std::string>{kNomeFileLocalitaUtente});
+    }
 }
 
 }  // namespace

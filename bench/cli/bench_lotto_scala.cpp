@@ -4,18 +4,22 @@
 // site shape and its long shape, with 1 and 2
 // threads, for 100,000 and 1,000,000 sites, and the command's peak resident
 // memory. The command runs as a child process, so its CPU time and peak
-// memory are its own (getrusage of the child).
+// memory are its own (getrusage of the child). A run of the command that
+// fails prints why instead of figures, and the program then ends with 1.
 //
 // Usage: zentavo_bench_lotto_scala [number of sites ...]
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -100,29 +104,63 @@ void SoloCalcolo(const Calcolatore &calcolatore, const std::vector<CoordED50> &s
                 siti.size(), nThread, cpu, parete, n / cpu, n / parete);
 }
 
-// The whole command on a file, as a child process.
-void Comando(const fs::path &ingresso, const fs::path &uscita, long n, int nThread, const char *forma)
+// Why the child did not run the batch through, or nothing. A batch with
+// sites it could not compute ends with status 1 too (some of these sites lie
+// in the sea), so status 1 counts as a failure only when the output file is
+// missing: the command renames it into place at the very end of the batch.
+std::optional<std::string> Fallimento(int esito, const fs::path &uscita, const fs::path &errori)
+{
+    std::string motivo;
+    if (WIFSIGNALED(esito))
+        motivo = "segnale " + std::to_string(WTERMSIG(esito));
+    else if (!WIFEXITED(esito) || WEXITSTATUS(esito) > 1)
+        motivo = "uscita " + std::to_string(WIFEXITED(esito) ? WEXITSTATUS(esito) : -1);
+    else if (!fs::exists(uscita))
+        motivo = "uscita " + std::to_string(WEXITSTATUS(esito)) + " senza file dei risultati";
+    else
+        return std::nullopt;
+    std::ifstream messaggi(errori);
+    std::string riga;
+    if (std::getline(messaggi, riga)) motivo += ": " + riga;
+    return motivo;
+}
+
+// The whole command on a file, as a child process; false when it failed.
+bool Comando(const fs::path &ingresso, const fs::path &uscita, const fs::path &errori, long n, int nThread,
+             const char *forma)
 {
     const std::string thread = std::to_string(nThread);
+    fs::remove(uscita);
     const double inizio = Adesso();
     const pid_t figlio = fork();
     if (figlio == 0) {
-        std::freopen("/dev/null", "w", stderr);
+        std::freopen(errori.c_str(), "w", stderr);
         execl(ZENTAVO_ESEGUIBILE, "zentavo", "lotto", "--cartella", ZENTAVO_CARTELLA_INSTALLAZIONE, "--ed50",
               "--thread", thread.c_str(), "--formato", forma, "-i", ingresso.c_str(), "-o", uscita.c_str(),
               static_cast<char *>(nullptr));
+        std::fprintf(stderr, "exec di %s: %s\n", ZENTAVO_ESEGUIBILE, std::strerror(errno));
+        std::fflush(stderr);  // _exit flushes nothing
         _exit(127);
     }
     int esito = 0;
     rusage u{};
-    wait4(figlio, &esito, 0, &u);
+    if (figlio < 0 || wait4(figlio, &esito, 0, &u) != figlio) {
+        std::printf("lotto %-6s %8ld siti  %d thread  FALLITO: %s\n", forma, n, nThread, std::strerror(errno));
+        return false;
+    }
     const double parete = Adesso() - inizio;
     const double cpu = SecondiCpu(u);
+    if (const auto motivo = Fallimento(esito, uscita, errori)) {
+        std::printf("lotto %-6s %8ld siti  %d thread  FALLITO (%s)\n", forma, n, nThread, motivo->c_str());
+        std::fflush(stdout);
+        return false;
+    }
     std::printf("lotto %-6s %8ld siti  %d thread  cpu %7.3f s  parete %7.3f s  %9.0f siti/s-cpu  %9.0f siti/s  "
-                "RSS max %6.1f MB  (uscita %d)\n",
+                "RSS max %6.1f MB\n",
                 forma, n, nThread, cpu, parete, static_cast<double>(n) / cpu, static_cast<double>(n) / parete,
-                static_cast<double>(u.ru_maxrss) / 1024.0, WIFEXITED(esito) ? WEXITSTATUS(esito) : -1);
+                static_cast<double>(u.ru_maxrss) / 1024.0);
     std::fflush(stdout);
+    return true;
 }
 
 }  // namespace
@@ -136,14 +174,18 @@ int main(int argc, char **argv)
     const Calcolatore calcolatore(ZENTAVO_CARTELLA_INSTALLAZIONE);
     zentavo::prova::CartellaTemporanea cartella;
     std::printf("core: %u\n", std::thread::hardware_concurrency());
+    const fs::path uscita = cartella.percorso() / "risultati.csv";
+    const fs::path errori = cartella.percorso() / "errori.txt";
+    bool fallite = false;
     for (const long n : quanti) {
         const std::vector<CoordED50> siti = Siti(calcolatore.Griglia(), n);
         for (const int t : {1, 2}) SoloCalcolo(calcolatore, siti, t);
         const fs::path ingresso = cartella.percorso() / "siti.csv";
         ScriveIngresso(ingresso, siti);
         for (const char *forma : {"breve", "lungo"})
-            for (const int t : {1, 2}) Comando(ingresso, cartella.percorso() / "risultati.csv", n, t, forma);
+            for (const int t : {1, 2})
+                if (!Comando(ingresso, uscita, errori, n, t, forma)) fallite = true;
         std::fflush(stdout);
     }
-    return 0;
+    return fallite ? 1 : 0;
 }

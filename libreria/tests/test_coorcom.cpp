@@ -1,12 +1,10 @@
 // The municipality database through its C header only: file layouts, the
 // table handle and its allocator, and files that are short or lie.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -14,6 +12,7 @@
 
 #include "byte_file.hpp"
 #include "entro_tempo.hpp"
+#include "limite_dimensione_file.hpp"
 #include "zentavo/coorcom.h"
 #include "zentavo/zentavo_dll.h"
 
@@ -385,28 +384,6 @@ TEST_F(DatabaseComuni, FolderForms)
     GIS_LeggeDatabaseCoorComSize(cartella(), nullptr);
     EXPECT_EQ(CodiceErrore(), ZENTAVO_ERR_PUNTATORE_NULLO);
 }
-
-// Files this process writes may grow to `byte` at most while it lives; the
-// signal that would end the process is ignored, so a write fails with EFBIG.
-class LimiteDimensioneFile {
-public:
-    explicit LimiteDimensioneFile(rlim_t byte) : segnale_(std::signal(SIGXFSZ, SIG_IGN))
-    {
-        ::getrlimit(RLIMIT_FSIZE, &prima_);
-        rlimit limite = prima_;
-        limite.rlim_cur = byte;
-        ::setrlimit(RLIMIT_FSIZE, &limite);
-    }
-    ~LimiteDimensioneFile()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &prima_);
-        std::signal(SIGXFSZ, segnale_);
-    }
-
-private:
-    rlimit prima_{};
-    void (*segnale_)(int);
-};
 
 TEST_F(DatabaseComuni, AFailedSaveLeavesThePreviousFilesIntact)
 {

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "fixture_mappa.hpp"
+#include "limite_dimensione_file.hpp"
 #include "opzioni/codifica_1252.hpp"
 #include "opzioni/file_opzioni.hpp"
 
@@ -203,29 +202,6 @@ TEST(FileOpzioni, FileCortoTieneICampiInteri) {
     EXPECT_EQ(Byte(letto), Byte(predefinite));
 }
 
-// Lowers the largest file this process may write, for one scope: a write
-// past it fails (EFBIG) instead of raising SIGXFSZ, the way a full disk does.
-class LimiteDimensioneFile {
-public:
-    explicit LimiteDimensioneFile(rlim_t limite) {
-        vecchioSegnale_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &vecchio_);
-        rlimit nuovo = vecchio_;
-        nuovo.rlim_cur = limite;
-        attivo_ = setrlimit(RLIMIT_FSIZE, &nuovo) == 0;
-    }
-    ~LimiteDimensioneFile() {
-        setrlimit(RLIMIT_FSIZE, &vecchio_);
-        std::signal(SIGXFSZ, vecchioSegnale_);
-    }
-    bool Attivo() const { return attivo_; }
-
-private:
-    rlimit vecchio_{};
-    void (*vecchioSegnale_)(int) = nullptr;
-    bool attivo_ = false;
-};
-
 TEST(FileOpzioni, UnaScritturaFallitaLasciaIlFilePrecedente) {
     CartellaTemporanea cartella;
     const auto percorso = cartella.Percorso() / kNomeFileOpzioni;
@@ -239,7 +215,7 @@ TEST(FileOpzioni, UnaScritturaFallitaLasciaIlFilePrecedente) {
 
     // The new record breaks off after 100 of its 304 bytes.
     {
-        LimiteDimensioneFile limite(100);
+        zentavo::prova::LimiteDimensioneFile limite(100);
         ASSERT_TRUE(limite.Attivo());
         EXPECT_FALSE(ScriveFileOpzioni(percorso.string(), OpzioniPredefiniteNuove(), errore));
     }
@@ -264,6 +240,27 @@ TEST(FileOpzioni, UnaScritturaFallitaLasciaIlFilePrecedente) {
     TOpzVis letto{};
     EXPECT_FALSE(LeggeFileOpzioni((cartella.Percorso() / "nessuno.dat").string(), letto));
     EXPECT_EQ(Byte(letto), Byte(OpzioniPredefiniteNuove()));
+}
+
+// The refusal of the test below where permissions do not bind the superuser
+// (CI runs as root): the folder cannot take a new file, here because the
+// options file stands where the folder should be. The save says why and
+// leaves that file as it was.
+TEST(FileOpzioni, CartellaCheNonPuoRicevereIlFile) {
+    CartellaTemporanea cartella;
+    const auto percorso = cartella.Percorso() / kNomeFileOpzioni;
+    TOpzVis precedente = OpzioniPredefiniteNuove();
+    precedente.SpessB_Com = 6;
+    std::string errore;
+    ASSERT_TRUE(ScriveFileOpzioni(percorso.string(), precedente, errore)) << errore;
+    const auto byteVecchi = LeggeFile(percorso);
+
+    EXPECT_FALSE(ScriveFileOpzioni((percorso / "altro.dat").string(), OpzioniPredefiniteNuove(), errore));
+    EXPECT_FALSE(errore.empty());
+    EXPECT_EQ(LeggeFile(percorso), byteVecchi);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cartella.Percorso()),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 TEST(FileOpzioni, CartellaDiSolaLetturaConFileScrivibile) {
