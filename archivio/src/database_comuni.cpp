@@ -7,8 +7,10 @@
 // still gets the right values.
 #include "zentavo/archivio/database_comuni.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <fstream>
 #include <limits>
 #include <string>
 
@@ -119,6 +121,36 @@ std::vector<TCoordComune> LeggeDatabaseComuni(const std::filesystem::path &carte
         std::memcpy(ByteCampo(c, offsetof(TCoordComune, Alt)), colAlt + 4 * i, 4);
     }
     return comuni;
+}
+
+std::optional<std::array<uint8_t, 256>> NomePrimoComuneConForma(const std::filesystem::path &cartella,
+                                                                 std::span<const int64_t> forme)
+{
+    const auto fileIndice = cartella / kNomeFileIndiceComuni;
+    const auto fileDati = cartella / kNomeFileDatiComuni;
+    const std::vector<uint8_t> indice = LeggeFileIntero(fileIndice, MassimoIndice());
+    const std::size_t N = static_cast<std::size_t>(NumeroDichiarato(indice, fileIndice));
+    std::error_code e;
+    const std::uintmax_t dimensione = std::filesystem::file_size(fileDati, e);
+    if (e)
+        throw ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile leggere il file \"" + TestoPercorso(fileDati) + "\": " +
+                                                  e.message());
+    if (dimensione != kByteDatiPerComune * N)
+        ErroreFormato(fileDati, std::to_string(dimensione) + " byte invece di " +
+                                    std::to_string(kByteDatiPerComune * N) + " per " + std::to_string(N) + " comuni");
+
+    for (std::size_t i = 0; i < N; ++i) {
+        const int64_t forma = LeggeInt32(indice.data() + kByteIntestazioneIndice + kByteIndicePerComune * i);
+        if (std::find(forme.begin(), forme.end(), forma) == forme.end()) continue;
+        // Nome is the first column: record i's name is at 256·i.
+        std::array<uint8_t, 256> nome{};
+        std::ifstream file(fileDati, std::ios::binary);
+        file.seekg(static_cast<std::streamoff>(256 * i));
+        if (!file.read(reinterpret_cast<char *>(nome.data()), static_cast<std::streamsize>(nome.size())))
+            throw ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile leggere il file \"" + TestoPercorso(fileDati) + "\"");
+        return nome;
+    }
+    return std::nullopt;
 }
 
 void ScriveDatabaseComuni(const std::filesystem::path &cartella, std::span<const TCoordComune> comuni)

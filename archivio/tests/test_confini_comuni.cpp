@@ -11,6 +11,7 @@
 #include "byte_file.hpp"
 #include "cartella_temporanea.hpp"
 #include "zentavo/archivio/confini_comuni.hpp"
+#include "zentavo/archivio/database_comuni.hpp"
 #include "zentavo/archivio/sigle_province.hpp"
 #include "zentavo/engine/errore.hpp"
 #include "zentavo/zentavo_dll.h"
@@ -103,6 +104,38 @@ TEST_F(ConfiniComuni, UnFileMancanteEUnErroreDiFile)
         FAIL();
     } catch (const ErroreZentavo &e) {
         EXPECT_EQ(e.codice(), ZENTAVO_ERR_FILE);
+    }
+}
+
+TEST_F(ConfiniComuni, IlNomeEQuelloDelPrimoRecordConUnaDelleForme)
+{
+    const auto Comune = [](const char *nome, int32_t forma) {
+        TCoordComune c{};
+        c.Nome[0] = static_cast<uint8_t>(std::strlen(nome));
+        std::memcpy(c.Nome + 1, nome, std::strlen(nome));
+        c.Id_sf_COM = forma;
+        return c;
+    };
+    const std::vector<TCoordComune> comuni = {Comune("Primo", 5), Comune("Secondo", 2), Comune("Terzo", 5)};
+    ScriveDatabaseComuni(cartella_.percorso(), comuni);
+    const auto Nome = [&](std::vector<int64_t> forme) -> std::string {
+        const auto nome = NomePrimoComuneConForma(cartella_.percorso(), forme);
+        return nome ? std::string(reinterpret_cast<const char *>(nome->data() + 1), (*nome)[0]) : "(nessuno)";
+    };
+    EXPECT_EQ(Nome({2, 5}), "Primo") << "table order decides, not the order of the shapes";
+    EXPECT_EQ(Nome({2}), "Secondo");
+    EXPECT_EQ(Nome({9}), "(nessuno)");
+
+    // A data file that does not belong to the index is refused as the whole
+    // database would be.
+    std::vector<uint8_t> dati = prova::LeggeByte(cartella_.percorso() / kNomeFileDatiComuni);
+    dati.pop_back();
+    prova::ScriveByte(cartella_.percorso() / kNomeFileDatiComuni, dati);
+    try {
+        Nome({2});
+        FAIL();
+    } catch (const ErroreZentavo &e) {
+        EXPECT_EQ(e.codice(), ZENTAVO_ERR_FORMATO);
     }
 }
 

@@ -33,7 +33,12 @@ Calcolatore::Calcolatore(const std::filesystem::path &cartella)
 {
     LeggeGeoDati(fileGriglia_, motore_->GrigliaGeoDati);
     motore_->Indice.Aggiorna(motore_->GrigliaGeoDati[0]);
-    perPunto_ = GrigliaPerPunto(motore_->GrigliaGeoDati);
+}
+
+const PuntoPerTR *Calcolatore::PerPunto() const
+{
+    std::call_once(perPuntoFatto_, [this] { perPunto_ = GrigliaPerPunto(motore_->GrigliaGeoDati); });
+    return perPunto_.data();
 }
 
 namespace {
@@ -63,7 +68,8 @@ TGIS_DatiOut Calcolatore::Calcola(CoordED50 sito, const DatiOpera &opera)
 }
 
 CalcoloSiti::CalcoloSiti(const Calcolatore &calcolatore)
-    : calcolatore_(calcolatore), maglie_(std::make_unique<TMaglieTR>()), tabella_(calcolatore.Griglia())
+    : calcolatore_(calcolatore), perPunto_(calcolatore.PerPunto()), maglie_(std::make_unique<TMaglieTR>()),
+      tabella_(calcolatore.Griglia())
 {
 }
 
@@ -82,8 +88,7 @@ TGIS_DatiOut CalcoloSiti::Calcola(CoordED50 sito, const DatiOpera &opera)
 {
     return CalcolaNominandoLaGriglia(calcolatore_.FileGriglia(), [&](TGIS_DatiOut &rec) {
         const std::array<int32_t, 4> &TR = TempiRitorno(opera);
-        const AmbienteCalcolo a{calcolatore_.Griglia(), &calcolatore_.Indice(), *maglie_, &tabella_,
-                                calcolatore_.PerPunto()};
+        const AmbienteCalcolo a{calcolatore_.Griglia(), &calcolatore_.Indice(), *maglie_, &tabella_, perPunto_};
         const NodiMaglia nodi = CercaMagliaSito(a, sito.lon, sito.lat);
         CompletaSito(a, nodi, TR, sito.lon, sito.lat, rec);
     });

@@ -1,6 +1,5 @@
 #include "zentavo/cli/comune_del_sito.hpp"
 
-#include <algorithm>
 #include <vector>
 
 #include "zentavo/archivio/confini_comuni.hpp"
@@ -19,9 +18,8 @@ std::string ComuneCheContiene(const fs::path &cartella, double lon, double lat)
     try {
         const std::vector<int64_t> forme = archivio::FormeCheContengono(confini, lon, lat);
         if (forme.empty()) return {};
-        for (const TCoordComune &c : LeggeDatabaseComuni(cartella))
-            if (std::find(forme.begin(), forme.end(), int64_t{c.Id_sf_COM}) != forme.end())
-                return testo::Utf8DaWindows1252(testo::LeggeStringaCorta(c.Nome));
+        if (const auto nome = NomePrimoComuneConForma(cartella, forme))
+            return testo::Utf8DaWindows1252(testo::LeggeStringaCorta(*nome));
     } catch (const ErroreZentavo &) {
         // The name is a courtesy of the report; the numbers do not need it.
     }

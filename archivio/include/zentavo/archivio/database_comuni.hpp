@@ -7,9 +7,11 @@
 // each), every Alt (float32). Little-endian throughout.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -34,6 +36,13 @@ int32_t LeggeNumeroComuni(const std::filesystem::path &cartella);
 // 780·N bytes long; any other size, or asking for more than N records,
 // throws ZENTAVO_ERR_FORMATO.
 std::vector<TCoordComune> LeggeDatabaseComuni(const std::filesystem::path &cartella, int64_t quanti = -1);
+
+// The name (256-byte short string) of the first record, in table order, whose
+// Id_sf_COM is one of `forme`; nothing when none is. Reads the index and that
+// one name only, with the same size checks and errors as LeggeDatabaseComuni:
+// finding a site's municipality needs no more.
+std::optional<std::array<uint8_t, 256>> NomePrimoComuneConForma(const std::filesystem::path &cartella,
+                                                                 std::span<const int64_t> forme);
 
 // Writes both files, each through a temporary file renamed over the old one:
 // the renames happen only after both temporaries were written in full.

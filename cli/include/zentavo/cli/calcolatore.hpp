@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,9 @@ public:
 
     const TGrigliaGeoDati &Griglia() const { return motore_->GrigliaGeoDati; }
     const IndiceMaglia &Indice() const { return motore_->Indice; }
-    const PuntoPerTR *PerPunto() const { return perPunto_.data(); }
+    // The grid point by point, for the batch: made on first use, once for
+    // every thread (a single site needs no copy of the grid).
+    const PuntoPerTR *PerPunto() const;
     TMotoreGIS &Motore() { return *motore_; }
     // The grid file read, as the messages name it.
     const std::string &FileGriglia() const { return fileGriglia_; }
@@ -57,7 +60,8 @@ public:
 private:
     std::unique_ptr<TMotoreGIS> motore_;
     std::string fileGriglia_;
-    std::vector<PuntoPerTR> perPunto_;  // the grid point by point, for the batch
+    mutable std::once_flag perPuntoFatto_;
+    mutable std::vector<PuntoPerTR> perPunto_;
 };
 
 // One thread's share of a batch: its own mesh, its table of the grid points'
@@ -78,6 +82,7 @@ private:
         std::array<int32_t, 4> TR;
     };
     const Calcolatore &calcolatore_;
+    const PuntoPerTR *perPunto_;
     std::unique_ptr<TMaglieTR> maglie_;
     TabellaNodi tabella_;
     std::vector<TempiOpera> tempi_;
