@@ -18,6 +18,7 @@
 #include "zentavo/gis_tipi.h"
 #include "zentavo/engine/calcolo_sito.hpp"
 #include "zentavo/engine/griglia.hpp"
+#include "zentavo/engine/motore_gis.hpp"
 #include "zentavo/engine/scrittura_griglia.hpp"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "zentavo/engine/calcolo_sito.hpp"
 #include "zentavo/engine/datum.hpp"
 #include "zentavo/engine/griglia.hpp"
+#include "zentavo/engine/motore_gis.hpp"
 #include "zentavo/zentavo_dll.h"
 
 int main(int argc, char **argv)

@@ -23,6 +23,7 @@
 #include "form/tfmapmain.hpp"
 #include "opzioni/opz_vis.hpp"
 #include "zentavo/engine/griglia.hpp"
+#include "zentavo/engine/motore_gis.hpp"
 
 namespace zentavo::mappa {
 namespace {

@@ -14,6 +14,7 @@
 #include "zentavo/engine/calcolo_sito.hpp"
 #include "zentavo/engine/ricerca_maglia.hpp"
 #include "zentavo/zentavo_dll.h"
+#include "zentavo/engine/motore_gis.hpp"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "zentavo/engine/datum.hpp"
 #include "zentavo/engine/errore.hpp"
 #include "zentavo/zentavo_dll.h"
+#include "zentavo/engine/motore_gis.hpp"
 
 namespace zentavo::cli {
 

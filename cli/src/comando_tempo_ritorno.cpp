@@ -15,6 +15,7 @@
 #include "zentavo/engine/ricerca_maglia.hpp"
 #include "zentavo/engine/tr_da_pga.hpp"
 #include "zentavo/zentavo_dll.h"
+#include "zentavo/engine/motore_gis.hpp"
 
 namespace zentavo::cli {
 namespace {

@@ -18,6 +18,7 @@
 #include "form/tfmapmain.hpp"
 #include "zentavo/engine/errore.hpp"
 #include "zentavo/engine/griglia.hpp"
+#include "zentavo/engine/motore_gis.hpp"
 #include "zentavo/zentavo_dll.h"
 
 using namespace zentavo;

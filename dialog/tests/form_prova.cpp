@@ -7,6 +7,7 @@
 #include "form/colonna_sito.hpp"
 #include "supporto_dialogo.hpp"
 #include "zentavo/engine/griglia.hpp"
+#include "zentavo/engine/motore_gis.hpp"
 
 namespace zentavo::prova {
 

@@ -18,6 +18,7 @@
 #include "supporto_dialogo.hpp"
 #include "zentavo/engine/datum.hpp"
 #include "zentavo/testo/stringa_corta.hpp"
+#include "zentavo/engine/motore_gis.hpp"
 
 namespace zentavo::prova {
 namespace {

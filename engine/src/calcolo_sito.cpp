@@ -19,6 +19,7 @@
 #include "zentavo/engine/ricerca_maglia.hpp"
 #include "zentavo/engine/stati_limite.hpp"
 #include "zentavo/zentavo_dll.h"
+#include "zentavo/engine/motore_gis.hpp"
 
 namespace zentavo {
 

@@ -26,7 +26,6 @@
 
 #include "zentavo/file/file_atomico.hpp"
 #include "zentavo/engine/errore.hpp"
-#include "zentavo/engine/percorso_modulo.hpp"
 #include "zentavo/engine/stati_limite.hpp"
 #include "zentavo/zentavo_dll.h"
 
@@ -131,15 +130,7 @@ void VerificaGeoDati(const TGrigliaGeoDati &griglia, const std::string &descrizi
     }
 }
 
-// Constructed before any other static object of the library, whose
-// initialisation then sets CartellaDll: a later construction would reset it.
-TMotoreGIS MotoreGIS __attribute__((init_priority(101)));
-
-void ImpostaCartellaDll() { MotoreGIS.CartellaDll = CartellaModuloCorrente(); }
-
-namespace {
-
-void LeggeConAppoggio(const std::string &percorso, TGrigliaGeoDati &appoggio, TGrigliaGeoDati &griglia)
+void LeggeGeoDatiConAppoggio(const std::string &percorso, TGrigliaGeoDati &appoggio, TGrigliaGeoDati &griglia)
 {
     // Opened without waiting and refused unless a regular file: a pipe in
     // the grid's place would block the caller for ever, a folder would read
@@ -196,17 +187,9 @@ void LeggeConAppoggio(const std::string &percorso, TGrigliaGeoDati &appoggio, TG
     std::memcpy(&griglia, &appoggio, kDimensioneGeoDati);
 }
 
-}  // namespace
-
 void LeggeGeoDati(const std::string &percorso, TGrigliaGeoDati &griglia)
 {
-    LeggeConAppoggio(percorso, *std::make_unique_for_overwrite<TGrigliaGeoDati>(), griglia);
-}
-
-void CaricaGeoDati()
-{
-    static const auto appoggio = std::make_unique_for_overwrite<TGrigliaGeoDati>();
-    LeggeConAppoggio(MotoreGIS.CartellaDll + kNomeFileGeoDati, *appoggio, MotoreGIS.GrigliaGeoDati);
+    LeggeGeoDatiConAppoggio(percorso, *std::make_unique_for_overwrite<TGrigliaGeoDati>(), griglia);
 }
 
 }  // namespace zentavo

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "zentavo/engine/precisione.hpp"
+#include "zentavo/engine/motore_gis.hpp"
 
 namespace zentavo {
 

@@ -10,6 +10,7 @@
 #include "zentavo/engine/calcolo_sito.hpp"
 #include "zentavo/engine/errore.hpp"
 #include "zentavo/zentavo_dll.h"
+#include "zentavo/engine/motore_gis.hpp"
 
 namespace zentavo {
 namespace {

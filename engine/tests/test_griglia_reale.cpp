@@ -10,6 +10,7 @@
 #include "griglia_prova.hpp"
 #include "zentavo/engine/calcolo_sito.hpp"
 #include "zentavo/engine/isole.hpp"
+#include "zentavo/engine/motore_gis.hpp"
 
 namespace zentavo {
 namespace {

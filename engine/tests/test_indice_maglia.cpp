@@ -15,6 +15,7 @@
 #include "zentavo/engine/errore.hpp"
 #include "zentavo/engine/isole.hpp"
 #include "zentavo/engine/ricerca_maglia.hpp"
+#include "zentavo/engine/motore_gis.hpp"
 
 namespace zentavo {
 namespace {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "zentavo/engine/isole.hpp"
+#include "zentavo/engine/motore_gis.hpp"
 
 namespace zentavo {
 namespace {

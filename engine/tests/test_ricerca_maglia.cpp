@@ -5,6 +5,7 @@
 
 #include "griglia_prova.hpp"
 #include "zentavo/engine/ricerca_maglia.hpp"
+#include "zentavo/engine/motore_gis.hpp"
 
 namespace zentavo {
 namespace {

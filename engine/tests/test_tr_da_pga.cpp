@@ -6,6 +6,7 @@
 #include "griglia_prova.hpp"
 #include "zentavo/engine/ricerca_maglia.hpp"
 #include "zentavo/engine/tr_da_pga.hpp"
+#include "zentavo/engine/motore_gis.hpp"
 
 namespace zentavo {
 namespace {

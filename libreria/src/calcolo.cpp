@@ -8,6 +8,7 @@
 #include "zentavo/engine/calcolo_sito.hpp"
 #include "zentavo/engine/datum.hpp"
 #include "zentavo/engine/griglia.hpp"
+#include "zentavo/engine/motore_gis.hpp"
 #include "zentavo/engine/precisione.hpp"
 #include "zentavo/engine/ricerca_maglia.hpp"
 #include "zentavo/engine/stati_limite.hpp"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "controllo/shapefile.hpp"
+#include "zentavo/engine/motore_gis.hpp"
 
 namespace zentavo::mappa {
 

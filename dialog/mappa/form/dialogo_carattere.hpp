@@ -4,7 +4,8 @@
 
 #include <QDialog>
 
-#include "form/scelte_utente.hpp"
+#include "controllo/colore_win.hpp"
+#include "form/scelta_carattere.hpp"
 
 class QFontComboBox;
 class QSpinBox;

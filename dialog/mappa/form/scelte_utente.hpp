@@ -7,18 +7,12 @@
 #include <QStringList>
 #include <optional>
 
-#include "controllo/colore_win.hpp"
+#include "form/scelta_carattere.hpp"
 
 class QPrinter;
 class QWidget;
 
 namespace zentavo::mappa {
-
-struct SceltaCarattere {
-    QString nome;
-    int dimensione = 8;
-    ColoreWin colore = 0;
-};
 
 // What a "save as" question offers.
 struct RichiestaFile {

@@ -32,6 +32,7 @@
 #include "zentavo/engine/datum.hpp"
 #include "zentavo/engine/errore.hpp"
 #include "zentavo/engine/griglia.hpp"
+#include "zentavo/engine/motore_gis.hpp"
 #include "zentavo/zentavo_dll.h"
 #include "zentavo/versione.hpp"
 

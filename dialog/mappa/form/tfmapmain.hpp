@@ -35,6 +35,7 @@
 #include "zentavo/coorcom.h"
 #include "zentavo/gis_tipi.h"
 #include "zentavo/engine/parola_controllo_fpu.hpp"
+#include "zentavo/engine/motore_gis.hpp"
 
 class QAction;
 class QEventLoop;

@@ -28,6 +28,7 @@
 #include "zentavo/engine/datum.hpp"
 #include "zentavo/engine/errore.hpp"
 #include "zentavo/engine/griglia.hpp"
+#include "zentavo/engine/motore_gis.hpp"
 #include "zentavo/engine/interpolazione.hpp"
 #include "zentavo/engine/ricerca_maglia.hpp"
 #include "zentavo/punti_sismici/punti_sismici.hpp"

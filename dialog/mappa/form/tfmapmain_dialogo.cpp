@@ -24,6 +24,7 @@
 #include "zentavo/engine/stati_limite.hpp"
 #include "zentavo/testo/stringa_corta.hpp"
 #include "zentavo/zentavo_dll.h"
+#include "zentavo/engine/motore_gis.hpp"
 
 namespace zentavo::mappa {
 

@@ -9,6 +9,7 @@
 #include "form/pannello_geografico.hpp"
 #include "form/tfmapmain.hpp"
 #include "zentavo/engine/griglia.hpp"
+#include "zentavo/engine/motore_gis.hpp"
 #include "zentavo/engine/stati_limite.hpp"
 
 namespace zentavo::mappa {

@@ -16,6 +16,7 @@
 #include "opzioni/codifica_1252.hpp"
 #include "zentavo/engine/errore.hpp"
 #include "zentavo/engine/griglia.hpp"
+#include "zentavo/engine/motore_gis.hpp"
 #include "zentavo/testo/stringa_corta.hpp"
 #include "zentavo/zentavo_dll.h"
 

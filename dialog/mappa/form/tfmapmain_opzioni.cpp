@@ -15,6 +15,7 @@
 #include "opzioni/codifica_1252.hpp"
 #include "opzioni/file_opzioni.hpp"
 #include "zentavo/engine/griglia.hpp"
+#include "zentavo/engine/motore_gis.hpp"
 
 namespace zentavo::mappa {
 

@@ -26,6 +26,7 @@
 #include "zentavo/rapporto/righe_rapporto.hpp"
 #include "zentavo/testo/numeri_testo.hpp"
 #include "zentavo/zentavo_dll.h"
+#include "zentavo/engine/motore_gis.hpp"
 
 namespace zentavo::mappa {
 

@@ -10,6 +10,7 @@
 #include "form/pannello_geografico.hpp"
 #include "form/tfmapmain.hpp"
 #include "zentavo/engine/griglia.hpp"
+#include "zentavo/engine/motore_gis.hpp"
 
 namespace zentavo::mappa {
 namespace {

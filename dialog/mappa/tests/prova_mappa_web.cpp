@@ -26,6 +26,7 @@
 #include "form/tfmapmain.hpp"
 #include "zentavo/engine/datum.hpp"
 #include "zentavo/engine/griglia.hpp"
+#include "zentavo/engine/motore_gis.hpp"
 
 namespace zentavo::mappa::prova {
 namespace {

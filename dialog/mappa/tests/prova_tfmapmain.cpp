@@ -23,6 +23,7 @@
 #include "opzioni/file_opzioni.hpp"
 #include "zentavo/engine/errore.hpp"
 #include "zentavo/engine/griglia.hpp"
+#include "zentavo/engine/motore_gis.hpp"
 #include "zentavo/zentavo_dll.h"
 
 namespace zentavo::mappa::prova {

@@ -18,6 +18,7 @@
 #include "form/tfmapmain.hpp"
 #include "sito/elenchi_amministrativi.hpp"
 #include "zentavo/engine/griglia.hpp"
+#include "zentavo/engine/motore_gis.hpp"
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "zentavo/gis_tipi.h"
 #include "zentavo/engine/griglia.hpp"
+#include "zentavo/engine/motore_gis.hpp"
 #include "zentavo/engine/ricerca_maglia.hpp"
 #include "zentavo/engine/tabella_nodi.hpp"
 

@@ -1,5 +1,6 @@
 // The reference grid of D.M. 14/01/2008 (Allegato B, Tabella 1) as the engine
-// holds it: the memory image of "GeoDati.dat" and the engine's one store.
+// holds it: the memory image of "GeoDati.dat" (the engine's one store that
+// holds it is in motore_gis.hpp).
 //
 // "GeoDati.dat" is exactly 3,096,288 bytes: nine blocks of 344,032 bytes, one
 // per reference return period (30, 50, 72, 101, 140, 201, 475, 975, 2475
@@ -15,7 +16,6 @@
 #include <cstdint>
 #include <string>
 
-#include "zentavo/engine/indice_maglia.hpp"
 
 namespace zentavo {
 
@@ -65,34 +65,14 @@ struct TGIS_MagliaTR {
 
 using TMaglieTR = std::array<TGIS_MagliaTR, kNumTR>;
 
-// The engine's one process-wide store. Unsynchronised: exports and dialog
-// actions run on one thread at a time.
-struct TMotoreGIS {
-    TMaglieTR MaglieTR{};
-    TGrigliaGeoDati GrigliaGeoDati{};
-    std::string CartellaDll;  // ends in the path separator
-    // Over GrigliaGeoDati[0]'s coordinates; CercaMaglia brings it up to date
-    // (a comparison of the coordinates, a rebuild when they changed).
-    IndiceMaglia Indice;
-};
-
-extern TMotoreGIS MotoreGIS;
-
-// Sets MotoreGIS.CartellaDll to the folder of the module holding the engine
-// (Zentavo_dll itself when the engine is loaded as the library).
-void ImpostaCartellaDll();
-
-// Reads CartellaDll + "GeoDati.dat" (its first 3,096,288 bytes) into
-// MotoreGIS.GrigliaGeoDati. Re-read on every call, so a replaced file is picked
-// up by the next calculation. Throws ErroreZentavo when the file is missing,
-// not a regular file (a folder or a pipe: ZENTAVO_ERR_GRIGLIA_MANCANTE, at
-// once, without waiting on the pipe), unreadable or short, or when
-// VerificaGeoDati refuses its content; the store is then left exactly as it
-// was.
-void CaricaGeoDati();
-
-// Reads a grid image from any path, with the same rules as CaricaGeoDati.
+// Reads a grid image from any path, with the same rules as CaricaGeoDati
+// (motore_gis.hpp).
 void LeggeGeoDati(const std::string &percorso, TGrigliaGeoDati &griglia);
+
+// LeggeGeoDati through the caller's staging buffer `appoggio`, for a reader
+// that reads often and keeps one: `griglia` changes only when the whole new
+// image was read and checked.
+void LeggeGeoDatiConAppoggio(const std::string &percorso, TGrigliaGeoDati &appoggio, TGrigliaGeoDati &griglia);
 
 // Checks every point of every block once, so that no site computation meets a
 // value it cannot use: identifiers above 0 (a slot with identifier 0 counts

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "zentavo/engine/griglia.hpp"
+#include "zentavo/engine/motore_gis.hpp"
 
 namespace zentavo {
 

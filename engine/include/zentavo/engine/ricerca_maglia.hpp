@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "zentavo/engine/griglia.hpp"
+#include "zentavo/engine/motore_gis.hpp"
 
 namespace zentavo {
 

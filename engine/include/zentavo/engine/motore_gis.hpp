@@ -1,0 +1,38 @@
+// The engine's one process-wide store: the grid as read from the install
+// folder, the mesh of the last search and the index that speeds it up.
+#pragma once
+
+#include <string>
+
+#include "zentavo/engine/griglia.hpp"
+#include "zentavo/engine/indice_maglia.hpp"
+
+namespace zentavo {
+
+// The engine's one process-wide store. Unsynchronised: exports and dialog
+// actions run on one thread at a time.
+struct TMotoreGIS {
+    TMaglieTR MaglieTR{};
+    TGrigliaGeoDati GrigliaGeoDati{};
+    std::string CartellaDll;  // ends in the path separator
+    // Over GrigliaGeoDati[0]'s coordinates; CercaMaglia brings it up to date
+    // (a comparison of the coordinates, a rebuild when they changed).
+    IndiceMaglia Indice;
+};
+
+extern TMotoreGIS MotoreGIS;
+
+// Sets MotoreGIS.CartellaDll to the folder of the module holding the engine
+// (Zentavo_dll itself when the engine is loaded as the library).
+void ImpostaCartellaDll();
+
+// Reads CartellaDll + "GeoDati.dat" (its first 3,096,288 bytes) into
+// MotoreGIS.GrigliaGeoDati. Re-read on every call, so a replaced file is picked
+// up by the next calculation. Throws ErroreZentavo when the file is missing,
+// not a regular file (a folder or a pipe: ZENTAVO_ERR_GRIGLIA_MANCANTE, at
+// once, without waiting on the pipe), unreadable or short, or when
+// VerificaGeoDati refuses its content; the store is then left exactly as it
+// was.
+void CaricaGeoDati();
+
+}  // namespace zentavo

@@ -1,0 +1,21 @@
+#include "zentavo/engine/motore_gis.hpp"
+
+#include <memory>
+
+#include "zentavo/engine/percorso_modulo.hpp"
+
+namespace zentavo {
+
+// Constructed before any other static object of the library, whose
+// initialisation then sets CartellaDll: a later construction would reset it.
+TMotoreGIS MotoreGIS __attribute__((init_priority(101)));
+
+void ImpostaCartellaDll() { MotoreGIS.CartellaDll = CartellaModuloCorrente(); }
+
+void CaricaGeoDati()
+{
+    static const auto appoggio = std::make_unique_for_overwrite<TGrigliaGeoDati>();
+    LeggeGeoDatiConAppoggio(MotoreGIS.CartellaDll + kNomeFileGeoDati, *appoggio, MotoreGIS.GrigliaGeoDati);
+}
+
+}  // namespace zentavo
