@@ -14,7 +14,7 @@
 #include <exception>
 #include <vector>
 
-#include "cartella_temporanea.hpp"
+#include "cartella_fuzz.hpp"
 #include "zentavo/archivio/database_comuni.hpp"
 
 namespace {
@@ -42,8 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
     const auto &cartella = fuzz::CartellaTemporanea();
     const auto fileIndice = cartella / kNomeFileIndiceComuni;
     const auto fileDati = cartella / kNomeFileDatiComuni;
-    fuzz::ScriveByte(fileIndice, dati, primo);
-    fuzz::ScriveByte(fileDati, dati + primo, n - primo);
+    zentavo::prova::ScriveByte(fileIndice, std::span<const uint8_t>(dati, primo));
+    zentavo::prova::ScriveByte(fileDati, std::span<const uint8_t>(dati + primo, n - primo));
     std::vector<TCoordComune> comuni;
     try {
         (void)LeggeNumeroComuni(cartella);
@@ -55,10 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
     try {
         ScriveDatabaseComuni(cartella, comuni);
         // The reader accepted the index, so it is at least the mark and the count.
-        const std::vector<uint8_t> indice = fuzz::LeggeByte(fileIndice);
+        const std::vector<uint8_t> indice = zentavo::prova::LeggeByte(fileIndice);
         if (indice.size() != primo || !std::equal(indice.begin() + kByteMarca, indice.end(), dati + kByteMarca))
             std::abort();
-        if (fuzz::LeggeByte(fileDati) != std::vector<uint8_t>(dati + primo, dati + n)) std::abort();
+        if (zentavo::prova::LeggeByte(fileDati) != std::vector<uint8_t>(dati + primo, dati + n)) std::abort();
         if (!StessiByte(LeggeDatabaseComuni(cartella), comuni)) std::abort();
     } catch (const std::exception &) {
     }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "cartella_temporanea.hpp"
+#include "cartella_fuzz.hpp"
 #include "opzioni/file_opzioni.hpp"
 #include "zentavo/archivio/database_comuni.hpp"
 #include "zentavo/archivio/localita_utente.hpp"
@@ -31,7 +31,7 @@ std::vector<uint8_t> Legge(const fs::path &percorso)
 void Scrive(const fs::path &percorso, const std::vector<uint8_t> &dati)
 {
     fs::create_directories(percorso.parent_path());
-    fuzz::ScriveByte(percorso, dati.data(), dati.size());
+    zentavo::prova::ScriveByte(percorso, std::span<const uint8_t>(dati.data(), dati.size()));
 }
 
 TCoordComune Comune(const char *nome, float lon, float lat, const char *regione, const char *provincia, float alt, int32_t id)

@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-#include "cartella_temporanea.hpp"
+#include "cartella_fuzz.hpp"
 #include "zentavo/gis_tipi.h"
 #include "zentavo/engine/calcolo_sito.hpp"
 #include "zentavo/engine/griglia.hpp"
@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
     }
 
     const auto percorso = fuzz::CartellaTemporanea() / kNomeFileGeoDati;
-    fuzz::ScriveByte(percorso, immagine.data(), lunghezza);
+    zentavo::prova::ScriveByte(percorso, std::span<const uint8_t>(immagine.data(), lunghezza));
 
     // Over 3 MB: allocated once, not on the stack of every run.
     static auto motore = std::make_unique<TMotoreGIS>();

@@ -7,7 +7,7 @@
 #include <exception>
 #include <vector>
 
-#include "cartella_temporanea.hpp"
+#include "cartella_fuzz.hpp"
 #include "zentavo/archivio/localita_utente.hpp"
 
 namespace {
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
     using namespace zentavo;
     const auto &cartella = fuzz::CartellaTemporanea();
     const auto file = cartella / kNomeFileLocalitaUtente;
-    fuzz::ScriveByte(file, dati, n);
+    zentavo::prova::ScriveByte(file, std::span<const uint8_t>(dati, n));
     TCoordLocUt tabella;
     try {
         tabella = LeggeLocalitaUtente(cartella);
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
     try {
         if (tabella.NumLoc > 0) (void)EliminaLocalita(tabella, 1, "x");
         ScriveLocalitaUtente(cartella, tabella);
-        if (fuzz::LeggeByte(file) != std::vector<uint8_t>(dati, dati + n)) std::abort();
+        if (zentavo::prova::LeggeByte(file) != std::vector<uint8_t>(dati, dati + n)) std::abort();
         if (!StessiByte(LeggeLocalitaUtente(cartella), tabella)) std::abort();
     } catch (const std::exception &) {
     }

@@ -6,14 +6,14 @@
 #include <cstring>
 #include <string>
 
-#include "cartella_temporanea.hpp"
+#include "cartella_fuzz.hpp"
 #include "opzioni/file_opzioni.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
 {
     using namespace zentavo::mappa;
     const auto percorso = (zentavo::fuzz::CartellaTemporanea() / kNomeFileOpzioni).string();
-    zentavo::fuzz::ScriveByte(percorso, dati, n);
+    zentavo::prova::ScriveByte(percorso, std::span<const uint8_t>(dati, n));
     TOpzVis opz;
     if (!LeggeFileOpzioni(percorso, opz)) return 0;
     std::size_t lunghezze = 0;

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "byte_file.hpp"
-#include "cartella_temporanea.hpp"
+#include "zentavo/prova/file_prova.hpp"
+#include "zentavo/prova/cartella_temporanea.hpp"
 #include "zentavo/archivio/confini_comuni.hpp"
 #include "zentavo/archivio/database_comuni.hpp"
 #include "zentavo/archivio/sigle_province.hpp"
@@ -150,7 +150,7 @@ TEST_F(ConfiniComuni, SigleDelleProvinceAndataERitorno)
     EXPECT_EQ(sigle[0].provincia, "Forlì-Cesena");
     EXPECT_EQ(sigle[1].provincia, "Bolzano/Bozen");
 
-    prova::ScriveByte(file, {'F', 'C', '\n'});
+    prova::ScriveFile(file, "FC\n");
     EXPECT_THROW(LeggeSigleProvince(file), ErroreZentavo);
 }
 

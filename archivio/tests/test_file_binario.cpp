@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "cartella_temporanea.hpp"
+#include "zentavo/prova/cartella_temporanea.hpp"
 #include "zentavo/engine/errore.hpp"
 #include "zentavo/zentavo_dll.h"
 

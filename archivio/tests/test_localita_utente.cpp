@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "byte_file.hpp"
-#include "entro_tempo.hpp"
-#include "limite_dimensione_file.hpp"
+#include "zentavo/prova/file_prova.hpp"
+#include "zentavo/prova/entro_tempo.hpp"
+#include "zentavo/prova/limite_dimensione_file.hpp"
 #include "zentavo/archivio/localita_utente.hpp"
 #include "zentavo/engine/errore.hpp"
 #include "zentavo/zentavo_dll.h"

@@ -24,7 +24,7 @@
 #include <thread>
 #include <vector>
 
-#include "cartella_temporanea.hpp"
+#include "zentavo/prova/cartella_temporanea.hpp"
 #include "zentavo/cli/calcolatore.hpp"
 #include "zentavo/engine/datum.hpp"
 

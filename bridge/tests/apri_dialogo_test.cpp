@@ -16,7 +16,7 @@
 #include "zentavo/ponte/sistema_operativo.hpp"
 
 using namespace zentavo::ponte;
-using namespace zentavo::prove;
+using namespace zentavo::prova;
 
 namespace {
 

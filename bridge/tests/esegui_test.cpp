@@ -4,7 +4,7 @@
 #include "zentavo/ponte/esegui.hpp"
 
 using namespace zentavo::ponte;
-using namespace zentavo::prove;
+using namespace zentavo::prova;
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "supporto_prove.hpp"
 
 using namespace zentavo::ponte;
-using namespace zentavo::prove;
+using namespace zentavo::prova;
 
 namespace {
 

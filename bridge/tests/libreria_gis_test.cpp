@@ -8,7 +8,7 @@
 #include "zentavo/ponte/registro.hpp"
 
 using namespace zentavo::ponte;
-using namespace zentavo::prove;
+using namespace zentavo::prova;
 
 namespace {
 

@@ -3,13 +3,13 @@
 
 #include <optional>
 
-#include "entro_tempo.hpp"
+#include "zentavo/prova/entro_tempo.hpp"
 #include "file_registro.hpp"
 #include "supporto_prove.hpp"
 #include "zentavo/ponte/registro.hpp"
 
 using namespace zentavo::ponte;
-using namespace zentavo::prove;
+using namespace zentavo::prova;
 using zentavo::prova::EntroTempo;
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "zentavo/ponte/registro.hpp"
 
-namespace zentavo::prove {
+namespace zentavo::prova {
 
 RegistroProva::RegistroProva(const std::string &contenuto)
 {
@@ -58,18 +58,4 @@ std::string NomeLocNew(const TGIS_DatiOut &dati)
     return std::string(reinterpret_cast<const char *>(dati.nomeLoc_new + 1), dati.nomeLoc_new[0]);
 }
 
-void ScriveFile(const std::string &percorso, const std::string &contenuto, bool eseguibile)
-{
-    std::ofstream(percorso, std::ios::binary) << contenuto;
-    if (eseguibile) chmod(percorso.c_str(), 0755);
-}
-
-std::string LeggeFile(const std::string &percorso)
-{
-    std::ifstream file(percorso, std::ios::binary);
-    std::ostringstream contenuto;
-    contenuto << file.rdbuf();
-    return contenuto.str();
-}
-
-}  // namespace zentavo::prove
+}  // namespace zentavo::prova

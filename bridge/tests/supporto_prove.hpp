@@ -7,13 +7,12 @@
 #include <utility>
 #include <vector>
 
-#include "cartella_temporanea.hpp"
+#include "zentavo/prova/cartella_temporanea.hpp"
+#include "zentavo/prova/file_prova.hpp"
 #include "zentavo/gis_tipi.h"
 #include "zentavo/ponte/messaggi.hpp"
 
-namespace zentavo::prove {
-
-using prova::CartellaTemporanea;
+namespace zentavo::prova {
 
 // Installs `contenuto` as the registry file for the test's lifetime.
 class RegistroProva {
@@ -48,7 +47,4 @@ private:
 void ImpostaNomeLocNew(TGIS_DatiOut &dati, const std::string &nome);
 std::string NomeLocNew(const TGIS_DatiOut &dati);
 
-void ScriveFile(const std::string &percorso, const std::string &contenuto, bool eseguibile = false);
-std::string LeggeFile(const std::string &percorso);
-
-}  // namespace zentavo::prove
+}  // namespace zentavo::prova

@@ -1,11 +1,7 @@
 #include "cartelle_prova.hpp"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <memory>
 
 #include "zentavo/cli/dati_dimostrativi.hpp"
@@ -13,19 +9,6 @@
 
 namespace zentavo::cli::prova {
 namespace fs = std::filesystem;
-
-CartellaTemporanea::CartellaTemporanea(const std::string &nome)
-    : percorso_(fs::temp_directory_path() / ("zentavo_" + nome + "_" + std::to_string(::getpid())))
-{
-    fs::remove_all(percorso_);
-    fs::create_directories(percorso_);
-}
-
-CartellaTemporanea::~CartellaTemporanea()
-{
-    std::error_code e;
-    fs::remove_all(percorso_, e);
-}
 
 const fs::path &InstallazioneDimostrativa()
 {
@@ -53,23 +36,7 @@ bool InstallazioneConDatiReali()
 
 Esito EseguiZentavo(const fs::path &base, const std::string &argomenti, const std::string &ingresso)
 {
-    fs::path in = base, out = base, err = base;
-    in += ".in";
-    out += ".out";
-    err += ".err";
-    std::ofstream(in, std::ios::binary) << ingresso;
-    const std::string comando = std::string("'") + ZENTAVO_ESEGUIBILE + "' " + argomenti + " <'" + in.string() +
-                                "' >'" + out.string() + "' 2>'" + err.string() + "'";
-    const int grezzo = std::system(comando.c_str());
-    return {WIFEXITED(grezzo) ? WEXITSTATUS(grezzo) : -1, LeggeFile(out), LeggeFile(err)};
-}
-
-std::string LeggeFile(const fs::path &percorso)
-{
-    std::ifstream f(percorso, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
+    return zentavo::prova::Esegue(base, std::string("'") + ZENTAVO_ESEGUIBILE + "' " + argomenti, ingresso);
 }
 
 std::string OpzioneCartellaDimostrativa() { return "--cartella '" + InstallazioneDimostrativa().string() + "'"; }

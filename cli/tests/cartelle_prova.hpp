@@ -5,19 +5,15 @@
 #include <filesystem>
 #include <string>
 
+#include "zentavo/prova/cartella_temporanea.hpp"
+#include "zentavo/prova/esegue.hpp"
+#include "zentavo/prova/file_prova.hpp"
+
 namespace zentavo::cli::prova {
 
-// A new empty folder under the system's temporary folder, removed with the
-// object.
-class CartellaTemporanea {
-public:
-    explicit CartellaTemporanea(const std::string &nome);
-    ~CartellaTemporanea();
-    const std::filesystem::path &percorso() const { return percorso_; }
-
-private:
-    std::filesystem::path percorso_;
-};
+using zentavo::prova::CartellaTemporanea;
+using zentavo::prova::Esito;
+using zentavo::prova::LeggeFile;
 
 // An install folder built from the demonstration data (made on first use).
 const std::filesystem::path &InstallazioneDimostrativa();
@@ -26,20 +22,9 @@ const std::filesystem::path &InstallazioneDimostrativa();
 std::filesystem::path InstallazioneDellaBuild();
 bool InstallazioneConDatiReali();
 
-// A run of the built `zentavo` program.
-struct Esito {
-    int stato;  // exit status, -1 when the program did not exit normally
-    std::string out, err;
-};
-
-// Runs the program with `argomenti` (passed to the shell as written: tests
-// quote what needs quoting) and `ingresso` on standard input. Input, output
-// and error go through files named `base` + ".in", ".out", ".err", so runs
-// with different bases may run at the same time.
+// Runs the built `zentavo` program with `argomenti` (passed to the shell as
+// written: tests quote what needs quoting), as prova::Esegue.
 Esito EseguiZentavo(const std::filesystem::path &base, const std::string &argomenti, const std::string &ingresso = "");
-
-// The whole content of a file ("" when it cannot be read).
-std::string LeggeFile(const std::filesystem::path &percorso);
 
 // "--cartella '<demonstration install folder>'".
 std::string OpzioneCartellaDimostrativa();

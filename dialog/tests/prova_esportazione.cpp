@@ -151,7 +151,7 @@ TEST_F(Esportazione, ModoLiberoRomaDaiElenchiEChiudi) {
     EXPECT_EQ(std::memcmp(dati.persi, prima.persi, sizeof dati.persi), 0) << "reserve untouched";
 
     // The caller's picture: a BMP two thirds of the map's size.
-    const auto bmp = ContenutoFile(immagine);
+    const auto bmp = LeggeByte(immagine);
     ASSERT_GT(bmp.size(), 54u);
     EXPECT_EQ(bmp[0], 'B');
     EXPECT_EQ(bmp[1], 'M');

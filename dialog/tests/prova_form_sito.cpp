@@ -218,7 +218,7 @@ TEST_F(FormSito, RisultatiSalvatiNascostiERiapparsi) {
     const auto file = std::filesystem::temp_directory_path() / "zentavo-rapporto-prova.txt";
     scelte->file = mappa::SceltaFile{QString::fromStdString(file.string()), 0};
     form->ToolButton10Click();
-    const auto byte = ContenutoFile(file);
+    const auto byte = LeggeByte(file);
     std::filesystem::remove(file);
     const std::string testo(byte.begin(), byte.end());
     EXPECT_EQ(std::count(testo.begin(), testo.end(), '\n'), 10);

@@ -98,7 +98,7 @@ TEST_F(LocalitaUtenteDialogo, ModificaTieneIlPostoEliminaArrotonda) {
 TEST_F(LocalitaUtenteDialogo, VociRifiutateEFileDanneggiato) {
     mappa::ColonnaSito &c = Apri();
     Aggiungi("A", "12.1", "41.1");
-    const auto prima = ContenutoFile(File());
+    const auto prima = LeggeByte(File());
     struct Caso {
         const char *nome, *lon, *lat;
     };
@@ -109,7 +109,7 @@ TEST_F(LocalitaUtenteDialogo, VociRifiutateEFileDanneggiato) {
     Sceglie(c.cmb_ComUt, QStringLiteral("- Scegliere la località -"));
     c.ToolButton17->click();  // nothing selected
     EXPECT_EQ(scelte->messaggi.size(), 4);
-    EXPECT_EQ(ContenutoFile(File()), prima);
+    EXPECT_EQ(LeggeByte(File()), prima);
 
     // A file that lies about its counts: the dialog opens all the same, with
     // an empty list and a message; the file is left for the next save.
@@ -124,10 +124,10 @@ TEST_F(LocalitaUtenteDialogo, VociRifiutateEFileDanneggiato) {
     EXPECT_TRUE(scelte->messaggi.front().contains(QStringLiteral("CoorLocUtente.dat.danneggiato")));
     // The damaged file is kept aside; the next save starts a new one.
     const fs::path aParte = fs::path(cartella.Percorso()) / "CoorLocUtente.dat.danneggiato";
-    EXPECT_EQ(ContenutoFile(aParte), rotto);
+    EXPECT_EQ(LeggeByte(aParte), rotto);
     Aggiungi("Nuovo", "12.5", "41.9");
     EXPECT_EQ(fs::file_size(File()), 800u);
-    EXPECT_EQ(ContenutoFile(aParte), rotto);
+    EXPECT_EQ(LeggeByte(aParte), rotto);
 }
 
 TEST_F(LocalitaUtenteDialogo, ModificaRifiutataRestaInCorsoEUltimaEliminata) {

@@ -196,7 +196,7 @@ TEST(CartellaDiLavoro, IlPulsanteNascostoScriveIPuntiSismici) {
     EXPECT_TRUE(scelte->messaggi.isEmpty()) << scelte->messaggi.join(' ').toStdString();
     const auto file = std::filesystem::path(cartella.Percorso()) / "PuntiSismici.xls";
     ASSERT_TRUE(std::filesystem::exists(file));
-    EXPECT_EQ(ContenutoFile(file).at(0), 'P') << "a zip container (the 2007 workbook)";
+    EXPECT_EQ(LeggeByte(file).at(0), 'P') << "a zip container (the 2007 workbook)";
     EXPECT_TRUE(form->RigheRisultati() == QStringList{QString()}) << "the report is cleared";
     EXPECT_EQ(form->Map->CursorMode(), modo);
 }

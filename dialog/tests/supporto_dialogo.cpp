@@ -104,21 +104,12 @@ QStringList RigheComando(const std::string &cartella, const QStringList &argomen
     return righe.mid(fineIntestazione + 1);
 }
 
-std::vector<uint8_t> ContenutoFile(const std::filesystem::path &percorso) {
-    std::ifstream file(percorso, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
 CartellaPropria::CartellaPropria(const std::string &nome)
-    : percorso_(std::filesystem::temp_directory_path() / ("zentavo-dialogo-" + nome + "-" + std::to_string(getpid()))) {
-    std::filesystem::remove_all(percorso_);
+    : cartella_("dialogo-" + nome), percorso_(cartella_.percorso() / "installazione") {
     std::filesystem::copy(CARTELLA_DIALOGO, percorso_, std::filesystem::copy_options::recursive);
 }
 
-CartellaPropria::~CartellaPropria() {
-    std::error_code ec;
-    std::filesystem::remove_all(percorso_, ec);
-}
+CartellaPropria::~CartellaPropria() = default;
 
 bool DatiReali(const std::string &cartella) {
     std::ifstream edizione(cartella + "EdizioneElenchi.txt");

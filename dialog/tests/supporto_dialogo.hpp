@@ -17,6 +17,8 @@
 
 #include "zentavo/visualizza_dialog.h"
 #include "zentavo/zentavo_dll.h"
+#include "zentavo/prova/cartella_temporanea.hpp"
+#include "zentavo/prova/file_prova.hpp"
 
 namespace zentavo::prova {
 
@@ -80,8 +82,6 @@ QStringList RigheRisultati(QWidget *dialogo);
 // CARTELLA` prints below its heading.
 QStringList RigheComando(const std::string &cartella, const QStringList &argomenti);
 
-std::vector<uint8_t> ContenutoFile(const std::filesystem::path &percorso);
-
 // A copy of the demonstration folder (library included) for one test, so
 // that tests writing the closing's files never race each other; removed at
 // the end of the test.
@@ -92,6 +92,7 @@ public:
     std::string Percorso() const { return (percorso_ / "").string(); }
 
 private:
+    CartellaTemporanea cartella_;
     std::filesystem::path percorso_;
 };
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "cartella_temporanea.hpp"
+#include "zentavo/prova/cartella_temporanea.hpp"
 #include "zentavo/engine/scrittura_griglia.hpp"
 
 namespace zentavo::prova {

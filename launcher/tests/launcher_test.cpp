@@ -20,7 +20,7 @@
 
 using namespace zentavo;
 using namespace zentavo::launcher;
-using namespace zentavo::prove;
+using namespace zentavo::prova;
 
 namespace {
 

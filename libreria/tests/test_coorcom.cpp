@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "byte_file.hpp"
-#include "entro_tempo.hpp"
-#include "limite_dimensione_file.hpp"
+#include "zentavo/prova/file_prova.hpp"
+#include "zentavo/prova/entro_tempo.hpp"
+#include "zentavo/prova/limite_dimensione_file.hpp"
 #include "zentavo/coorcom.h"
 #include "zentavo/zentavo_dll.h"
 

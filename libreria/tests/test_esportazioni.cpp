@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "entro_tempo.hpp"
+#include "zentavo/prova/entro_tempo.hpp"
 #include "libreria_prova.hpp"
 #include "zentavo/engine/interpolazione.hpp"
 #include "zentavo/engine/parola_controllo_fpu.hpp"

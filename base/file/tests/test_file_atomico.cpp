@@ -14,9 +14,9 @@
 #include <thread>
 #include <vector>
 
-#include "cartella_temporanea.hpp"
-#include "contenuto_file.hpp"
-#include "entro_tempo.hpp"
+#include "zentavo/prova/cartella_temporanea.hpp"
+#include "zentavo/prova/file_prova.hpp"
+#include "zentavo/prova/entro_tempo.hpp"
 
 namespace fs = std::filesystem;
 using zentavo::file::ErroreFile;
@@ -91,7 +91,7 @@ TEST(FileAtomico, DueScrittoriSullaStessaDestinazioneNonSiMescolanoMai)
     fermo = true;
     lettore.join();
     EXPECT_EQ(errori, 0);
-    const std::string finale = Contenuto(destinazione);
+    const std::string finale = LeggeFile(destinazione);
     EXPECT_TRUE(finale == a || finale == b);
     EXPECT_TRUE(Temporanei(c.percorso()).empty());
 }
@@ -106,7 +106,7 @@ TEST(FileAtomico, UnaScritturaFallitaNonLasciaTemporaniNeToccaIlFile)
         f.Scrive("nuovo", 5);
         // Abandoned before Conferma, as when the writer throws.
     }
-    EXPECT_EQ(Contenuto(destinazione), "vecchio");
+    EXPECT_EQ(LeggeFile(destinazione), "vecchio");
     EXPECT_TRUE(Temporanei(c.percorso()).empty());
 
     // The rename cannot take the place of a folder: the temporary goes too.
@@ -234,7 +234,7 @@ TEST(FlussoUscita, UnDescrittoreApertoInAggiuntaRestaInAggiunta)
         u.Conferma();
     }
     ::close(d);
-    EXPECT_EQ(Contenuto(registro), "prima\ndopo\n");
+    EXPECT_EQ(LeggeFile(registro), "prima\ndopo\n");
     EXPECT_TRUE(Temporanei(c.percorso()).empty());
 }
 #endif

@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "cartella_temporanea.hpp"
-#include "contenuto_file.hpp"
+#include "zentavo/prova/cartella_temporanea.hpp"
+#include "zentavo/prova/file_prova.hpp"
 
 namespace fs = std::filesystem;
 using zentavo::prova::CartellaTemporanea;
@@ -45,11 +45,11 @@ TEST(RinominaSostituendo, SostituisceUnFileEsistenteMaMaiUnaCartella)
         zentavo::file::RinominaSostituendo(sorgente, destinazione, errore);
         EXPECT_EQ(!errore, k.riesce) << errore.message();
         if (k.riesce) {
-            EXPECT_EQ(Contenuto(destinazione), "nuovo");
+            EXPECT_EQ(LeggeFile(destinazione), "nuovo");
             EXPECT_FALSE(fs::exists(sorgente));
         } else {
             EXPECT_FALSE(errore.message().empty());
-            EXPECT_EQ(Contenuto(sorgente), "nuovo");
+            EXPECT_EQ(LeggeFile(sorgente), "nuovo");
             EXPECT_TRUE(fs::is_directory(destinazione / "piena"));
         }
     }

@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 
 #include "zentavo/engine/errore.hpp"
+#include "zentavo/prova/file_prova.hpp"
 #include "zentavo/zentavo_dll.h"
 
 namespace zentavo::mappa::prova {
 
 QByteArray ContenutoFile(const std::filesystem::path &percorso) {
-    QFile file(PercorsoQt(percorso));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const std::string contenuto = zentavo::prova::LeggeFile(percorso);
+    return QByteArray(contenuto.data(), static_cast<qsizetype>(contenuto.size()));
 }
 
 QString PercorsoQt(const std::filesystem::path &percorso) { return QString::fromStdString(percorso.string()); }

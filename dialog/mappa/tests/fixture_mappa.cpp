@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <random>
 
 #include "zentavo/archivio/database_comuni.hpp"
 #include "zentavo/engine/scrittura_griglia.hpp"
@@ -13,17 +12,6 @@
 namespace zentavo::mappa::prova {
 
 namespace fs = std::filesystem;
-
-CartellaTemporanea::CartellaTemporanea() {
-    std::random_device casuale;
-    percorso_ = fs::temp_directory_path() / ("prova-mappa-" + std::to_string(casuale()));
-    fs::create_directories(percorso_);
-}
-
-CartellaTemporanea::~CartellaTemporanea() {
-    std::error_code ec;
-    fs::remove_all(percorso_, ec);
-}
 
 Forma FormaDa(int tipo, std::initializer_list<Anello> parti) {
     Forma forma(tipo);

@@ -11,20 +11,11 @@
 
 #include "controllo/shapefile.hpp"
 #include "zentavo/coorcom.h"
+#include "zentavo/prova/cartella_temporanea.hpp"
 
 namespace zentavo::mappa::prova {
 
-// A temporary folder removed at the end of the test.
-class CartellaTemporanea {
-public:
-    CartellaTemporanea();
-    ~CartellaTemporanea();
-    const std::filesystem::path &Percorso() const { return percorso_; }
-    std::string Stringa() const { return (percorso_ / "").string(); }
-
-private:
-    std::filesystem::path percorso_;
-};
+using zentavo::prova::CartellaTemporanea;
 
 using Anello = std::vector<QPointF>;
 

@@ -93,9 +93,9 @@ std::set<std::string> Nomi(const fs::path &cartella) {
 TEST(Contorni, AnelloCampiERitornoInEntrambiIFileInOgniVerso) {
     for (const Maglia *maglia : {&kMagliaNordEst, &kMagliaNordOvest}) {
         CartellaTemporanea cartella;
-        const auto contorni = ScriveContorniFile(cartella.Stringa(), *maglia);
-        const std::string principale = (cartella.Percorso() / "Shape" / "Contorni.shp").string();
-        const std::string copia = (cartella.Percorso() / "Contorni.shp").string();
+        const auto contorni = ScriveContorniFile(cartella.conSeparatore(), *maglia);
+        const std::string principale = (cartella.percorso() / "Shape" / "Contorni.shp").string();
+        const std::string copia = (cartella.percorso() / "Contorni.shp").string();
 
         ASSERT_TRUE(contorni);
         EXPECT_EQ(contorni->Filename(), principale);
@@ -110,16 +110,16 @@ TEST(Contorni, AnelloCampiERitornoInEntrambiIFileInOgniVerso) {
 
 TEST(Contorni, UnaSecondaConfermaSostituisceLaPrima) {
     CartellaTemporanea cartella;
-    ScriveContorniFile(cartella.Stringa(), kMagliaNordOvest);
-    ScriveContorniFile(cartella.Stringa(), kMagliaNordEst);
-    VerificaConShapefile((cartella.Percorso() / "Shape" / "Contorni.shp").string(), kMagliaNordEst);
-    VerificaConShapefile((cartella.Percorso() / "Contorni.shp").string(), kMagliaNordEst);
+    ScriveContorniFile(cartella.conSeparatore(), kMagliaNordOvest);
+    ScriveContorniFile(cartella.conSeparatore(), kMagliaNordEst);
+    VerificaConShapefile((cartella.percorso() / "Shape" / "Contorni.shp").string(), kMagliaNordEst);
+    VerificaConShapefile((cartella.percorso() / "Contorni.shp").string(), kMagliaNordEst);
     // No temporary folder or leftover of the first write stays behind.
     const std::set<std::string> attesi = {"Contorni.cpg", "Contorni.dbf", "Contorni.shp", "Contorni.shx"};
-    EXPECT_EQ(Nomi(cartella.Percorso() / "Shape"), attesi);
+    EXPECT_EQ(Nomi(cartella.percorso() / "Shape"), attesi);
     auto inCima = attesi;
     inCima.insert("Shape");
-    EXPECT_EQ(Nomi(cartella.Percorso()), inCima);
+    EXPECT_EQ(Nomi(cartella.percorso()), inCima);
 }
 
 void ErroreScrivendoIn(const std::string &cartella) {
@@ -128,28 +128,28 @@ void ErroreScrivendoIn(const std::string &cartella) {
 
 TEST(Contorni, CartellaCheNonSiPuoScrivereDaErroreFile) {
     CartellaTemporanea cartella;
-    ErroreScrivendoIn((cartella.Percorso() / "manca" / "").string());
+    ErroreScrivendoIn((cartella.percorso() / "manca" / "").string());
 
     // "Shape" taken by a file: the main outline cannot be written.
     CartellaTemporanea conFile;
-    std::ofstream(conFile.Percorso() / "Shape") << "x";
-    ErroreScrivendoIn(conFile.Stringa());
+    std::ofstream(conFile.percorso() / "Shape") << "x";
+    ErroreScrivendoIn(conFile.conSeparatore());
 
     // The copy's old name taken by a folder that cannot be deleted.
     CartellaTemporanea conCartella;
-    fs::create_directories(conCartella.Percorso() / "Contorni.shp" / "dentro");
-    ErroreScrivendoIn(conCartella.Stringa());
+    fs::create_directories(conCartella.percorso() / "Contorni.shp" / "dentro");
+    ErroreScrivendoIn(conCartella.conSeparatore());
 }
 
 TEST(Contorni, CartellaDiSolaLetturaDaErroreFile) {
     if (geteuid() == 0) GTEST_SKIP() << "root writes in read-only folders";
     CartellaTemporanea cartella;
-    fs::create_directory(cartella.Percorso() / "Shape");
-    ASSERT_EQ(chmod((cartella.Percorso() / "Shape").c_str(), 0555), 0);
-    ASSERT_EQ(chmod(cartella.Percorso().c_str(), 0555), 0);
-    ErroreScrivendoIn(cartella.Stringa());
-    chmod(cartella.Percorso().c_str(), 0755);
-    chmod((cartella.Percorso() / "Shape").c_str(), 0755);
+    fs::create_directory(cartella.percorso() / "Shape");
+    ASSERT_EQ(chmod((cartella.percorso() / "Shape").c_str(), 0555), 0);
+    ASSERT_EQ(chmod(cartella.percorso().c_str(), 0555), 0);
+    ErroreScrivendoIn(cartella.conSeparatore());
+    chmod(cartella.percorso().c_str(), 0755);
+    chmod((cartella.percorso() / "Shape").c_str(), 0755);
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ TEST(SalvaCartina, IlFormatoSegueIlFiltro) {
     for (const Caso &caso : casi) {
         SCOPED_TRACE(caso.nome);
         CartellaTemporanea cartella;
-        const fs::path percorso = cartella.Percorso() / caso.nome;
+        const fs::path percorso = cartella.percorso() / caso.nome;
         ScelteFileProva scelte;
         scelte.file = SceltaFile{PercorsoQt(percorso), caso.filtro};
         SalvaCartina(nullptr, Cartina(), scelte);
@@ -86,24 +86,24 @@ TEST(SalvaCartina, AnnullareNonScriveNulla) {
     ScelteFileProva scelte;
     SalvaCartina(nullptr, Cartina(), scelte);
     EXPECT_EQ(scelte.richieste.size(), 1u);
-    EXPECT_TRUE(fs::is_empty(cartella.Percorso()));
+    EXPECT_TRUE(fs::is_empty(cartella.percorso()));
     EXPECT_TRUE(scelte.messaggi.isEmpty());
 }
 
 TEST(SalvaCartina, UnErroreDiScritturaDiventaUnMessaggio) {
     CartellaTemporanea cartella;
-    const fs::path percorso = cartella.Percorso() / "manca" / "x.jpg";
+    const fs::path percorso = cartella.percorso() / "manca" / "x.jpg";
     ScelteFileProva scelte;
     scelte.file = SceltaFile{PercorsoQt(percorso), kCartinaJpeg};
     SalvaCartina(nullptr, Cartina(), scelte);
     ASSERT_EQ(scelte.messaggi.size(), 1);
     EXPECT_TRUE(scelte.messaggi[0].contains(PercorsoQt(percorso))) << scelte.messaggi[0].toStdString();
-    EXPECT_TRUE(fs::is_empty(cartella.Percorso()));
+    EXPECT_TRUE(fs::is_empty(cartella.percorso()));
 }
 
 TEST(ScriveBmp, BmpQualunqueSiaLEstensione) {
     CartellaTemporanea cartella;
-    const fs::path percorso = cartella.Percorso() / "cartina.png";
+    const fs::path percorso = cartella.percorso() / "cartina.png";
     ScriveTesto(percorso, "vecchio");
     ScriveBmp(Cartina(), PercorsoQt(percorso));
     EXPECT_TRUE(ContenutoFile(percorso).startsWith("BM"));
@@ -119,25 +119,25 @@ void ErroreScrivendoBmp(const QImage &immagine, const fs::path &percorso) {
 
 TEST(ScriveBmp, UnFallimentoLasciaIntattoIlFilePrecedente) {
     CartellaTemporanea cartella;
-    ErroreScrivendoBmp(Cartina(), cartella.Percorso() / "manca" / "x.bmp");
-    EXPECT_TRUE(fs::is_empty(cartella.Percorso()));
+    ErroreScrivendoBmp(Cartina(), cartella.percorso() / "manca" / "x.bmp");
+    EXPECT_TRUE(fs::is_empty(cartella.percorso()));
 
     // The encoder refuses an empty picture after the file was opened.
-    const fs::path vecchio = cartella.Percorso() / "x.bmp";
+    const fs::path vecchio = cartella.percorso() / "x.bmp";
     ScriveTesto(vecchio, "vecchio");
     ErroreScrivendoBmp(QImage(), vecchio);
     EXPECT_EQ(ContenutoFile(vecchio), QByteArray("vecchio"));
-    EXPECT_EQ(std::distance(fs::directory_iterator(cartella.Percorso()), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(cartella.percorso()), fs::directory_iterator()), 1);
 }
 
 TEST(ScriveBmp, CartellaDiSolaLetturaLasciaIntattoIlFilePrecedente) {
     if (geteuid() == 0) GTEST_SKIP() << "root writes in read-only folders";
     CartellaTemporanea cartella;
-    const fs::path vecchio = cartella.Percorso() / "x.bmp";
+    const fs::path vecchio = cartella.percorso() / "x.bmp";
     ScriveTesto(vecchio, "vecchio");
-    ASSERT_EQ(chmod(cartella.Percorso().c_str(), 0555), 0);
+    ASSERT_EQ(chmod(cartella.percorso().c_str(), 0555), 0);
     ErroreScrivendoBmp(Cartina(), vecchio);
-    chmod(cartella.Percorso().c_str(), 0755);
+    chmod(cartella.percorso().c_str(), 0755);
     EXPECT_EQ(ContenutoFile(vecchio), QByteArray("vecchio"));
 }
 
@@ -173,7 +173,7 @@ QRectF AreaImmagine(const QByteArray &pdf) {
 
 TEST(StampaCartina, UnaPaginaSuPdf) {
     CartellaTemporanea cartella;
-    const fs::path pdf = cartella.Percorso() / "cartina.pdf";
+    const fs::path pdf = cartella.percorso() / "cartina.pdf";
     ScelteFileProva scelte;
     scelte.pdf = PercorsoQt(pdf);
     StampaCartina(nullptr, Cartina(), scelte);
@@ -201,10 +201,10 @@ TEST(StampaCartina, AnnullareNonStampaEUnPdfImpossibileDiventaUnMessaggio) {
     EXPECT_TRUE(annulla.messaggi.isEmpty());
 
     ScelteFileProva senzaCartella;
-    senzaCartella.pdf = PercorsoQt(cartella.Percorso() / "manca" / "x.pdf");
+    senzaCartella.pdf = PercorsoQt(cartella.percorso() / "manca" / "x.pdf");
     StampaCartina(nullptr, Cartina(), senzaCartella);
     EXPECT_EQ(senzaCartella.messaggi.size(), 1);
-    EXPECT_TRUE(fs::is_empty(cartella.Percorso()));
+    EXPECT_TRUE(fs::is_empty(cartella.percorso()));
 }
 
 // Without a printer the default choice offers a PDF file through the "save
@@ -217,7 +217,7 @@ TEST(StampaCartina, SenzaStampantiPropostaUnPdf) {
         }
     };
     CartellaTemporanea cartella;
-    const fs::path pdf = cartella.Percorso() / "Nuovo.pdf";
+    const fs::path pdf = cartella.percorso() / "Nuovo.pdf";
     SoloFile scelte;
     scelte.file = SceltaFile{PercorsoQt(pdf), 0};
     StampaCartina(nullptr, Cartina(), scelte);

@@ -60,9 +60,9 @@ class MappaWeb : public ::testing::Test {
 protected:
     // The fixture's install folder, with `pagina` as "Norvel.htm".
     void Prepara(const fs::path &pagina) {
-        CreaInstallazione(cartella.Percorso(), true);
-        fs::copy_file(pagina, cartella.Percorso() / "Norvel.htm", fs::copy_options::overwrite_existing);
-        MotoreGIS.CartellaDll = cartella.Stringa();
+        CreaInstallazione(cartella.percorso(), true);
+        fs::copy_file(pagina, cartella.percorso() / "Norvel.htm", fs::copy_options::overwrite_existing);
+        MotoreGIS.CartellaDll = cartella.conSeparatore();
     }
     void Apri() {
         form = std::make_unique<TFMapMain>(scelte);
@@ -235,9 +235,9 @@ TEST_F(MappaWeb, PaginaInstallataSenzaRete) {
     const fs::path installata = ZENTAVO_INSTALL_DIR;
     ASSERT_TRUE(fs::exists(installata / "Norvel.htm")) << "build the target zentavo_pagina_web";
     Prepara(installata / "Norvel.htm");
-    for (const char *file : {"norvel.js", "norvel.css"}) fs::copy_file(installata / file, cartella.Percorso() / file);
-    fs::copy(installata / "leaflet", cartella.Percorso() / "leaflet", fs::copy_options::recursive);
-    std::ofstream(cartella.Percorso() / "norvel_servizi.js")
+    for (const char *file : {"norvel.js", "norvel.css"}) fs::copy_file(installata / file, cartella.percorso() / file);
+    fs::copy(installata / "leaflet", cartella.percorso() / "leaflet", fs::copy_options::recursive);
+    std::ofstream(cartella.percorso() / "norvel_servizi.js")
         << "var NorvelServizi = { tessere: 'http://127.0.0.1:9/{z}/{x}/{y}.png', attribuzione: '',\n"
            "  geocodifica: 'http://127.0.0.1:9/cerca?q={q}', altitudine: 'http://127.0.0.1:9/alt?p={lat},{lon}' };\n";
     Apri();

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "fixture_mappa.hpp"
-#include "limite_dimensione_file.hpp"
+#include "zentavo/prova/limite_dimensione_file.hpp"
 #include "opzioni/codifica_1252.hpp"
 #include "opzioni/file_opzioni.hpp"
 
@@ -107,7 +107,7 @@ TEST(OpzioniVisualizzazione, TabellaDeiLayerScriveISuoiCampi) {
 
 TEST(FileOpzioni, ScritturaELetturaDanoLoStessoRecord) {
     CartellaTemporanea cartella;
-    const auto percorso = cartella.Percorso() / kNomeFileOpzioni;
+    const auto percorso = cartella.percorso() / kNomeFileOpzioni;
     TOpzVis opz = OpzioniPredefiniteNuove();
     opz.SpessB_Prov = 7;
     opz.ColR_LF = 0x123456;
@@ -166,7 +166,7 @@ TEST(FileOpzioni, ValoriNonValidiPrendonoIPredefiniti) {
         {"NameCar_Prov length 200", [](TOpzVis &o) { o.NameCar_Prov.lunghezza = 200; }, false},
     };
     CartellaTemporanea cartella;
-    const auto percorso = cartella.Percorso() / kNomeFileOpzioni;
+    const auto percorso = cartella.percorso() / kNomeFileOpzioni;
     const TOpzVis predefinite = OpzioniPredefiniteNuove();
     for (const auto &c : casi) {
         TOpzVis scritto = predefinite;
@@ -183,7 +183,7 @@ TEST(FileOpzioni, ValoriNonValidiPrendonoIPredefiniti) {
 
 TEST(FileOpzioni, FileCortoTieneICampiInteri) {
     CartellaTemporanea cartella;
-    const auto percorso = cartella.Percorso() / kNomeFileOpzioni;
+    const auto percorso = cartella.percorso() / kNomeFileOpzioni;
     const TOpzVis predefinite = OpzioniPredefiniteNuove();
     TOpzVis scritto = predefinite;
     scritto.SpessB_Reg = 4;   // offset 0, whole
@@ -204,7 +204,7 @@ TEST(FileOpzioni, FileCortoTieneICampiInteri) {
 
 TEST(FileOpzioni, UnaScritturaFallitaLasciaIlFilePrecedente) {
     CartellaTemporanea cartella;
-    const auto percorso = cartella.Percorso() / kNomeFileOpzioni;
+    const auto percorso = cartella.percorso() / kNomeFileOpzioni;
     TOpzVis precedente = OpzioniPredefiniteNuove();
     precedente.SpessB_Prov = 7;
     precedente.Col_Stra = 0x123456;
@@ -222,23 +222,23 @@ TEST(FileOpzioni, UnaScritturaFallitaLasciaIlFilePrecedente) {
     EXPECT_FALSE(errore.empty());
     EXPECT_EQ(LeggeFile(percorso), byteVecchi);
     // Nothing of the attempt is left beside the file.
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cartella.Percorso()),
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cartella.percorso()),
                             std::filesystem::directory_iterator()),
               1);
 
     errore.clear();
-    EXPECT_FALSE(ScriveFileOpzioni((cartella.Percorso() / "manca" / kNomeFileOpzioni).string(), precedente, errore));
+    EXPECT_FALSE(ScriveFileOpzioni((cartella.percorso() / "manca" / kNomeFileOpzioni).string(), precedente, errore));
     EXPECT_FALSE(errore.empty());
 
     // A folder standing where the file should be cannot be replaced: the
     // save fails and leaves it alone.
-    const auto bloccato = cartella.Percorso() / "cartella.dat";
+    const auto bloccato = cartella.percorso() / "cartella.dat";
     std::filesystem::create_directory(bloccato);
     EXPECT_FALSE(ScriveFileOpzioni(bloccato.string(), precedente, errore));
     EXPECT_TRUE(std::filesystem::is_directory(bloccato));
 
     TOpzVis letto{};
-    EXPECT_FALSE(LeggeFileOpzioni((cartella.Percorso() / "nessuno.dat").string(), letto));
+    EXPECT_FALSE(LeggeFileOpzioni((cartella.percorso() / "nessuno.dat").string(), letto));
     EXPECT_EQ(Byte(letto), Byte(OpzioniPredefiniteNuove()));
 }
 
@@ -248,7 +248,7 @@ TEST(FileOpzioni, UnaScritturaFallitaLasciaIlFilePrecedente) {
 // leaves that file as it was.
 TEST(FileOpzioni, CartellaCheNonPuoRicevereIlFile) {
     CartellaTemporanea cartella;
-    const auto percorso = cartella.Percorso() / kNomeFileOpzioni;
+    const auto percorso = cartella.percorso() / kNomeFileOpzioni;
     TOpzVis precedente = OpzioniPredefiniteNuove();
     precedente.SpessB_Com = 6;
     std::string errore;
@@ -258,7 +258,7 @@ TEST(FileOpzioni, CartellaCheNonPuoRicevereIlFile) {
     EXPECT_FALSE(ScriveFileOpzioni((percorso / "altro.dat").string(), OpzioniPredefiniteNuove(), errore));
     EXPECT_FALSE(errore.empty());
     EXPECT_EQ(LeggeFile(percorso), byteVecchi);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cartella.Percorso()),
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cartella.percorso()),
                             std::filesystem::directory_iterator()),
               1);
 }
@@ -266,7 +266,7 @@ TEST(FileOpzioni, CartellaCheNonPuoRicevereIlFile) {
 TEST(FileOpzioni, CartellaDiSolaLetturaConFileScrivibile) {
     if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
     CartellaTemporanea cartella;
-    const auto sola = cartella.Percorso() / "installazione";
+    const auto sola = cartella.percorso() / "installazione";
     std::filesystem::create_directory(sola);
     const auto percorso = sola / kNomeFileOpzioni;
     const TOpzVis predefinite = OpzioniPredefiniteNuove();

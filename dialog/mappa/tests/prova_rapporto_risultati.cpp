@@ -40,7 +40,7 @@ const QStringList kRighe = {
 
 TEST(RapportoTesto, ByteEsattiInWindows1252ConCrLf) {
     CartellaTemporanea cartella;
-    const fs::path percorso = cartella.Percorso() / "r.txt";
+    const fs::path percorso = cartella.percorso() / "r.txt";
     ScriveRapportoTesto(kRighe, PercorsoQt(percorso));
     const QByteArray atteso =
         "Comune:\tRoma\r\n"
@@ -62,7 +62,7 @@ TEST(RapportoTesto, ByteEsattiInWindows1252ConCrLf) {
 
 TEST(RapportoTesto, NessunaRigaFileVuoto) {
     CartellaTemporanea cartella;
-    const fs::path percorso = cartella.Percorso() / "r.txt";
+    const fs::path percorso = cartella.percorso() / "r.txt";
     std::ofstream(percorso) << "vecchio";
     ScriveRapportoTesto({}, PercorsoQt(percorso));
     EXPECT_TRUE(fs::exists(percorso));
@@ -71,7 +71,7 @@ TEST(RapportoTesto, NessunaRigaFileVuoto) {
 
 TEST(RapportoTesto, CartellaMancanteDaErroreFile) {
     CartellaTemporanea cartella;
-    const fs::path percorso = cartella.Percorso() / "manca" / "r.txt";
+    const fs::path percorso = cartella.percorso() / "manca" / "r.txt";
     AttendeErroreFile([&] { ScriveRapportoTesto(kRighe, PercorsoQt(percorso)); }, percorso.string());
 }
 
@@ -85,16 +85,16 @@ TEST(SalvaRisultati, ChiedeUnFileDiTestoEScriveLeRighe) {
     EXPECT_EQ(richiesta.filtri, QStringList({"File di testo (*.txt)"}));
     EXPECT_EQ(richiesta.suffissi, QStringList({"txt"}));
     EXPECT_TRUE(richiesta.confermaSovrascrittura);
-    EXPECT_TRUE(fs::is_empty(cartella.Percorso()));
+    EXPECT_TRUE(fs::is_empty(cartella.percorso()));
 
     ScelteFileProva conferma;
-    conferma.file = SceltaFile{PercorsoQt(cartella.Percorso() / "Nuovo.txt"), 0};
+    conferma.file = SceltaFile{PercorsoQt(cartella.percorso() / "Nuovo.txt"), 0};
     SalvaRisultati(nullptr, kRighe, conferma);
     EXPECT_TRUE(conferma.messaggi.isEmpty());
-    EXPECT_EQ(ContenutoFile(cartella.Percorso() / "Nuovo.txt").count("\r\n"), 11);
+    EXPECT_EQ(ContenutoFile(cartella.percorso() / "Nuovo.txt").count("\r\n"), 11);
 
     ScelteFileProva senzaCartella;
-    senzaCartella.file = SceltaFile{PercorsoQt(cartella.Percorso() / "manca" / "x.txt"), 0};
+    senzaCartella.file = SceltaFile{PercorsoQt(cartella.percorso() / "manca" / "x.txt"), 0};
     SalvaRisultati(nullptr, kRighe, senzaCartella);
     EXPECT_EQ(senzaCartella.messaggi.size(), 1);
 }
@@ -114,14 +114,14 @@ TEST(StampaRapporto, UnSoloLavoroPippoSuQuantePagineServono) {
     for (const Caso caso : {Caso{11, false}, Caso{300, true}}) {
         SCOPED_TRACE(caso.righe);
         CartellaTemporanea cartella;
-        const fs::path pdf = cartella.Percorso() / "r.pdf";
+        const fs::path pdf = cartella.percorso() / "r.pdf";
         ScelteFileProva scelte;
         scelte.pdf = PercorsoQt(pdf);
         QStringList righe;
         for (int k = 0; k < caso.righe; ++k) righe << kRighe[k % kRighe.size()];
         StampaRapporto(nullptr, righe, QFontDatabase::systemFont(QFontDatabase::FixedFont), scelte);
         EXPECT_TRUE(scelte.messaggi.isEmpty());
-        EXPECT_EQ(std::distance(fs::directory_iterator(cartella.Percorso()), fs::directory_iterator()), 1);
+        EXPECT_EQ(std::distance(fs::directory_iterator(cartella.percorso()), fs::directory_iterator()), 1);
         const QByteArray byte = ContenutoFile(pdf);
         EXPECT_TRUE(byte.startsWith("%PDF"));
         EXPECT_TRUE(byte.contains(TitoloPdf(QStringLiteral("pippo"))));
@@ -164,7 +164,7 @@ TEST(StampaRapporto, TabulazioniECarattereComeNelRiquadro) {
     CartellaTemporanea cartella;
     QPrinter stampante(QPrinter::HighResolution);
     stampante.setOutputFormat(QPrinter::PdfFormat);
-    stampante.setOutputFileName(PercorsoQt(cartella.Percorso() / "r.pdf"));
+    stampante.setOutputFileName(PercorsoQt(cartella.percorso() / "r.pdf"));
     const auto documento = ImpaginaRapporto({testo}, carattere, stampante);
     const MisuraRiga carta = Misura(*documento, stampante.logicalDpiX());
 

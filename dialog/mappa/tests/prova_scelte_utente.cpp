@@ -29,7 +29,7 @@ TEST(ScelteUtente, FileDaSalvareConFiltroESuffisso) {
     QString nomeProposto;
     QString nomeDopoIlFiltro;
     QuandoSiApre([&](QFileDialog &dialogo) {
-        dialogo.setDirectory(QString::fromStdString(cartella.Percorso().string()));
+        dialogo.setDirectory(QString::fromStdString(cartella.percorso().string()));
         auto *nome = dialogo.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         auto *filtri = dialogo.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
         if (!nome || !filtri) return dialogo.reject();
@@ -49,7 +49,7 @@ TEST(ScelteUtente, FileDaSalvareConFiltroESuffisso) {
     EXPECT_EQ(nomeProposto.toStdString(), "Nuovo");
     EXPECT_EQ(nomeDopoIlFiltro.toStdString(), "Nuovo");
     EXPECT_EQ(scelta->filtro, kCartinaBmp);
-    EXPECT_EQ(scelta->percorso.toStdString(), (cartella.Percorso() / "cartina.bmp").string());
+    EXPECT_EQ(scelta->percorso.toStdString(), (cartella.percorso() / "cartina.bmp").string());
 }
 
 TEST(ScelteUtente, FileDaSalvareAnnullato) {

@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 // rings must come back as one shape whose hole is still a hole.
 TEST(Shapefile, CreaModificaSalvaERilegge) {
     CartellaTemporanea cartella;
-    const std::string percorso = (cartella.Percorso() / "Contorni.shp").string();
+    const std::string percorso = (cartella.percorso() / "Contorni.shp").string();
     Shapefile sf;
     ASSERT_TRUE(sf.CreateNew(percorso, kFormaPoligono));
     int campo = 0;
@@ -54,7 +54,7 @@ TEST(Shapefile, CreaModificaSalvaERilegge) {
 
 TEST(Shapefile, AnnullareLaModificaRipristinaIlContenuto) {
     CartellaTemporanea cartella;
-    const auto percorso = cartella.Percorso() / "a.shp";
+    const auto percorso = cartella.percorso() / "a.shp";
     ScriveShapefile(percorso, kFormaPunto, {"ID"}, {{FormaDa(kFormaPunto, {{{1, 2}}}), {"7"}}});
     Shapefile sf;
     ASSERT_TRUE(sf.Open(percorso.string()));
@@ -71,8 +71,8 @@ TEST(Shapefile, AnnullareLaModificaRipristinaIlContenuto) {
 
 TEST(Shapefile, SalvaConNomeESostituisce) {
     CartellaTemporanea cartella;
-    const auto origine = cartella.Percorso() / "a.shp";
-    const auto copia = cartella.Percorso() / "b.shp";
+    const auto origine = cartella.percorso() / "a.shp";
+    const auto copia = cartella.percorso() / "b.shp";
     ScriveShapefile(origine, kFormaLinea, {"N"},
                     {{FormaDa(kFormaLinea, {{{0, 0}, {1, 1}}}), {"x"}}, {FormaDa(kFormaLinea, {{{2, 2}, {3, 3}}}), {"y"}}});
     ScriveShapefile(copia, kFormaLinea, {"N"}, {{FormaDa(kFormaLinea, {{{9, 9}, {8, 8}}}), {"z"}}});
@@ -87,10 +87,10 @@ TEST(Shapefile, SalvaConNomeESostituisce) {
     EXPECT_EQ(letto.CellValue(0, 1).toString(), QStringLiteral("y"));
     // Nothing of the temporary folder stays behind.
     int voci = 0;
-    for (const auto &voce : fs::directory_iterator(cartella.Percorso())) voci += voce.is_directory() ? 100 : 1;
+    for (const auto &voce : fs::directory_iterator(cartella.percorso())) voci += voce.is_directory() ? 100 : 1;
     EXPECT_LT(voci, 100);
 
-    EXPECT_FALSE(sf.SaveAs((cartella.Percorso() / "manca" / "c.shp").string()));
+    EXPECT_FALSE(sf.SaveAs((cartella.percorso() / "manca" / "c.shp").string()));
     EXPECT_FALSE(sf.UltimoErrore().empty());
     EXPECT_EQ(sf.Filename(), copia.string());
 }

@@ -54,8 +54,8 @@ std::vector<char> Contenuto(const fs::path &percorso) {
 class FormMappa : public ::testing::Test {
 protected:
     void Prepara(bool conStrade) {
-        CreaInstallazione(cartella.Percorso(), conStrade);
-        MotoreGIS.CartellaDll = cartella.Stringa();
+        CreaInstallazione(cartella.percorso(), conStrade);
+        MotoreGIS.CartellaDll = cartella.conSeparatore();
     }
     std::unique_ptr<TFMapMain> Apri() {
         auto form = std::make_unique<TFMapMain>(scelte);
@@ -136,7 +136,7 @@ TEST_F(FormMappa, StradeMancantiOSostituite) {
         EXPECT_EQ(form->sf_Road->NumShapes(), 0);
         EXPECT_EQ(form->Map->LayerShapefile(kLayerLaghi)->NumShapes(), 1);  // later handles unchanged
     }
-    const fs::path dettagli = cartella.Percorso() / "Shape/Dettagli";
+    const fs::path dettagli = cartella.percorso() / "Shape/Dettagli";
     ScriveShapefile(dettagli / "ITA_roads.shp", kFormaLinea, {}, {{FormaDa(kFormaLinea, {{{0, 0}, {1, 1}}}), {}}});
     ScriveShapefile(dettagli / "roads.shp", kFormaLinea, {},
                     {{FormaDa(kFormaLinea, {{{0, 0}, {1, 1}}}), {}}, {FormaDa(kFormaLinea, {{{2, 2}, {3, 3}}}), {}}});
@@ -245,7 +245,7 @@ TEST_F(FormMappa, OpzioniFuoriIntervalloNonRaggiungonoMappaEPannelli) {
     scritto.DimPunti = 1000000;
     scritto.SpessB_LF = 0;
     scritto.indTempoR = 20;
-    const fs::path file = cartella.Percorso() / kNomeFileOpzioni;
+    const fs::path file = cartella.percorso() / kNomeFileOpzioni;
     {
         std::ofstream uscita(file, std::ios::binary);
         uscita.write(reinterpret_cast<const char *>(&scritto), sizeof scritto);
@@ -293,11 +293,11 @@ TEST_F(FormMappa, AvvisoDatatoDallEdizioneInstallata) {
         {"empty file", "", originale},
     };
     Prepara(true);
-    const fs::path file = cartella.Percorso() / kNomeFileEdizioneElenchi;
+    const fs::path file = cartella.percorso() / kNomeFileEdizioneElenchi;
     for (const auto &c : casi) {
         fs::remove(file);
         if (c.file) std::ofstream(file, std::ios::binary) << *c.file;
-        EXPECT_EQ(AvvisoElenchi(LeggeEdizioneElenchi(cartella.Stringa())), c.avviso) << c.nome;
+        EXPECT_EQ(AvvisoElenchi(LeggeEdizioneElenchi(cartella.conSeparatore())), c.avviso) << c.nome;
     }
 
     // The form shows it.
@@ -308,7 +308,7 @@ TEST_F(FormMappa, AvvisoDatatoDallEdizioneInstallata) {
 
 TEST_F(FormMappa, SalvaOpzioniERiapre) {
     Prepara(true);
-    const fs::path file = cartella.Percorso() / kNomeFileOpzioni;
+    const fs::path file = cartella.percorso() / kNomeFileOpzioni;
     {
         auto form = Apri();
         ASSERT_TRUE(form->ToolButton18Click());
@@ -456,7 +456,7 @@ TEST_F(FormMappa, GuidaRifiutataUnaVoltaAllaVolta) {
 
 TEST(FormMappaSenzaGriglia, LaCreazioneFallisceSenzaGeoDati) {
     CartellaTemporanea cartella;
-    MotoreGIS.CartellaDll = cartella.Stringa();
+    MotoreGIS.CartellaDll = cartella.conSeparatore();
     EXPECT_THROW(TFMapMain form, std::exception);
 }
 
@@ -464,15 +464,15 @@ TEST(FormMappaSenzaGriglia, LaCreazioneFallisceSenzaGeoDati) {
 // refused before the map shows instead of colouring and computing with NaN.
 TEST(FormMappaSenzaGriglia, LaCreazioneFallisceConUnaGrigliaDanneggiata) {
     CartellaTemporanea cartella;
-    CreaInstallazione(cartella.Percorso(), false);
+    CreaInstallazione(cartella.percorso(), false);
     {
-        std::fstream file(cartella.Percorso() / kNomeFileGeoDati, std::ios::in | std::ios::out | std::ios::binary);
+        std::fstream file(cartella.percorso() / kNomeFileGeoDati, std::ios::in | std::ios::out | std::ios::binary);
         const float nan = std::numeric_limits<float>::quiet_NaN();
         file.seekp(6 * sizeof(BloccoGeoDati) + offsetof(BloccoGeoDati, ag) + sizeof(float));  // point 2, 475 years
         file.write(reinterpret_cast<const char *>(&nan), sizeof nan);
         ASSERT_TRUE(file);
     }
-    MotoreGIS.CartellaDll = cartella.Stringa();
+    MotoreGIS.CartellaDll = cartella.conSeparatore();
     try {
         TFMapMain form;
         ADD_FAILURE() << "the form opened on a damaged grid";

@@ -7,11 +7,11 @@
 
 namespace zentavo::prova {
 
-// A fresh folder under the system's temporary folder, removed with its
-// content on destruction.
+// A fresh folder under the system's temporary folder, "zentavo-<nome>-"
+// followed by random letters, removed with its content on destruction.
 class CartellaTemporanea {
 public:
-    CartellaTemporanea();
+    explicit CartellaTemporanea(const std::string &nome = "prova");
     ~CartellaTemporanea();
     CartellaTemporanea(const CartellaTemporanea &) = delete;
     CartellaTemporanea &operator=(const CartellaTemporanea &) = delete;
