@@ -17,6 +17,8 @@
 #include "cartella_fuzz.hpp"
 #include "zentavo/archivio/database_comuni.hpp"
 
+using namespace zentavo::archivio;
+
 namespace {
 
 constexpr std::size_t kByteMarca = 4;

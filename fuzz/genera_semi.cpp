@@ -17,6 +17,8 @@
 #include "zentavo/archivio/localita_utente.hpp"
 #include "zentavo/testo/stringa_corta.hpp"
 
+using namespace zentavo::archivio;
+
 namespace fs = std::filesystem;
 using namespace zentavo;
 

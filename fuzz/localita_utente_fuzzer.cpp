@@ -10,6 +10,8 @@
 #include "cartella_fuzz.hpp"
 #include "zentavo/archivio/localita_utente.hpp"
 
+using namespace zentavo::archivio;
+
 namespace {
 
 // NaN coordinates compare unequal to themselves: compare the bytes.
@@ -18,7 +20,7 @@ bool StessiByte(const std::vector<float> &a, const std::vector<float> &b)
     return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0);
 }
 
-bool StessiByte(const zentavo::TCoordLocUt &a, const zentavo::TCoordLocUt &b)
+bool StessiByte(const zentavo::archivio::TCoordLocUt &a, const zentavo::archivio::TCoordLocUt &b)
 {
     return a.NumLoc == b.NumLoc && a.NomeLoc == b.NomeLoc && a.Nome == b.Nome && StessiByte(a.Lon, b.Lon) &&
            StessiByte(a.Lat, b.Lat);

@@ -19,7 +19,7 @@
 #include "zentavo/engine/errore.hpp"
 #include "zentavo/zentavo_dll.h"
 
-namespace zentavo {
+namespace zentavo::archivio {
 namespace {
 
 // The largest N whose two files still fit in int32 offsets; beyond it no
@@ -202,4 +202,4 @@ void ScriveDatabaseComuni(const std::filesystem::path &cartella, std::span<const
     }
 }
 
-}  // namespace zentavo
+}  // namespace zentavo::archivio

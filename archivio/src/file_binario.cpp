@@ -5,7 +5,7 @@
 #include "zentavo/engine/errore.hpp"
 #include "zentavo/zentavo_dll.h"
 
-namespace zentavo {
+namespace zentavo::archivio {
 namespace {
 
 // A file too large for the store is a format error, as before; anything else
@@ -49,4 +49,4 @@ void ScriveFileAtomico(const std::filesystem::path &percorso, const std::vector<
     }
 }
 
-}  // namespace zentavo
+}  // namespace zentavo::archivio

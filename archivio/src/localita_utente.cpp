@@ -32,7 +32,7 @@
 #include "zentavo/testo/stringa_corta.hpp"
 #include "zentavo/zentavo_dll.h"
 
-namespace zentavo {
+namespace zentavo::archivio {
 namespace {
 
 static_assert(std::endian::native == std::endian::little, "the file is little-endian and copied as it is");
@@ -292,4 +292,4 @@ TCoordLocUt EliminaLocalita(TCoordLocUt tabella, int indice, const std::string &
     return tabella;
 }
 
-}  // namespace zentavo
+}  // namespace zentavo::archivio

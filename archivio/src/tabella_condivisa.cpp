@@ -5,7 +5,7 @@
 #include <new>
 #include <unordered_set>
 
-namespace zentavo {
+namespace zentavo::archivio {
 namespace {
 
 // The exports are documented as single-threaded, but the registry is cheap
@@ -71,4 +71,4 @@ std::span<TCoordComune> RecordTabella(TCoordComune *tabella)
     return {tabella, static_cast<std::size_t>(n > 0 ? n : 0)};
 }
 
-}  // namespace zentavo
+}  // namespace zentavo::archivio

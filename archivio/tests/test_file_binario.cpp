@@ -8,6 +8,8 @@
 #include "zentavo/engine/errore.hpp"
 #include "zentavo/zentavo_dll.h"
 
+using namespace zentavo::archivio;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -22,7 +24,7 @@ TEST(SostituisceFile, UnaSostituzioneFallitaDiceIlMotivoERimuoveIlTemporaneo)
     fs::create_directory(percorso);
     fs::create_directory(percorso / "piena");
     try {
-        zentavo::SostituisceFile(temporaneo, percorso);
+        zentavo::archivio::SostituisceFile(temporaneo, percorso);
         ADD_FAILURE() << "una cartella non vuota sostituita";
     } catch (const zentavo::ErroreZentavo &e) {
         EXPECT_EQ(e.codice(), ZENTAVO_ERR_FILE);

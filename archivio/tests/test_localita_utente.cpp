@@ -20,6 +20,8 @@
 #include "zentavo/engine/errore.hpp"
 #include "zentavo/zentavo_dll.h"
 
+using namespace zentavo::archivio;
+
 namespace fs = std::filesystem;
 using namespace zentavo;
 using namespace zentavo::prova;

@@ -30,7 +30,7 @@ CoordED50 InED50(const Sito &sito)
 }
 
 Calcolatore::Calcolatore(const std::filesystem::path &cartella)
-    : motore_(std::make_unique<TMotoreGIS>()), fileGriglia_(TestoPercorso(cartella / kNomeFileGeoDati))
+    : motore_(std::make_unique<TMotoreGIS>()), fileGriglia_(archivio::TestoPercorso(cartella / kNomeFileGeoDati))
 {
     LeggeGeoDati(fileGriglia_, motore_->GrigliaGeoDati);
     motore_->Indice.Aggiorna(motore_->GrigliaGeoDati[0]);

@@ -131,7 +131,7 @@ float QuattroDecimali(float v) { return LeggeFloat(Formatta("%2.4f", v), "coordi
 
 ComuneTrovato CercaComune(const fs::path &cartella, const std::string &nome, const std::string &provincia)
 {
-    const std::vector<TCoordComune> comuni = LeggeDatabaseComuni(cartella);
+    const std::vector<TCoordComune> comuni = archivio::LeggeDatabaseComuni(cartella);
     std::vector<Candidato> candidati;
     const std::vector<std::string> formeProvincia = provincia.empty() ? std::vector<std::string>{}
                                                                       : FormeProvincia(cartella, provincia);

@@ -18,7 +18,7 @@ int ComandoImporta(const ArgomentiImporta &a, std::ostream &uscita)
         o.dati = generati;
         if (o.edizione.empty()) o.edizione = kEdizioneDimostrativa;
     } else {
-        uscita << "Importo i dati reali da " << TestoPercorso(a.dati) << '\n';
+        uscita << "Importo i dati reali da " << archivio::TestoPercorso(a.dati) << '\n';
     }
     try {
         ImportaCartella(o, [&](const std::string &riga) { uscita << "  " << riga << '\n'; });
@@ -27,7 +27,7 @@ int ComandoImporta(const ArgomentiImporta &a, std::ostream &uscita)
         throw;
     }
     if (!generati.empty()) fs::remove_all(generati);
-    uscita << "Cartella di installazione pronta: " << TestoPercorso(a.cartella) << '\n';
+    uscita << "Cartella di installazione pronta: " << archivio::TestoPercorso(a.cartella) << '\n';
     return 0;
 }
 

@@ -10,10 +10,10 @@ int ComandoPuntiSismici(const ArgomentiPuntiSismici &a, std::ostream &uscita)
     Calcolatore calcolatore(a.cartella);
     const fs::path file = a.uscita.empty() ? a.cartella / kNomePuntiSismici : a.uscita;
     ScrivePuntiSismici(calcolatore.Griglia(), file);
-    uscita << "Scritto " << TestoPercorso(file) << " (" << kPuntiGriglia * kNumTR << " righe di dati)\n";
+    uscita << "Scritto " << archivio::TestoPercorso(file) << " (" << kPuntiGriglia * kNumTR << " righe di dati)\n";
     if (!a.tabella.empty()) {
         ScriveTabellaGriglia(calcolatore.Griglia(), a.tabella);
-        uscita << "Scritto " << TestoPercorso(a.tabella) << " (foglio \"Griglia NTC 2008\", " << kPuntiGriglia * kNumTR
+        uscita << "Scritto " << archivio::TestoPercorso(a.tabella) << " (foglio \"Griglia NTC 2008\", " << kPuntiGriglia * kNumTR
                << " righe di dati)\n";
     }
     return 0;

@@ -36,7 +36,7 @@ int ComandoRelazione(const ArgomentiRelazione &a, std::ostream &uscita)
     } catch (const std::runtime_error &e) {
         throw ErroreZentavo(ZENTAVO_ERR_FILE, e.what());
     }
-    uscita << "Scritta la relazione " << TestoPercorso(a.pdf) << '\n';
+    uscita << "Scritta la relazione " << archivio::TestoPercorso(a.pdf) << '\n';
     return 0;
 }
 

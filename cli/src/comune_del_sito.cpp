@@ -18,7 +18,7 @@ std::string ComuneCheContiene(const fs::path &cartella, double lon, double lat)
     try {
         const std::vector<int64_t> forme = archivio::FormeCheContengono(confini, lon, lat);
         if (forme.empty()) return {};
-        if (const auto nome = NomePrimoComuneConForma(cartella, forme))
+        if (const auto nome = archivio::NomePrimoComuneConForma(cartella, forme))
             return testo::Utf8DaWindows1252(testo::LeggeStringaCorta(*nome));
     } catch (const ErroreZentavo &) {
         // The name is a courtesy of the report; the numbers do not need it.

@@ -76,7 +76,7 @@ Rettangolo AreaDi(const char *ComuneDemo::*chiave, const std::string &valore)
 void ScriveTesto(const fs::path &percorso, const std::string &testo)
 {
     fs::create_directories(percorso.parent_path());
-    ScriveFileAtomico(percorso, std::vector<uint8_t>(testo.begin(), testo.end()));
+    archivio::ScriveFileAtomico(percorso, std::vector<uint8_t>(testo.begin(), testo.end()));
 }
 
 std::string Numero(const char *formato, double v)

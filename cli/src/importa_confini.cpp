@@ -84,10 +84,10 @@ RiepilogoConfini ScriveStrati(Sorgenti &s, const std::filesystem::path &dati, co
 
 std::string RegioneElenco(std::string_view nomeUfficiale)
 {
-    for (const std::string_view voce : kRegioniElenco)
+    for (const std::string_view voce : archivio::kRegioniElenco)
         if (voce == nomeUfficiale) return std::string(voce);
     const std::string_view primaParte = nomeUfficiale.substr(0, nomeUfficiale.find('/'));
-    for (const std::string_view voce : kRegioniElenco)
+    for (const std::string_view voce : archivio::kRegioniElenco)
         if (voce == primaParte) return std::string(voce);
     throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "Regione sconosciuta all'elenco: \"" + std::string(nomeUfficiale) + "\"");
 }
@@ -105,7 +105,7 @@ RiepilogoConfini ImportaConfini(const std::filesystem::path &dati, const std::fi
     const auto elenco = dati / "comuni/comuni.csv";
     std::ifstream file(elenco);
     if (!file)
-        throw ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile aprire l'elenco dei comuni \"" + TestoPercorso(elenco) + "\"");
+        throw ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile aprire l'elenco dei comuni \"" + archivio::TestoPercorso(elenco) + "\"");
     LettoreCsv lettore(file);
     const std::size_t colIstat = lettore.ColonnaRichiesta("istat"), colNome = lettore.ColonnaRichiesta("nome"),
                       colReg = lettore.ColonnaRichiesta("regione"), colProv = lettore.ColonnaRichiesta("provincia"),
@@ -133,7 +133,7 @@ RiepilogoConfini ImportaConfini(const std::filesystem::path &dati, const std::fi
         c.Id_sf_REG = Cerca(regioni, forma->second.codReg, "la regione");
         tabella.push_back(c);
     }
-    ScriveDatabaseComuni(destinazione, tabella);
+    archivio::ScriveDatabaseComuni(destinazione, tabella);
     return riepilogo;
 }
 

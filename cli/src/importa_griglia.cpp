@@ -35,7 +35,7 @@ std::vector<PuntoRiferimento> LeggeTabellaGriglia(const std::filesystem::path &c
 {
     std::ifstream file(csv);
     if (!file)
-        throw ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile aprire la tabella della griglia \"" + TestoPercorso(csv) + "\"");
+        throw ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile aprire la tabella della griglia \"" + archivio::TestoPercorso(csv) + "\"");
     LettoreCsv lettore(file);
     const std::size_t colId = lettore.ColonnaRichiesta("ID");
     const std::size_t colLon = lettore.ColonnaRichiesta("LON");

@@ -35,7 +35,7 @@ void ScriveEdizione(const OpzioniImportazione &o, const fs::path &staging)
 {
     const std::string testo = "data=" + o.edizione + "\ntesto=" + TestoEdizione(o.edizione) +
                               "\norigine=" + (o.dimostrativi ? "DIMOSTRATIVI" : "ISTAT") + "\n";
-    ScriveFileAtomico(staging / kFileEdizione, std::vector<uint8_t>(testo.begin(), testo.end()));
+    archivio::ScriveFileAtomico(staging / kFileEdizione, std::vector<uint8_t>(testo.begin(), testo.end()));
 }
 
 // The files of a shapefile layer besides its ".shp".
@@ -51,7 +51,7 @@ void RimuoveStrato(const fs::path &shp)
         fs::remove(file, e);
         if (e)
             throw ErroreZentavo(ZENTAVO_ERR_FILE,
-                                "Impossibile rimuovere il file \"" + TestoPercorso(file) + "\": " + e.message());
+                                "Impossibile rimuovere il file \"" + archivio::TestoPercorso(file) + "\": " + e.message());
     }
 }
 
@@ -66,15 +66,15 @@ void Pubblica(const fs::path &staging, const fs::path &destinazione)
     for (const auto &voce : fs::recursive_directory_iterator(staging))
         if (voce.is_regular_file()) file.push_back(voce.path());
     std::stable_partition(file.begin(), file.end(),
-                          [](const fs::path &p) { return p.filename() != kNomeFileIndiceComuni; });
+                          [](const fs::path &p) { return p.filename() != archivio::kNomeFileIndiceComuni; });
     for (const fs::path &origine : file) {
         const fs::path arrivo = destinazione / fs::relative(origine, staging);
         std::error_code e;
         fs::create_directories(arrivo.parent_path(), e);
         if (e)
             throw ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile creare la cartella \"" +
-                                                      TestoPercorso(arrivo.parent_path()) + "\": " + e.message());
-        SostituisceFile(origine, arrivo);
+                                                      archivio::TestoPercorso(arrivo.parent_path()) + "\": " + e.message());
+        archivio::SostituisceFile(origine, arrivo);
     }
 }
 
@@ -106,14 +106,14 @@ void ImportaCartella(const OpzioniImportazione &o, const std::function<void(cons
 {
     TestoEdizione(o.edizione);  // a bad date fails before any work
     if (!DatiCompleti(o.dati))
-        throw ErroreZentavo(ZENTAVO_ERR_FILE, "La cartella \"" + TestoPercorso(o.dati) +
+        throw ErroreZentavo(ZENTAVO_ERR_FILE, "La cartella \"" + archivio::TestoPercorso(o.dati) +
                                                   "\" non contiene i dati attesi (griglia, comuni, confini, dettagli)");
     const fs::path staging = o.destinazione / ".importazione.tmp";
     fs::remove_all(staging);
     fs::create_directories(staging);
     try {
         const auto punti = LeggeTabellaGriglia(o.dati / kTabellaGriglia);
-        ScriveGeoDati(TestoPercorso(staging / kNomeFileGeoDati), *CostruisceGriglia(punti));
+        ScriveGeoDati(archivio::TestoPercorso(staging / kNomeFileGeoDati), *CostruisceGriglia(punti));
         ScriveGrigliaShape(punti, staging / kShapeGriglia);
         avviso("Griglia: " + std::to_string(punti.size()) + " punti in GeoDati.dat e " + kShapeGriglia);
 

@@ -36,7 +36,7 @@ protected:
 TEST_F(DatiReali, RomaLiesInsideItsOwnMunicipalityShape)
 {
     const ComuneTrovato roma = CercaComune(install_, "Roma");
-    const auto tabella = LeggeDatabaseComuni(install_);
+    const auto tabella = archivio::LeggeDatabaseComuni(install_);
     const auto it = std::find_if(tabella.begin(), tabella.end(),
                                  [](const TCoordComune &c) { return testo::LeggeStringaCorta(c.Nome) == "Roma"; });
     ASSERT_NE(it, tabella.end());
@@ -50,7 +50,7 @@ TEST_F(DatiReali, RomaLiesInsideItsOwnMunicipalityShape)
 
 TEST_F(DatiReali, EveryShapeNumberIsInRangeAndNamesAgree)
 {
-    const auto tabella = LeggeDatabaseComuni(install_);
+    const auto tabella = archivio::LeggeDatabaseComuni(install_);
     EXPECT_EQ(tabella.size(), 7899u);
     auto regioni = ApreShape(install_ / kShapeRegioni), province = ApreShape(install_ / kShapeProvince),
          comuni = ApreShape(install_ / kShapeComuni);

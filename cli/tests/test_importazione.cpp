@@ -60,7 +60,7 @@ TEST(Importazione, EveryRecordPointsAtItsOwnShapes)
 {
     const fs::path install = InstallazioneDimostrativa();
     Strato regioni(install / kShapeRegioni), province(install / kShapeProvince), comuni(install / kShapeComuni);
-    const auto tabella = LeggeDatabaseComuni(install);
+    const auto tabella = archivio::LeggeDatabaseComuni(install);
     ASSERT_EQ(tabella.size(), 6u);
     for (std::size_t i = 0; i < tabella.size(); ++i) {
         const TCoordComune &c = tabella[i];
@@ -195,7 +195,7 @@ TEST(Importazione, AReimportWithoutRoadsRemovesTheOldRoadsLayer)
         EXPECT_FALSE(fs::exists(fs::path(strade).replace_extension(estensione))) << estensione;
     EXPECT_TRUE(fs::exists(altro)) << "other files of the install stay";
     EXPECT_TRUE(fs::exists(install / kShapeLaghi));
-    EXPECT_EQ(LeggeDatabaseComuni(install).size(), 6u);
+    EXPECT_EQ(archivio::LeggeDatabaseComuni(install).size(), 6u);
 }
 
 TEST(Importazione, RegionNamesAndEditionDates)

@@ -50,19 +50,19 @@ void LeggeInTabella(const std::filesystem::path &cartella, TCoordComuni &tabella
     const int32_t lunghezza = GIS_LunghezzaDatabaseCoorCom(tabella);
     if (lunghezza < 0) throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "Lunghezza della tabella dei comuni negativa");
     if (!ridimensiona) {
-        const auto comuni = LeggeDatabaseComuni(cartella, lunghezza);
+        const auto comuni = archivio::LeggeDatabaseComuni(cartella, lunghezza);
         std::copy(comuni.begin(), comuni.end(), tabella);
         return;
     }
-    const auto comuni = LeggeDatabaseComuni(cartella);
+    const auto comuni = archivio::LeggeDatabaseComuni(cartella);
     if (comuni.size() == static_cast<std::size_t>(lunghezza)) {
         std::copy(comuni.begin(), comuni.end(), tabella);
         return;
     }
-    if (tabella && !TabellaDellaLibreria(tabella)) TabellaEstranea("ridimensionarla");
-    TCoordComune *nuova = NuovaTabellaComuni(comuni.size());
+    if (tabella && !archivio::TabellaDellaLibreria(tabella)) TabellaEstranea("ridimensionarla");
+    TCoordComune *nuova = archivio::NuovaTabellaComuni(comuni.size());
     std::copy(comuni.begin(), comuni.end(), nuova);
-    RilasciaTabellaComuni(tabella);
+    archivio::RilasciaTabellaComuni(tabella);
     tabella = nuova;
 }
 
@@ -74,7 +74,7 @@ ZENTAVO_API void ZENTAVO_CALL GIS_LeggeDatabaseCoorComSize(ZentavoStringa cartel
 {
     EseguiEsportazione([&] {
         RichiedePuntatore(count, "count");
-        *count = LeggeNumeroComuni(CartellaDaStringa(cartella));
+        *count = archivio::LeggeNumeroComuni(CartellaDaStringa(cartella));
     });
 }
 
@@ -93,7 +93,7 @@ ZENTAVO_API void ZENTAVO_CALL GIS_SalvaDatabaseCoorCom(ZentavoStringa cartella, 
         RichiedePuntatore(tabella, "tabella");
         if (GIS_LunghezzaDatabaseCoorCom(*tabella) < 0)
             throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "Lunghezza della tabella dei comuni negativa");
-        ScriveDatabaseComuni(CartellaDaStringa(cartella), RecordTabella(*tabella));
+        archivio::ScriveDatabaseComuni(CartellaDaStringa(cartella), archivio::RecordTabella(*tabella));
     });
 }
 
@@ -102,7 +102,7 @@ ZENTAVO_API void ZENTAVO_CALL GIS_NuovoDatabaseCoorCom(int32_t n, TCoordComuni *
     EseguiEsportazione([&] {
         RichiedePuntatore(tabella, "tabella");
         if (n < 0) throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "Numero di comuni negativo: " + std::to_string(n));
-        *tabella = NuovaTabellaComuni(static_cast<std::size_t>(n));
+        *tabella = archivio::NuovaTabellaComuni(static_cast<std::size_t>(n));
     });
 }
 
@@ -110,7 +110,7 @@ ZENTAVO_API void ZENTAVO_CALL GIS_LiberaDatabaseCoorCom(TCoordComuni *tabella)
 {
     EseguiEsportazione([&] {
         if (!tabella) return;
-        if (!RilasciaTabellaComuni(*tabella)) TabellaEstranea("liberarla");
+        if (!archivio::RilasciaTabellaComuni(*tabella)) TabellaEstranea("liberarla");
         *tabella = nullptr;
     });
 }

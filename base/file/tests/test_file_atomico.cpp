@@ -23,7 +23,7 @@ using zentavo::file::ErroreFile;
 using zentavo::file::Guasto;
 using zentavo::prova::CartellaTemporanea;
 using zentavo::prova::EntroTempo;
-using zentavo::prova::Contenuto;
+using zentavo::prova::LeggeFile;
 
 namespace {
 

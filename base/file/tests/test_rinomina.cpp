@@ -12,7 +12,7 @@
 
 namespace fs = std::filesystem;
 using zentavo::prova::CartellaTemporanea;
-using zentavo::prova::Contenuto;
+using zentavo::prova::LeggeFile;
 
 namespace {
 

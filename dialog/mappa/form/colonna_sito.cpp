@@ -109,7 +109,7 @@ ColonnaSito::ColonnaSito(QWidget *genitore) : QFrame(genitore) {
                  QStringLiteral("Inserimento coordinate nel sistema di riferimento ED50"), true);
 
     QStringList regioni{kSegnapostoRegione};
-    for (const auto &r : kRegioniElenco) regioni << QString::fromUtf8(r.data(), static_cast<int>(r.size()));
+    for (const auto &r : archivio::kRegioniElenco) regioni << QString::fromUtf8(r.data(), static_cast<int>(r.size()));
     cmb_Reg = Elenco(NextInspector1, "cmb_Reg", regioni);
     AggiungeRiga(QStringLiteral("Regione"), cmb_Reg, QStringLiteral("Inserire la regione del sito"));
     // Filled from the installed municipality table when the form opens.

@@ -153,7 +153,7 @@ void TFMapMain::FormCreate() {
         colonnaSito->AbilitaVoce(elenco, false);
     ComboBox2CloseUp();
     CaricaGeoDati();
-    CoorCom = LeggeDatabaseComuni(MotoreGIS.CartellaDll);
+    CoorCom = archivio::LeggeDatabaseComuni(MotoreGIS.CartellaDll);
     CaricaComuni();
     CaricaLocalitaUtente();
     RiempieLocalitaUtente();

@@ -209,7 +209,7 @@ public:
     // where it went (or that saving is off for this dialog).
     QString MetteDaParteLocalita();
     void RiempieLocalitaUtente();
-    void AggiornaLocalitaUtente(int indice, TCoordLocUt nuova);
+    void AggiornaLocalitaUtente(int indice, archivio::TCoordLocUt nuova);
     void cmb_ComUtCloseUp();
     void ToolButton13Click();  // add
     void ToolButton16Click();  // modify
@@ -277,7 +277,7 @@ public:
     bool StoScrivendo = false;
     std::vector<int32_t> VetId_Cmb_Com;
     std::vector<TCoordComune> CoorCom;
-    TCoordLocUt CoorLocUt;
+    archivio::TCoordLocUt CoorLocUt;
     uint8_t Normativa = 0;
     ZentavoApplicazione *MainApp = nullptr;
     QString nomeFileImmPuntiSito;

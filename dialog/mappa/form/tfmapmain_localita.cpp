@@ -26,13 +26,13 @@ namespace {
 
 const QString kSegnapostoLocalita = QStringLiteral("- Scegliere la località -");
 
-QString NomeLocalita(const StringaCorta256 &nome) { return Da1252(testo::LeggeStringaCorta(nome)); }
+QString NomeLocalita(const archivio::StringaCorta256 &nome) { return Da1252(testo::LeggeStringaCorta(nome)); }
 
 }  // namespace
 
 void TFMapMain::CaricaLocalitaUtente() {
     try {
-        CoorLocUt = LeggeLocalitaUtente(MotoreGIS.CartellaDll);
+        CoorLocUt = archivio::LeggeLocalitaUtente(MotoreGIS.CartellaDll);
     } catch (const std::exception &errore) {
         // A damaged file costs the list, never the dialog, and never the
         // locations it may still hold: it is kept aside, so that the next
@@ -44,7 +44,7 @@ void TFMapMain::CaricaLocalitaUtente() {
 
 QString TFMapMain::MetteDaParteLocalita() {
     namespace fs = std::filesystem;
-    const fs::path file = fs::path(MotoreGIS.CartellaDll) / kNomeFileLocalitaUtente;
+    const fs::path file = fs::path(MotoreGIS.CartellaDll) / archivio::kNomeFileLocalitaUtente;
     for (int n = 0; n < 100; ++n) {
         fs::path aParte = file;
         aParte += n == 0 ? std::string(".danneggiato") : ".danneggiato" + std::to_string(n);
@@ -71,13 +71,13 @@ void TFMapMain::RiempieLocalitaUtente() {
     elenco->setCurrentIndex(0);
 }
 
-void TFMapMain::AggiornaLocalitaUtente(int indice, TCoordLocUt nuova) {
+void TFMapMain::AggiornaLocalitaUtente(int indice, archivio::TCoordLocUt nuova) {
     ColonnaSito &c = *colonnaSito;
     if (localitaBloccate_)
-        throw ErroreZentavo(ZENTAVO_ERR_FILE, std::string("Il file \"") + kNomeFileLocalitaUtente +
+        throw ErroreZentavo(ZENTAVO_ERR_FILE, std::string("Il file \"") + archivio::kNomeFileLocalitaUtente +
                                                   "\" non è leggibile e non viene sovrascritto: spostarlo o "
                                                   "correggerlo, poi riaprire la mappa.");
-    ScriveLocalitaUtente(MotoreGIS.CartellaDll, nuova);  // throws: list and file as they were
+    archivio::ScriveLocalitaUtente(MotoreGIS.CartellaDll, nuova);  // throws: list and file as they were
     CaricaLocalitaUtente();
     RiempieLocalitaUtente();
     if (indice >= 1 && indice <= CoorLocUt.NumLoc) {
@@ -97,7 +97,7 @@ void TFMapMain::ToolButton13Click() {
     ColonnaSito &c = *colonnaSito;
     c.ToolButton16->setChecked(false);
     const std::string nome = A1252(c.edComUt->text());
-    TCoordLocUt nuova = AggiungeLocalita(CoorLocUt, nome, c.EdLongUt->text().toStdString(),
+    archivio::TCoordLocUt nuova = archivio::AggiungeLocalita(CoorLocUt, nome, c.EdLongUt->text().toStdString(),
                                          c.EdLatUt->text().toStdString(), nome);
     const int indice = nuova.NumLoc;
     AggiornaLocalitaUtente(indice, std::move(nuova));
@@ -114,7 +114,7 @@ void TFMapMain::ToolButton16Click() {
     const int indice = c.cmb_ComUt->currentIndex();
     const std::string nome = A1252(c.edComUt->text());
     try {
-        AggiornaLocalitaUtente(indice, ModificaLocalita(CoorLocUt, indice, nome, c.EdLongUt->text().toStdString(),
+        AggiornaLocalitaUtente(indice, archivio::ModificaLocalita(CoorLocUt, indice, nome, c.EdLongUt->text().toStdString(),
                                                         c.EdLatUt->text().toStdString(), nome));
     } catch (...) {
         // Still modifying: the person corrects the fields and releases again.
@@ -126,7 +126,7 @@ void TFMapMain::ToolButton16Click() {
 void TFMapMain::ToolButton17Click() {
     ColonnaSito &c = *colonnaSito;
     const int indice = c.cmb_ComUt->currentIndex();
-    AggiornaLocalitaUtente(indice, EliminaLocalita(CoorLocUt, indice, A1252(c.edComUt->text())));
+    AggiornaLocalitaUtente(indice, archivio::EliminaLocalita(CoorLocUt, indice, A1252(c.edComUt->text())));
     // The first saved location becomes the site.
     if (c.cmb_ComUt->count() > 1) {
         c.cmb_ComUt->setCurrentIndex(1);

@@ -87,7 +87,7 @@ void CreaInstallazione(const fs::path &cartella, bool conStrade) {
     ScriveGriglia(cartella);
     const std::vector<TCoordComune> comuni = {Comune("Uno", 2, 2, 100, 0), Comune("Due", 6, 2, NAN, 1),
                                               Comune("Tre", 2, 6, 300, 2)};
-    ScriveDatabaseComuni(cartella, comuni);
+    archivio::ScriveDatabaseComuni(cartella, comuni);
     const fs::path shape = cartella / "Shape";
     ScriveShapefile(shape / "regioni2010/reg2010_s.shp", kFormaPoligono, {"COD_REG", "NOME"},
                     {{FormaDa(kFormaPoligono, {Quadrato(0, 0, 10, 10)}), {"01", "Alfa"}},

@@ -20,14 +20,14 @@ void ScriveNelFile(const std::filesystem::path &file, const std::filesystem::pat
     opzioni.constant_memory = LXW_TRUE;
     lxw_workbook *wb = workbook_new_opt(file.c_str(), &opzioni);
     if (!wb)
-        throw ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile creare la cartella di lavoro \"" + TestoPercorso(percorso) + "\"");
+        throw ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile creare la cartella di lavoro \"" + archivio::TestoPercorso(percorso) + "\"");
     try {
         riempie(wb);
     } catch (...) {
         workbook_close(wb);
         throw;
     }
-    Verifica(workbook_close(wb), "scrittura di \"" + TestoPercorso(percorso) + "\"");
+    Verifica(workbook_close(wb), "scrittura di \"" + archivio::TestoPercorso(percorso) + "\"");
 }
 
 }  // namespace
@@ -72,7 +72,7 @@ void ScriveCartellaXlsx(const std::filesystem::path &percorso, const std::functi
         // file, not the temporary's.
         if (e.guasto() == file::Guasto::Apertura)
             throw ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile creare la cartella di lavoro \"" +
-                                                      TestoPercorso(percorso) + "\"" +
+                                                      archivio::TestoPercorso(percorso) + "\"" +
                                                       (e.codiceErrno() ? ": " + std::string(std::strerror(e.codiceErrno())) : ""));
         throw ErroreZentavo(ZENTAVO_ERR_FILE, e.what());
     }

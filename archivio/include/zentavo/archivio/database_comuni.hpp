@@ -17,7 +17,7 @@
 
 #include "zentavo/coorcom.h"
 
-namespace zentavo {
+namespace zentavo::archivio {
 
 inline constexpr const char *kNomeFileIndiceComuni = "CoorCom2.dat";
 inline constexpr const char *kNomeFileDatiComuni = "CoorCom.dat";
@@ -48,4 +48,4 @@ std::optional<std::array<uint8_t, 256>> NomePrimoComuneConForma(const std::files
 // the renames happen only after both temporaries were written in full.
 void ScriveDatabaseComuni(const std::filesystem::path &cartella, std::span<const TCoordComune> comuni);
 
-}  // namespace zentavo
+}  // namespace zentavo::archivio

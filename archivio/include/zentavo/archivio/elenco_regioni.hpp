@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-namespace zentavo {
+namespace zentavo::archivio {
 
 // The box's first entry, which stands for "no region chosen".
 inline constexpr std::string_view kRegioneSegnaposto = "- Scegliere la regione -";
@@ -17,4 +17,4 @@ inline constexpr std::array<std::string_view, 20> kRegioniElenco = {
     "Liguria", "Lombardia", "Marche", "Molise", "Piemonte", "Puglia", "Sardegna", "Sicilia", "Toscana",
     "Trentino-Alto Adige", "Umbria", "Valle d'Aosta/Vallée d'Aoste", "Veneto"};
 
-}  // namespace zentavo
+}  // namespace zentavo::archivio

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace zentavo {
+namespace zentavo::archivio {
 
 // The whole file; throws ErroreZentavo(ZENTAVO_ERR_FILE) when it cannot be
 // opened or read or is not a regular file (a folder or a pipe is refused at
@@ -28,4 +28,4 @@ void ScriveFileAtomico(const std::filesystem::path &percorso, const std::vector<
 // `percorso` as UTF-8 text for messages.
 std::string TestoPercorso(const std::filesystem::path &percorso);
 
-}  // namespace zentavo
+}  // namespace zentavo::archivio

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace zentavo {
+namespace zentavo::archivio {
 
 inline constexpr const char *kNomeFileLocalitaUtente = "CoorLocUtente.dat";
 
@@ -78,4 +78,4 @@ TCoordLocUt ModificaLocalita(TCoordLocUt tabella, int indice, const std::string 
 // decimals (then to float). Only the index is checked.
 TCoordLocUt EliminaLocalita(TCoordLocUt tabella, int indice, const std::string &nomeCampo);
 
-}  // namespace zentavo
+}  // namespace zentavo::archivio

@@ -11,7 +11,7 @@
 
 #include "zentavo/coorcom.h"
 
-namespace zentavo {
+namespace zentavo::archivio {
 
 // A new table of `n` zeroed records, reference count 1 (nullptr for n = 0).
 TCoordComune *NuovaTabellaComuni(std::size_t n);
@@ -28,4 +28,4 @@ bool RilasciaTabellaComuni(TCoordComune *tabella);
 // The records a handle points at, as its header declares them.
 std::span<TCoordComune> RecordTabella(TCoordComune *tabella);
 
-}  // namespace zentavo
+}  // namespace zentavo::archivio
