@@ -88,37 +88,48 @@ std::vector<TCoordComune> LeggeDatabaseComuni(const std::filesystem::path &carte
         throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "La tabella ha " + std::to_string(quanti) +
                                                      " comuni ma il database ne contiene " + std::to_string(n));
 
-    const std::vector<uint8_t> dati = LeggeFileIntero(fileDati, kByteDatiPerComune * kMaxComuni);
     const std::size_t N = static_cast<std::size_t>(n);
-    // Exactly 780·N bytes: a longer file means the two files do not belong
-    // together (for instance an index from another edition), and its columns
-    // would not start where N says.
-    if (dati.size() != kByteDatiPerComune * N)
-        ErroreFormato(fileDati, std::to_string(dati.size()) + " byte invece di " +
-                                    std::to_string(kByteDatiPerComune * N) + " per " + std::to_string(n) + " comuni");
-
-    // Start of each column in "CoorCom.dat": they follow one another, each N
-    // elements long.
-    const uint8_t *colNome = dati.data();
-    const uint8_t *colLon = colNome + 256 * N;
-    const uint8_t *colLat = colLon + 4 * N;
-    const uint8_t *colReg = colLat + 4 * N;
-    const uint8_t *colProv = colReg + 256 * N;
-    const uint8_t *colAlt = colProv + 256 * N;
-
     std::vector<TCoordComune> comuni(static_cast<std::size_t>(quanti));
     for (std::size_t i = 0; i < comuni.size(); ++i) {
-        TCoordComune &c = comuni[i];
         const uint8_t *voce = indice.data() + kByteIntestazioneIndice + kByteIndicePerComune * i;
-        c.Id_sf_COM = LeggeInt32(voce);
-        c.Id_sf_PROV = LeggeInt32(voce + 4);
-        c.Id_sf_REG = LeggeInt32(voce + 8);
-        std::memcpy(c.Nome, colNome + 256 * i, 256);
-        std::memcpy(ByteCampo(c, offsetof(TCoordComune, Lon)), colLon + 4 * i, 4);
-        std::memcpy(ByteCampo(c, offsetof(TCoordComune, Lat)), colLat + 4 * i, 4);
-        std::memcpy(c.Reg, colReg + 256 * i, 256);
-        std::memcpy(c.Prov, colProv + 256 * i, 256);
-        std::memcpy(ByteCampo(c, offsetof(TCoordComune, Alt)), colAlt + 4 * i, 4);
+        comuni[i].Id_sf_COM = LeggeInt32(voce);
+        comuni[i].Id_sf_PROV = LeggeInt32(voce + 4);
+        comuni[i].Id_sf_REG = LeggeInt32(voce + 8);
+    }
+    // The data file is read a slice at a time, column after column, straight
+    // into the records: a whole copy of it beside the table would double the
+    // memory a lookup touches.
+    try {
+        file::FileInLettura lettore(fileDati);
+        // Exactly 780·N bytes: a longer file means the two files do not
+        // belong together (for instance an index from another edition), and
+        // its columns would not start where N says.
+        if (lettore.Dimensione() != kByteDatiPerComune * N)
+            ErroreFormato(fileDati, std::to_string(lettore.Dimensione()) + " byte invece di " +
+                                        std::to_string(kByteDatiPerComune * N) + " per " + std::to_string(n) +
+                                        " comuni");
+        struct Colonna {
+            std::size_t posizione, larghezza;  // in the record
+        };
+        constexpr Colonna kColonne[] = {{offsetof(TCoordComune, Nome), 256}, {offsetof(TCoordComune, Lon), 4},
+                                        {offsetof(TCoordComune, Lat), 4},    {offsetof(TCoordComune, Reg), 256},
+                                        {offsetof(TCoordComune, Prov), 256}, {offsetof(TCoordComune, Alt), 4}};
+        constexpr std::size_t kPerFetta = 256;
+        std::vector<uint8_t> fetta(kPerFetta * 256);
+        for (const Colonna &colonna : kColonne)
+            for (std::size_t primo = 0; primo < N; primo += kPerFetta) {
+                const std::size_t quanti = std::min(kPerFetta, N - primo);
+                const std::size_t byte = quanti * colonna.larghezza;
+                if (lettore.Legge(fetta.data(), byte) != byte)
+                    ErroreFormato(fileDati, "finisce prima dei suoi " + std::to_string(n) + " comuni");
+                // Entries beyond the records asked for are read and dropped:
+                // the next column starts after all N.
+                for (std::size_t k = 0; k < quanti && primo + k < comuni.size(); ++k)
+                    std::memcpy(ByteCampo(comuni[primo + k], colonna.posizione), fetta.data() + k * colonna.larghezza,
+                                colonna.larghezza);
+            }
+    } catch (const file::ErroreFile &e) {
+        throw ErroreZentavo(ZENTAVO_ERR_FILE, e.what());
     }
     return comuni;
 }
