@@ -32,6 +32,9 @@ protected:
         return codice;
     }
 
+    // A copy: the test macros would bind a reference to the packed field.
+    float Altitudine() const { return rec_.alt; }
+
     bool RecordIntatto() const
     {
         TGIS_DatiOut atteso;
@@ -80,7 +83,7 @@ TEST_F(ModuloDialogo, UnModuloCheArrivaDopoUnFallimentoVieneCaricatoAllaChiamata
     EXPECT_EQ(Apri(), ZENTAVO_ERR_MODULO_DIALOGO);
     fs::copy_file(MODULO_PROVA, Modulo());
     EXPECT_EQ(Apri(0, 75), ZENTAVO_OK) << messaggio_;
-    EXPECT_EQ(rec_.alt, 75.0f);
+    EXPECT_EQ(Altitudine(), 75.0f);
 }
 
 TEST_F(ModuloDialogo, LEsitoDelModuloArrivaAllOspite)
@@ -93,7 +96,7 @@ TEST_F(ModuloDialogo, LEsitoDelModuloArrivaAllOspite)
     // Success clears the thread's error.
     EXPECT_EQ(Apri(0, 50), ZENTAVO_OK);
     EXPECT_EQ(messaggio_, "");
-    EXPECT_EQ(rec_.alt, 50.0f);
+    EXPECT_EQ(Altitudine(), 50.0f);
 }
 
 TEST_F(ModuloDialogo, SenzaRecordNonSiCaricaNulla)
