@@ -8,11 +8,11 @@ namespace fs = std::filesystem;
 int ComandoPuntiSismici(const ArgomentiPuntiSismici &a, std::ostream &uscita)
 {
     Calcolatore calcolatore(a.cartella);
-    const fs::path file = a.uscita.empty() ? a.cartella / kNomePuntiSismici : a.uscita;
-    ScrivePuntiSismici(calcolatore.Griglia(), file);
+    const fs::path file = a.uscita.empty() ? a.cartella / punti_sismici::kNomePuntiSismici : a.uscita;
+    punti_sismici::ScrivePuntiSismici(calcolatore.Griglia(), file);
     uscita << "Scritto " << archivio::TestoPercorso(file) << " (" << kPuntiGriglia * kNumTR << " righe di dati)\n";
     if (!a.tabella.empty()) {
-        ScriveTabellaGriglia(calcolatore.Griglia(), a.tabella);
+        punti_sismici::ScriveTabellaGriglia(calcolatore.Griglia(), a.tabella);
         uscita << "Scritto " << archivio::TestoPercorso(a.tabella) << " (foglio \"Griglia NTC 2008\", " << kPuntiGriglia * kNumTR
                << " righe di dati)\n";
     }

@@ -16,7 +16,7 @@ int ComandoRelazione(const ArgomentiRelazione &a, std::ostream &uscita)
     if (a.pdf.empty()) throw ErroreZentavo(ZENTAVO_ERR_FILE, "Indicare il file della relazione con --pdf");
     const DatiSpettro d = DatiSpettroDaTesto(a.suolo, a.topografia, a.spettro);
     const SitoCalcolato s = CalcolaSitoComando(a.sito);
-    grafico::DatiRelazione r;
+    grafico_spettri::DatiRelazione r;
     r.comune = QString::fromStdString(s.dati.comune);
     r.provincia = QString::fromStdString(s.provincia);
     r.lonWgs84 = s.wgs84.lon;
@@ -30,7 +30,7 @@ int ComandoRelazione(const ArgomentiRelazione &a, std::ostream &uscita)
     r.spettro = d;
     ApplicazioneGrafica applicazione;
     try {
-        grafico::ScriveRelazionePdf(a.pdf, r);
+        grafico_spettri::ScriveRelazionePdf(a.pdf, r);
     } catch (const ErroreZentavo &) {
         throw;
     } catch (const std::runtime_error &e) {

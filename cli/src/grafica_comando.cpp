@@ -42,10 +42,10 @@ QString TitoloGraficoSpettri(const SitoCalcolato &s, const DatiSpettro &d)
         .arg(d.smorzamento, 0, 'g', 3);
 }
 
-void SalvaGraficoComando(const std::filesystem::path &percorso, const grafico::DatiGrafico &dati)
+void SalvaGraficoComando(const std::filesystem::path &percorso, const grafico_spettri::DatiGrafico &dati)
 {
     try {
-        grafico::SalvaGrafico(percorso, dati);
+        grafico_spettri::SalvaGrafico(percorso, dati);
     } catch (const std::runtime_error &e) {
         throw ErroreZentavo(ZENTAVO_ERR_FILE, e.what());
     }
@@ -55,7 +55,7 @@ void ScriveGraficoSpettriComando(const std::filesystem::path &file, const SitoCa
                                  const TabellaSpettri &t, const std::vector<double> &periodi)
 {
     ApplicazioneGrafica applicazione;
-    SalvaGraficoComando(file, grafico::GraficoSpettriSito(t.spettri, TipoSpettro::ElasticoOrizzontale, periodi,
+    SalvaGraficoComando(file, grafico_spettri::GraficoSpettriSito(t.spettri, TipoSpettro::ElasticoOrizzontale, periodi,
                                                           TitoloGraficoSpettri(sito, t.dati)));
 }
 

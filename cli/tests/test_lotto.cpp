@@ -305,9 +305,9 @@ TEST(PuntiSismici, TwoColumnBlocksWithTheirHeaders)
 {
     const prova::CartellaTemporanea lavoro("punti_sismici");
     Calcolatore calcolatore(prova::InstallazioneDimostrativa());
-    const fs::path file = lavoro.percorso() / kNomePuntiSismici;
+    const fs::path file = lavoro.percorso() / punti_sismici::kNomePuntiSismici;
     std::ofstream(file) << "previous workbook";  // overwritten without asking
-    ScrivePuntiSismici(calcolatore.Griglia(), file);
+    punti_sismici::ScrivePuntiSismici(calcolatore.Griglia(), file);
     ApreShape(prova::InstallazioneDimostrativa() / "Shape/Griglia/Griglia.shp");  // registers GDAL's drivers
 
     const std::string foglio = LeggeDalloZip(file, "xl/worksheets/sheet1.xml");
@@ -367,7 +367,7 @@ TEST(PuntiSismici, OneTableFormWithUnitsAndTheReturnPeriodAsANumber)
     const prova::CartellaTemporanea lavoro("tabella_griglia");
     Calcolatore calcolatore(prova::InstallazioneDimostrativa());
     const fs::path file = lavoro.percorso() / "griglia.xlsx";
-    ScriveTabellaGriglia(calcolatore.Griglia(), file);
+    punti_sismici::ScriveTabellaGriglia(calcolatore.Griglia(), file);
     ApreShape(prova::InstallazioneDimostrativa() / "Shape/Griglia/Griglia.shp");  // registers GDAL's drivers
 
     EXPECT_NE(LeggeDalloZip(file, "xl/workbook.xml").find("name=\"Griglia NTC 2008\""), std::string::npos);

@@ -43,7 +43,7 @@ class QLabel;
 class QToolBar;
 class QWebEnginePage;
 
-namespace zentavo {
+namespace zentavo::rapporto {
 struct DatiRapporto;
 }
 
@@ -175,7 +175,7 @@ public:
     void AggiornaCoordinate(bool conAltitudine, double lon, double lat);
     int ScriveRisultati(double lonED50, double latED50);
     // The "Spettri" view for the site just reported (ag in g), or empty.
-    void MostraSpettri(TGIS_DatiOut rec, const DatiRapporto &dati);
+    void MostraSpettri(TGIS_DatiOut rec, const rapporto::DatiRapporto &dati);
     void ImpostaDatiOpera();
     void ToolButton6Click();   // hide the report
     void ToolButton10Click();  // save it

@@ -165,7 +165,7 @@ void TFMapMain::ToolButton19Click() {
 }
 
 void TFMapMain::EsportaPuntiSismici() {
-    ScrivePuntiSismici(MotoreGIS.GrigliaGeoDati, MotoreGIS.CartellaDll + kNomePuntiSismici);
+    punti_sismici::ScrivePuntiSismici(MotoreGIS.GrigliaGeoDati, MotoreGIS.CartellaDll + punti_sismici::kNomePuntiSismici);
 }
 
 void TFMapMain::ToolButton10Click() { SalvaRisultati(this, RigheRisultati(), *scelte_); }

@@ -101,16 +101,16 @@ int TFMapMain::ScriveRisultati(double lonED50, double latED50) {
     perRapporto.NumVert = maglia.numVert;
     for (int k = 0; k < kSlotMaglia; ++k) perRapporto.NumPunti[k] = maglia.id[k];
     CopiaParametriInG(DatiZS_SL, perRapporto);
-    const DatiRapporto dati{sCom.toStdString(), AltitudineDelCampo(colonnaSito->NxTextItem7), {lon, lat}};
+    const rapporto::DatiRapporto dati{sCom.toStdString(), AltitudineDelCampo(colonnaSito->NxTextItem7), {lon, lat}};
     QStringList righe;
-    for (const std::string &riga : RigheRapporto(perRapporto, dati)) righe << QString::fromStdString(riga);
+    for (const std::string &riga : rapporto::RigheRapporto(perRapporto, dati)) righe << QString::fromStdString(riga);
     Panel3->LR_Dati->setPlainText(righe.join(QLatin1Char('\n')));
     MostraSpettri(perRapporto, dati);
     return maglia.numVert;
 }
 
-void TFMapMain::MostraSpettri(TGIS_DatiOut rec, const DatiRapporto &dati) {
-    if (!SitoCalcolabile(rec, dati.sito)) {
+void TFMapMain::MostraSpettri(TGIS_DatiOut rec, const rapporto::DatiRapporto &dati) {
+    if (!rapporto::SitoCalcolabile(rec, dati.sito)) {
         Panel3->Spettri->Svuota();
         return;
     }
@@ -119,7 +119,7 @@ void TFMapMain::MostraSpettri(TGIS_DatiOut rec, const DatiRapporto &dati) {
         rec.LonPunti[k] = record0.Lon[k];
         rec.LatPunti[k] = record0.Lat[k];
     }
-    grafico::DatiRelazione sito;
+    grafico_spettri::DatiRelazione sito;
     sito.comune = QString::fromStdString(dati.comune);
     sito.lonWgs84 = LeggeNumeroCampo(colonnaSito->Edit1);
     sito.latWgs84 = LeggeNumeroCampo(colonnaSito->Edit2);

@@ -22,11 +22,11 @@ GraficoSpettriVista::GraficoSpettriVista(QWidget *genitore) : QWidget(genitore)
     setMinimumSize(160, 120);
 }
 
-void GraficoSpettriVista::ImpostaDati(grafico::DatiGrafico dati)
+void GraficoSpettriVista::ImpostaDati(grafico_spettri::DatiGrafico dati)
 {
     dati_ = std::move(dati);
     QStringList descrizione;
-    for (const grafico::Curva &c : dati_.curve) descrizione << c.etichetta;
+    for (const grafico_spettri::Curva &c : dati_.curve) descrizione << c.etichetta;
     setAccessibleDescription(QStringLiteral("Spettri: ") + descrizione.join(QStringLiteral(", ")));
     update();
 }
@@ -39,7 +39,7 @@ void GraficoSpettriVista::paintEvent(QPaintEvent *)
         p.drawText(rect(), Qt::AlignCenter, QStringLiteral("Nessun sito calcolato"));
         return;
     }
-    grafico::DisegnaGrafico(p, QRectF(rect()), dati_);
+    grafico_spettri::DisegnaGrafico(p, QRectF(rect()), dati_);
 }
 
 namespace {
@@ -127,7 +127,7 @@ DatiSpettro VistaSpettri::Scelte() const
     return d;
 }
 
-void VistaSpettri::MostraSito(const grafico::DatiRelazione &sito, std::shared_ptr<ScelteUtente> scelte)
+void VistaSpettri::MostraSito(const grafico_spettri::DatiRelazione &sito, std::shared_ptr<ScelteUtente> scelte)
 {
     sito_ = sito;
     scelte_ = std::move(scelte);
@@ -158,7 +158,7 @@ void VistaSpettri::Aggiorna()
     }
     const SpettriSito &spettri = std::get<SpettriSito>(esito);
     const auto periodi = std::get<std::vector<double>>(PeriodiSpettro(0.01, 4.0));
-    grafico::DatiGrafico dati = grafico::GraficoSpettriSito(spettri, TipoSpettro::ElasticoOrizzontale, periodi);
+    grafico_spettri::DatiGrafico dati = grafico_spettri::GraficoSpettriSito(spettri, TipoSpettro::ElasticoOrizzontale, periodi);
     // The panel's chart is small: the legend names the states only, and
     // their return periods go to the tooltip.
     QStringList periodiRitorno;
@@ -169,9 +169,9 @@ void VistaSpettri::Aggiorna()
     Grafico->setToolTip(periodiRitorno.join(QLatin1Char('\n')));
     if (d.q > 1) {
         // The design spectra of the ultimate limit states, dashed in their state's colour.
-        const grafico::DatiGrafico progetto = grafico::GraficoSpettriSito(spettri, TipoSpettro::ProgettoOrizzontale, periodi);
+        const grafico_spettri::DatiGrafico progetto = grafico_spettri::GraficoSpettriSito(spettri, TipoSpettro::ProgettoOrizzontale, periodi);
         for (std::size_t i = 2; i < progetto.curve.size(); ++i) {
-            grafico::Curva c = progetto.curve[i];
+            grafico_spettri::Curva c = progetto.curve[i];
             c.etichetta = QStringLiteral("Sd %1").arg(QLatin1String(spettri[i].nome));
             c.tratteggiata = true;
             dati.curve.push_back(std::move(c));
@@ -190,10 +190,10 @@ void VistaSpettri::ScriveRelazione()
     richiesta.suffissi = {QStringLiteral("pdf")};
     const auto scelta = scelte_->ScegliFileDaSalvare(this, richiesta);
     if (!scelta) return;
-    grafico::DatiRelazione dati = *sito_;
+    grafico_spettri::DatiRelazione dati = *sito_;
     dati.spettro = Scelte();
     try {
-        grafico::ScriveRelazionePdf(scelta->percorso.toStdString(), dati);
+        grafico_spettri::ScriveRelazionePdf(scelta->percorso.toStdString(), dati);
     } catch (const std::exception &e) {
         scelte_->Messaggio(this, QString::fromUtf8(e.what()));
     }

@@ -25,14 +25,14 @@ class ScelteUtente;
 class GraficoSpettriVista : public QWidget {
 public:
     explicit GraficoSpettriVista(QWidget *genitore);
-    void ImpostaDati(grafico::DatiGrafico dati);
-    const grafico::DatiGrafico &Dati() const { return dati_; }
+    void ImpostaDati(grafico_spettri::DatiGrafico dati);
+    const grafico_spettri::DatiGrafico &Dati() const { return dati_; }
 
 protected:
     void paintEvent(QPaintEvent *evento) override;
 
 private:
-    grafico::DatiGrafico dati_;
+    grafico_spettri::DatiGrafico dati_;
 };
 
 class VistaSpettri : public QWidget {
@@ -43,7 +43,7 @@ public:
 
     // The site whose spectra to show (its record with ag in g), or none;
     // `scelte` asks for the report's file and shows its errors.
-    void MostraSito(const grafico::DatiRelazione &sito, std::shared_ptr<ScelteUtente> scelte);
+    void MostraSito(const grafico_spettri::DatiRelazione &sito, std::shared_ptr<ScelteUtente> scelte);
     void Svuota();
 
     // The choices as the engine takes them.
@@ -64,7 +64,7 @@ public slots:
 private:
     void Aggiorna();
 
-    std::optional<grafico::DatiRelazione> sito_;
+    std::optional<grafico_spettri::DatiRelazione> sito_;
     std::shared_ptr<ScelteUtente> scelte_;
 };
 

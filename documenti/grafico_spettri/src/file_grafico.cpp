@@ -11,7 +11,7 @@
 #include "zentavo/file/file_atomico.hpp"
 #include "zentavo/grafico_spettri/grafico_spettri.hpp"
 
-namespace zentavo::grafico {
+namespace zentavo::grafico_spettri {
 
 void SalvaGrafico(const std::filesystem::path &percorso, const DatiGrafico &dati, int larghezza, int altezza)
 {
@@ -44,4 +44,4 @@ void SalvaGrafico(const std::filesystem::path &percorso, const DatiGrafico &dati
     file::ScriveFileAtomico(percorso, std::string_view(contenuto.constData(), static_cast<std::size_t>(contenuto.size())));
 }
 
-}  // namespace zentavo::grafico
+}  // namespace zentavo::grafico_spettri

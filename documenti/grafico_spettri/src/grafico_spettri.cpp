@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace zentavo::grafico {
+namespace zentavo::grafico_spettri {
 namespace {
 
 struct Asse {
@@ -201,4 +201,4 @@ void DisegnaGrafico(QPainter &p, const QRectF &area, const DatiGrafico &dati)
     p.restore();
 }
 
-}  // namespace zentavo::grafico
+}  // namespace zentavo::grafico_spettri

@@ -21,7 +21,7 @@
 #include "zentavo/engine/stati_limite.hpp"
 #include "zentavo/versione.hpp"
 
-namespace zentavo::grafico {
+namespace zentavo::grafico_spettri {
 namespace {
 
 constexpr double kMargine = 16;  // mm
@@ -262,4 +262,4 @@ void ScriveRelazionePdf(const std::filesystem::path &percorso, const DatiRelazio
     file::ScriveFileAtomico(percorso, std::string_view(contenuto.constData(), static_cast<std::size_t>(contenuto.size())));
 }
 
-}  // namespace zentavo::grafico
+}  // namespace zentavo::grafico_spettri

@@ -8,7 +8,7 @@
 #include "zentavo/engine/errore.hpp"
 #include "zentavo/zentavo_dll.h"
 
-namespace zentavo {
+namespace zentavo::punti_sismici {
 namespace {
 
 // The workbook into `file`, a file of this call's own; `percorso` is the
@@ -78,4 +78,4 @@ void ScriveCartellaXlsx(const std::filesystem::path &percorso, const std::functi
     }
 }
 
-}  // namespace zentavo
+}  // namespace zentavo::punti_sismici

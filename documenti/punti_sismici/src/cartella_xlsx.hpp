@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-namespace zentavo {
+namespace zentavo::punti_sismici {
 
 // Throws ErroreZentavo (ZENTAVO_ERR_FILE) naming `cosa` unless `e` is success.
 void Verifica(lxw_error e, const std::string &cosa);
@@ -24,4 +24,4 @@ lxw_worksheet *NuovoFoglio(lxw_workbook *wb, const char *nome);
 // a previous file intact. Throws ErroreZentavo.
 void ScriveCartellaXlsx(const std::filesystem::path &percorso, const std::function<void(lxw_workbook *)> &riempie);
 
-}  // namespace zentavo
+}  // namespace zentavo::punti_sismici

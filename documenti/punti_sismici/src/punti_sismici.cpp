@@ -15,7 +15,7 @@
 #include "zentavo/engine/errore.hpp"
 #include "zentavo/zentavo_dll.h"
 
-namespace zentavo {
+namespace zentavo::punti_sismici {
 namespace {
 
 constexpr int kRighePerPunto = kNumTR;
@@ -99,4 +99,4 @@ void ScrivePuntiSismici(const TGrigliaGeoDati &griglia, const std::filesystem::p
     ScriveCartellaXlsx(percorso, [&](lxw_workbook *wb) { RiempiePuntiSismici(wb, griglia); });
 }
 
-}  // namespace zentavo
+}  // namespace zentavo::punti_sismici

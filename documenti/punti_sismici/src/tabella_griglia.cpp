@@ -11,7 +11,7 @@
 #include "zentavo/engine/stati_limite.hpp"
 #include "zentavo/punti_sismici/punti_sismici.hpp"
 
-namespace zentavo {
+namespace zentavo::punti_sismici {
 namespace {
 
 constexpr const char *kNomeFoglio = "Griglia NTC 2008";
@@ -57,4 +57,4 @@ void ScriveTabellaGriglia(const TGrigliaGeoDati &griglia, const std::filesystem:
     ScriveCartellaXlsx(percorso, [&](lxw_workbook *wb) { RiempieTabella(wb, griglia); });
 }
 
-}  // namespace zentavo
+}  // namespace zentavo::punti_sismici

@@ -9,7 +9,7 @@
 #include "zentavo/engine/isole.hpp"
 #include "zentavo/testo/numeri_testo.hpp"
 
-namespace zentavo {
+namespace zentavo::rapporto {
 namespace {
 
 using testo::FormatoFisso;
@@ -63,4 +63,4 @@ std::vector<std::string> RigheRapporto(const TGIS_DatiOut &rec, const DatiRappor
     return righe;
 }
 
-}  // namespace zentavo
+}  // namespace zentavo::rapporto

@@ -32,7 +32,7 @@ struct Sito {
     bool ed50 = false;         // false: WGS84, converted before the calculation
 };
 
-using CoordED50 = PuntoED50;
+using CoordED50 = rapporto::PuntoED50;
 // Throws ErroreZentavo(ZENTAVO_ERR_COORDINATE) unless both are finite and
 // within ±180° (longitude) and ±90° (latitude).
 void VerificaCoordinate(float lon, float lat);

@@ -33,8 +33,8 @@ private:
 // "Spettri elastici orizzontali - Roma (suolo C, T2, ξ = 5 %)".
 QString TitoloGraficoSpettri(const SitoCalcolato &s, const DatiSpettro &d);
 
-// grafico::SalvaGrafico, its failures as ErroreZentavo(ZENTAVO_ERR_FILE).
-void SalvaGraficoComando(const std::filesystem::path &percorso, const grafico::DatiGrafico &dati);
+// grafico_spettri::SalvaGrafico, its failures as ErroreZentavo(ZENTAVO_ERR_FILE).
+void SalvaGraficoComando(const std::filesystem::path &percorso, const grafico_spettri::DatiGrafico &dati);
 
 // `zentavo spettri --grafico`: the horizontal elastic spectra of `t` at
 // `periodi`, titled for the site, into `file` (PNG or SVG).

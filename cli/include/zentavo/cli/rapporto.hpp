@@ -17,9 +17,12 @@ namespace zentavo::cli {
 
 // The report's lines live with the dialog's report; the command prints the
 // same lines.
-using zentavo::DatiRapporto;
-using zentavo::RigheRapporto;
-using zentavo::SitoCalcolabile;
+using rapporto::DatiRapporto;
+using rapporto::kRigaSitoNonValido;
+using rapporto::kStatiRapporto;
+using rapporto::RigheRapporto;
+using rapporto::SitoCalcolabile;
+using rapporto::StatoLimiteRapporto;
 
 // What the machine formats say of a site for which the dialog's report would
 // show only its warning line: they refuse it rather than present its numbers

@@ -24,9 +24,9 @@ struct ArgomentiSito {
 };
 
 struct SitoTrovato {
-    DatiRapporto dati;           // municipality, altitude, ED50 point
+    rapporto::DatiRapporto dati;           // municipality, altitude, ED50 point
     std::string provincia;       // of the municipality; empty for typed coordinates
-    PuntoED50 wgs84;             // the site in WGS84 (converted back when typed in ED50)
+    rapporto::PuntoED50 wgs84;             // the site in WGS84 (converted back when typed in ED50)
     Sito ingresso;               // the site as given (the municipality's point in WGS84)
 };
 

@@ -14,7 +14,7 @@
 
 #include "zentavo/engine/spettri_sito.hpp"
 
-namespace zentavo::grafico {
+namespace zentavo::grafico_spettri {
 
 struct Curva {
     QString etichetta;             // legend text
@@ -51,4 +51,4 @@ void DisegnaGrafico(QPainter &p, const QRectF &area, const DatiGrafico &dati);
 void SalvaGrafico(const std::filesystem::path &percorso, const DatiGrafico &dati, int larghezza = 1200,
                   int altezza = 800);
 
-}  // namespace zentavo::grafico
+}  // namespace zentavo::grafico_spettri

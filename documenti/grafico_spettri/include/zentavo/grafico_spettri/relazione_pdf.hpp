@@ -16,7 +16,7 @@
 class QPainter;
 class QRectF;
 
-namespace zentavo::grafico {
+namespace zentavo::grafico_spettri {
 
 struct DatiRelazione {
     QString comune, provincia;        // empty when the site was typed as coordinates
@@ -37,4 +37,4 @@ void DisegnaRelazione(QPainter &p, const QRectF &pagina, double puntiPerMm, cons
 // (Italian message) on failure. Needs a QGuiApplication.
 void ScriveRelazionePdf(const std::filesystem::path &percorso, const DatiRelazione &d);
 
-}  // namespace zentavo::grafico
+}  // namespace zentavo::grafico_spettri

@@ -10,7 +10,7 @@
 
 #include "zentavo/engine/griglia.hpp"
 
-namespace zentavo {
+namespace zentavo::punti_sismici {
 
 inline constexpr const char *kNomePuntiSismici = "PuntiSismici.xls";
 
@@ -26,4 +26,4 @@ void ScrivePuntiSismici(const TGrigliaGeoDati &griglia, const std::filesystem::p
 // and filterable. Written the same safe way as ScrivePuntiSismici.
 void ScriveTabellaGriglia(const TGrigliaGeoDati &griglia, const std::filesystem::path &percorso);
 
-}  // namespace zentavo
+}  // namespace zentavo::punti_sismici

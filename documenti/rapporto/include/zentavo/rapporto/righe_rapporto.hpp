@@ -11,7 +11,7 @@
 
 #include "zentavo/gis_tipi.h"
 
-namespace zentavo {
+namespace zentavo::rapporto {
 
 struct PuntoED50 {
     float lon, lat;  // decimal degrees
@@ -46,4 +46,4 @@ inline constexpr const char *kRigaSitoNonValido = "ATTENZIONE COORDINATE DEL SIT
 // unknown altitude prints as "n.d." in the number's place.
 std::vector<std::string> RigheRapporto(const TGIS_DatiOut &rec, const DatiRapporto &dati);
 
-}  // namespace zentavo
+}  // namespace zentavo::rapporto
