@@ -121,10 +121,14 @@ void ScriveConfiniComuni(const fs::path &percorso, const std::vector<FormaConfin
 
 std::vector<int64_t> FormeCheContengono(const fs::path &percorso, double lon, double lat)
 {
+    // A pipe or a folder is refused before opening: opening a pipe would wait
+    // for a writer.
     std::error_code e;
-    const std::uintmax_t dimensione = fs::file_size(percorso, e);
-    std::ifstream file(percorso, std::ios::binary);
-    if (e || !fs::is_regular_file(percorso) || !file)
+    const bool regolare = fs::is_regular_file(percorso, e);
+    const std::uintmax_t dimensione = regolare ? fs::file_size(percorso, e) : 0;
+    std::ifstream file;
+    if (regolare && !e) file.open(percorso, std::ios::binary);
+    if (!file.is_open())
         throw ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile aprire il file dei confini \"" + TestoPercorso(percorso) + "\"");
     if (dimensione < kIntestazione) FormatoNonValido(percorso, "troppo corto");
     const std::vector<uint8_t> intestazione = LeggeTratto(file, percorso, 0, kIntestazione);

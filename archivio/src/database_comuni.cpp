@@ -1,6 +1,6 @@
-// Departure from the plain sequential read of the original design: both files
-// are read whole and their sizes must equal exactly what the declared count
-// gives (8 + 12·N and 780·N bytes) before any record is produced, so a
+// Departure from the plain sequential read of the original design: the sizes
+// of both files must equal exactly what the declared count gives (8 + 12·N
+// and 780·N bytes) before any record is produced, so a
 // truncated, overlong or lying file fails cleanly instead of leaving a
 // half-filled table or columns read from the wrong place. Columns are always
 // located from the file's own N, so a caller asking for fewer records than N
@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
-#include <fstream>
 #include <limits>
 #include <string>
 
@@ -69,45 +68,71 @@ int32_t NumeroDichiarato(const std::vector<uint8_t> &indice, const std::filesyst
 
 std::uintmax_t MassimoIndice() { return kByteIntestazioneIndice + kByteIndicePerComune * kMaxComuni; }
 
+// "CoorCom2.dat", read whole, with its checked N.
+struct IndiceComuni {
+    std::vector<uint8_t> byte;
+    std::size_t N;
+
+    // Id_sf_COM, Id_sf_PROV or Id_sf_REG (campo 0, 1, 2) of record `i`.
+    int32_t Campo(std::size_t i, std::size_t campo) const
+    {
+        return LeggeInt32(byte.data() + kByteIntestazioneIndice + kByteIndicePerComune * i + 4 * campo);
+    }
+};
+
+IndiceComuni LeggeIndice(const std::filesystem::path &cartella)
+{
+    const auto file = cartella / kNomeFileIndiceComuni;
+    IndiceComuni indice{LeggeFileIntero(file, MassimoIndice()), 0};
+    indice.N = static_cast<std::size_t>(NumeroDichiarato(indice.byte, file));
+    return indice;
+}
+
+// "CoorCom.dat" must be exactly 780·N bytes: a longer file means the two
+// files do not belong together (for instance an index from another edition),
+// and its columns would not start where N says.
+void VerificaDimensioneDati(const file::FileInLettura &dati, const std::filesystem::path &file, std::size_t N)
+{
+    if (dati.Dimensione() != kByteDatiPerComune * N)
+        ErroreFormato(file, std::to_string(dati.Dimensione()) + " byte invece di " +
+                                std::to_string(kByteDatiPerComune * N) + " per " + std::to_string(N) + " comuni");
+}
+
+// The next `quanti` bytes of the data file, which was long enough when opened.
+void LeggeDati(file::FileInLettura &dati, const std::filesystem::path &file, uint8_t *dove, std::size_t quanti)
+{
+    if (dati.Legge(dove, quanti) != quanti) ErroreFormato(file, "finisce prima dei suoi comuni");
+}
+
 }  // namespace
 
 int32_t LeggeNumeroComuni(const std::filesystem::path &cartella)
 {
-    const auto file = cartella / kNomeFileIndiceComuni;
-    return NumeroDichiarato(LeggeFileIntero(file, MassimoIndice()), file);
+    return static_cast<int32_t>(LeggeIndice(cartella).N);
 }
 
 std::vector<TCoordComune> LeggeDatabaseComuni(const std::filesystem::path &cartella, int64_t quanti)
 {
-    const auto fileIndice = cartella / kNomeFileIndiceComuni;
-    const auto fileDati = cartella / kNomeFileDatiComuni;
-    const std::vector<uint8_t> indice = LeggeFileIntero(fileIndice, MassimoIndice());
-    const int32_t n = NumeroDichiarato(indice, fileIndice);
-    if (quanti < 0) quanti = n;
-    if (quanti > n)
+    const IndiceComuni indice = LeggeIndice(cartella);
+    const std::size_t N = indice.N;
+    if (quanti < 0) quanti = static_cast<int64_t>(N);
+    if (static_cast<uint64_t>(quanti) > N)
         throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "La tabella ha " + std::to_string(quanti) +
-                                                     " comuni ma il database ne contiene " + std::to_string(n));
+                                                     " comuni ma il database ne contiene " + std::to_string(N));
 
-    const std::size_t N = static_cast<std::size_t>(n);
     std::vector<TCoordComune> comuni(static_cast<std::size_t>(quanti));
     for (std::size_t i = 0; i < comuni.size(); ++i) {
-        const uint8_t *voce = indice.data() + kByteIntestazioneIndice + kByteIndicePerComune * i;
-        comuni[i].Id_sf_COM = LeggeInt32(voce);
-        comuni[i].Id_sf_PROV = LeggeInt32(voce + 4);
-        comuni[i].Id_sf_REG = LeggeInt32(voce + 8);
+        comuni[i].Id_sf_COM = indice.Campo(i, 0);
+        comuni[i].Id_sf_PROV = indice.Campo(i, 1);
+        comuni[i].Id_sf_REG = indice.Campo(i, 2);
     }
     // The data file is read a slice at a time, column after column, straight
     // into the records: a whole copy of it beside the table would double the
     // memory a lookup touches.
+    const auto fileDati = cartella / kNomeFileDatiComuni;
     try {
-        file::FileInLettura lettore(fileDati);
-        // Exactly 780·N bytes: a longer file means the two files do not
-        // belong together (for instance an index from another edition), and
-        // its columns would not start where N says.
-        if (lettore.Dimensione() != kByteDatiPerComune * N)
-            ErroreFormato(fileDati, std::to_string(lettore.Dimensione()) + " byte invece di " +
-                                        std::to_string(kByteDatiPerComune * N) + " per " + std::to_string(n) +
-                                        " comuni");
+        file::FileInLettura dati(fileDati);
+        VerificaDimensioneDati(dati, fileDati, N);
         struct Colonna {
             std::size_t posizione, larghezza;  // in the record
         };
@@ -118,13 +143,11 @@ std::vector<TCoordComune> LeggeDatabaseComuni(const std::filesystem::path &carte
         std::vector<uint8_t> fetta(kPerFetta * 256);
         for (const Colonna &colonna : kColonne)
             for (std::size_t primo = 0; primo < N; primo += kPerFetta) {
-                const std::size_t quanti = std::min(kPerFetta, N - primo);
-                const std::size_t byte = quanti * colonna.larghezza;
-                if (lettore.Legge(fetta.data(), byte) != byte)
-                    ErroreFormato(fileDati, "finisce prima dei suoi " + std::to_string(n) + " comuni");
+                const std::size_t quantiQui = std::min(kPerFetta, N - primo);
+                LeggeDati(dati, fileDati, fetta.data(), quantiQui * colonna.larghezza);
                 // Entries beyond the records asked for are read and dropped:
                 // the next column starts after all N.
-                for (std::size_t k = 0; k < quanti && primo + k < comuni.size(); ++k)
+                for (std::size_t k = 0; k < quantiQui && primo + k < comuni.size(); ++k)
                     std::memcpy(ByteCampo(comuni[primo + k], colonna.posizione), fetta.data() + k * colonna.larghezza,
                                 colonna.larghezza);
             }
@@ -137,31 +160,28 @@ std::vector<TCoordComune> LeggeDatabaseComuni(const std::filesystem::path &carte
 std::optional<std::array<uint8_t, 256>> NomePrimoComuneConForma(const std::filesystem::path &cartella,
                                                                  std::span<const int64_t> forme)
 {
-    const auto fileIndice = cartella / kNomeFileIndiceComuni;
-    const auto fileDati = cartella / kNomeFileDatiComuni;
-    const std::vector<uint8_t> indice = LeggeFileIntero(fileIndice, MassimoIndice());
-    const std::size_t N = static_cast<std::size_t>(NumeroDichiarato(indice, fileIndice));
-    std::error_code e;
-    const std::uintmax_t dimensione = std::filesystem::file_size(fileDati, e);
-    if (e)
-        throw ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile leggere il file \"" + TestoPercorso(fileDati) + "\": " +
-                                                  e.message());
-    if (dimensione != kByteDatiPerComune * N)
-        ErroreFormato(fileDati, std::to_string(dimensione) + " byte invece di " +
-                                    std::to_string(kByteDatiPerComune * N) + " per " + std::to_string(N) + " comuni");
+    const IndiceComuni indice = LeggeIndice(cartella);
+    std::size_t i = 0;
+    while (i < indice.N && std::find(forme.begin(), forme.end(), indice.Campo(i, 0)) == forme.end()) ++i;
 
-    for (std::size_t i = 0; i < N; ++i) {
-        const int64_t forma = LeggeInt32(indice.data() + kByteIntestazioneIndice + kByteIndicePerComune * i);
-        if (std::find(forme.begin(), forme.end(), forma) == forme.end()) continue;
-        // Nome is the first column: record i's name is at 256·i.
-        std::array<uint8_t, 256> nome{};
-        std::ifstream file(fileDati, std::ios::binary);
-        file.seekg(static_cast<std::streamoff>(256 * i));
-        if (!file.read(reinterpret_cast<char *>(nome.data()), static_cast<std::streamsize>(nome.size())))
-            throw ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile leggere il file \"" + TestoPercorso(fileDati) + "\"");
+    const auto fileDati = cartella / kNomeFileDatiComuni;
+    try {
+        file::FileInLettura dati(fileDati);
+        VerificaDimensioneDati(dati, fileDati, indice.N);
+        if (i == indice.N) return std::nullopt;
+        // Nome is the first column: record i's name follows the i before it.
+        std::vector<uint8_t> prima(std::min<std::size_t>(256 * i, std::size_t{1} << 16));
+        for (std::size_t resto = 256 * i; resto > 0;) {
+            const std::size_t quanti = std::min(resto, prima.size());
+            LeggeDati(dati, fileDati, prima.data(), quanti);
+            resto -= quanti;
+        }
+        std::array<uint8_t, 256> nome;
+        LeggeDati(dati, fileDati, nome.data(), nome.size());
         return nome;
+    } catch (const file::ErroreFile &e) {
+        throw ErroreZentavo(ZENTAVO_ERR_FILE, e.what());
     }
-    return std::nullopt;
 }
 
 void ScriveDatabaseComuni(const std::filesystem::path &cartella, std::span<const TCoordComune> comuni)

@@ -3,6 +3,7 @@
 // overlap), and files whose counts or offsets do not fit their size refused
 // with a message instead of read past their end.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
@@ -10,6 +11,7 @@
 
 #include "zentavo/prova/file_prova.hpp"
 #include "zentavo/prova/cartella_temporanea.hpp"
+#include "zentavo/prova/entro_tempo.hpp"
 #include "zentavo/archivio/confini_comuni.hpp"
 #include "zentavo/archivio/database_comuni.hpp"
 #include "zentavo/archivio/sigle_province.hpp"
@@ -97,14 +99,21 @@ TEST_F(ConfiniComuni, FileCheNonTornanoConLaDimensioneSonoRifiutati)
     EXPECT_TRUE(Rifiutato(std::vector<uint8_t>(buono.begin(), buono.end() - 1)));  // cut short
 }
 
-TEST_F(ConfiniComuni, UnFileMancanteEUnErroreDiFile)
+TEST_F(ConfiniComuni, UnFileMancanteOUnaFifoSonoUnErroreDiFileSenzaAttesa)
 {
-    try {
-        FormeCheContengono(File(), 1, 1);
-        FAIL();
-    } catch (const ErroreZentavo &e) {
-        EXPECT_EQ(e.codice(), ZENTAVO_ERR_FILE);
-    }
+    const auto ErroreDiFile = [&] {
+        try {
+            FormeCheContengono(File(), 1, 1);
+        } catch (const ErroreZentavo &e) {
+            return e.codice() == ZENTAVO_ERR_FILE;
+        }
+        return false;
+    };
+    EXPECT_TRUE(ErroreDiFile()) << "missing";
+    ASSERT_EQ(::mkfifo(File().c_str(), 0600), 0);
+    bool rifiutata = false;
+    prova::EntroTempo("FormeCheContengono", [&] { rifiutata = ErroreDiFile(); });
+    EXPECT_TRUE(rifiutata) << "a pipe";
 }
 
 TEST_F(ConfiniComuni, IlNomeEQuelloDelPrimoRecordConUnaDelleForme)

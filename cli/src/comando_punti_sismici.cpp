@@ -13,8 +13,8 @@ int ComandoPuntiSismici(const ArgomentiPuntiSismici &a, std::ostream &uscita)
     uscita << "Scritto " << archivio::TestoPercorso(file) << " (" << kPuntiGriglia * kNumTR << " righe di dati)\n";
     if (!a.tabella.empty()) {
         punti_sismici::ScriveTabellaGriglia(calcolatore.Griglia(), a.tabella);
-        uscita << "Scritto " << archivio::TestoPercorso(a.tabella) << " (foglio \"Griglia NTC 2008\", " << kPuntiGriglia * kNumTR
-               << " righe di dati)\n";
+        uscita << "Scritto " << archivio::TestoPercorso(a.tabella) << " (foglio \"Griglia NTC 2008\", "
+               << kPuntiGriglia * kNumTR << " righe di dati)\n";
     }
     return 0;
 }

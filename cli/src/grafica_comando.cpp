@@ -55,8 +55,9 @@ void ScriveGraficoSpettriComando(const std::filesystem::path &file, const SitoCa
                                  const TabellaSpettri &t, const std::vector<double> &periodi)
 {
     ApplicazioneGrafica applicazione;
+    const QString titolo = TitoloGraficoSpettri(sito, t.dati);
     SalvaGraficoComando(file, grafico_spettri::GraficoSpettriSito(t.spettri, TipoSpettro::ElasticoOrizzontale, periodi,
-                                                          TitoloGraficoSpettri(sito, t.dati)));
+                                                                  titolo));
 }
 
 }  // namespace zentavo::cli

@@ -32,9 +32,8 @@ inline constexpr std::size_t kByteDatiPerComune = 780;
 int32_t LeggeNumeroComuni(const std::filesystem::path &cartella);
 
 // The first `quanti` records of the database (all N when `quanti` is
-// negative). Both files are read whole and must be exactly 8 + 12·N and
-// 780·N bytes long; any other size, or asking for more than N records,
-// throws ZENTAVO_ERR_FORMATO.
+// negative). The files must be exactly 8 + 12·N and 780·N bytes long; any
+// other size, or asking for more than N records, throws ZENTAVO_ERR_FORMATO.
 std::vector<TCoordComune> LeggeDatabaseComuni(const std::filesystem::path &cartella, int64_t quanti = -1);
 
 // The name (256-byte short string) of the first record, in table order, whose

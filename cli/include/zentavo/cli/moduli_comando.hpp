@@ -3,7 +3,9 @@
 // that the commands that compute start without those libraries:
 //   zentavo_documenti.so     chart files, the PDF report, the workbooks
 //   zentavo_importazione.so  the install folder built from the data
-// Both are built from this tree with the program; they share its types.
+// Both are built from this tree with the program and share its types; each
+// exports one C function, ZentavoModuloDocumenti or ZentavoModuloImportazione,
+// that returns its table below.
 #pragma once
 
 #include <filesystem>
@@ -35,9 +37,3 @@ const ModuloDocumenti &Documenti();
 const ModuloImportazione &Importazione();
 
 }  // namespace zentavo::cli
-
-// Each module exports one of these, returning its table.
-extern "C" {
-using ZentavoModuloDocumentiFn = const zentavo::cli::ModuloDocumenti *(*)();
-using ZentavoModuloImportazioneFn = const zentavo::cli::ModuloImportazione *(*)();
-}
