@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
                     (void)TestoFloat(static_cast<float>(lon) + lat);
                 }
                 (void)lettore.Riga();
-            } catch (const zentavo::ErroreZentavo &) {
+            } catch (const zentavo::engine::ErroreZentavo &) {
             }
         }
     } catch (const std::exception &) {

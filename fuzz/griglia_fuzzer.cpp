@@ -29,25 +29,25 @@ using namespace zentavo;
 const std::vector<uint8_t> &ImmagineValida()
 {
     static const std::vector<uint8_t> immagine = [] {
-        static constexpr double kTR[kNumTR] = {30, 50, 72, 101, 140, 201, 475, 975, 2475};
-        std::vector<PuntoRiferimento> punti(kPuntiGriglia);
-        for (int k = 0; k < kPuntiGriglia; ++k) {
+        static constexpr double kTR[engine::kNumTR] = {30, 50, 72, 101, 140, 201, 475, 975, 2475};
+        std::vector<engine::PuntoRiferimento> punti(engine::kPuntiGriglia);
+        for (int k = 0; k < engine::kPuntiGriglia; ++k) {
             auto &p = punti[k];
             const double lon = 8.0 + 0.065 * (k / 101), lat = 41.5 + 0.05 * (k % 101);
             const double ag475 = 1.5 + 0.8 * std::sin(lon * 1.3) * std::cos(lat * 0.9);
             p.id = 1000 + k;
             p.lon = static_cast<float>(lon);
             p.lat = static_cast<float>(lat);
-            for (int t = 0; t < kNumTR; ++t) {
+            for (int t = 0; t < engine::kNumTR; ++t) {
                 const double rapporto = std::log(kTR[t] / 30.0) / std::log(2475.0 / 30.0);
                 p.ag[t] = static_cast<float>(ag475 * std::pow(kTR[t] / 475.0, 0.4));
                 p.Fo[t] = static_cast<float>(2.4 + 0.1 * std::cos(lon) + 0.1 * rapporto);
                 p.Tc[t] = static_cast<float>(0.25 + 0.1 * rapporto + 0.02 * std::sin(lat));
             }
         }
-        const auto griglia = CostruisceGriglia(punti);
+        const auto griglia = engine::CostruisceGriglia(punti);
         const auto *b = reinterpret_cast<const uint8_t *>(griglia.get());
-        return std::vector<uint8_t>(b, b + kDimensioneGeoDati);
+        return std::vector<uint8_t>(b, b + engine::kDimensioneGeoDati);
     }();
     return immagine;
 }
@@ -78,13 +78,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
         i += 5 + quanti;
     }
 
-    const auto percorso = fuzz::CartellaTemporanea() / kNomeFileGeoDati;
+    const auto percorso = fuzz::CartellaTemporanea() / engine::kNomeFileGeoDati;
     zentavo::prova::ScriveByte(percorso, std::span<const uint8_t>(immagine.data(), lunghezza));
 
     // Over 3 MB: allocated once, not on the stack of every run.
-    static auto motore = std::make_unique<TMotoreGIS>();
+    static auto motore = std::make_unique<engine::TMotoreGIS>();
     try {
-        LeggeGeoDati(percorso.string(), motore->GrigliaGeoDati);
+        engine::LeggeGeoDati(percorso.string(), motore->GrigliaGeoDati);
     } catch (const std::exception &) {
         return 0;
     }
@@ -99,8 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
         for (const uint8_t normativa : {uint8_t(0), uint8_t(5)}) {
             TGIS_DatiOut rec{};
             try {
-                CalcolaSito(*motore, normativa, sito[0], sito[1], 50, 2, rec);
-                (void)RisultatoFinito(rec);
+                engine::CalcolaSito(*motore, normativa, sito[0], sito[1], 50, 2, rec);
+                (void)engine::RisultatoFinito(rec);
             } catch (const std::exception &) {
             }
         }

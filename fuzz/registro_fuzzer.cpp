@@ -7,7 +7,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
 {
-    using namespace zentavo::ponte;
+    using namespace zentavo::bridge;
     try {
         const auto registro =
             FileRegistro::Analizza(std::string_view(reinterpret_cast<const char *>(dati), n));

@@ -7,7 +7,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
 {
-    using namespace zentavo::ponte;
+    using namespace zentavo::bridge;
     try {
         const auto righe = RigheRisposta(std::string_view(reinterpret_cast<const char *>(dati), n));
         for (const FormatoNumerico formato : {FormatoNumerico{'.', ','}, FormatoNumerico{',', '.'}}) {

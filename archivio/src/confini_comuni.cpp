@@ -42,7 +42,7 @@ T Legge(const uint8_t *p)
 
 [[noreturn]] void FormatoNonValido(const fs::path &percorso, const std::string &motivo)
 {
-    throw ErroreZentavo(ZENTAVO_ERR_FORMATO,
+    throw engine::ErroreZentavo(ZENTAVO_ERR_FORMATO,
                         "Il file dei confini \"" + TestoPercorso(percorso) + "\" non è valido: " + motivo);
 }
 
@@ -52,7 +52,7 @@ std::vector<uint8_t> LeggeTratto(std::ifstream &file, const fs::path &percorso, 
     std::vector<uint8_t> tratto(n);
     file.seekg(static_cast<std::streamoff>(posizione));
     if (!file.read(reinterpret_cast<char *>(tratto.data()), static_cast<std::streamsize>(n)))
-        throw ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile leggere il file dei confini \"" + TestoPercorso(percorso) + "\"");
+        throw engine::ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile leggere il file dei confini \"" + TestoPercorso(percorso) + "\"");
     return tratto;
 }
 
@@ -129,7 +129,7 @@ std::vector<int64_t> FormeCheContengono(const fs::path &percorso, double lon, do
     std::ifstream file;
     if (regolare && !e) file.open(percorso, std::ios::binary);
     if (!file.is_open())
-        throw ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile aprire il file dei confini \"" + TestoPercorso(percorso) + "\"");
+        throw engine::ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile aprire il file dei confini \"" + TestoPercorso(percorso) + "\"");
     if (dimensione < kIntestazione) FormatoNonValido(percorso, "troppo corto");
     const std::vector<uint8_t> intestazione = LeggeTratto(file, percorso, 0, kIntestazione);
     if (std::memcmp(intestazione.data(), kFirma.data(), kFirma.size()) != 0)

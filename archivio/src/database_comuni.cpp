@@ -45,7 +45,7 @@ const uint8_t *ByteCampo(const TCoordComune &c, std::size_t posizione)
 
 [[noreturn]] void ErroreFormato(const std::filesystem::path &file, const std::string &dettaglio)
 {
-    throw ErroreZentavo(ZENTAVO_ERR_FORMATO,
+    throw engine::ErroreZentavo(ZENTAVO_ERR_FORMATO,
                         "File \"" + TestoPercorso(file) + "\" non valido: " + dettaglio);
 }
 
@@ -117,7 +117,7 @@ std::vector<TCoordComune> LeggeDatabaseComuni(const std::filesystem::path &carte
     const std::size_t N = indice.N;
     if (quanti < 0) quanti = static_cast<int64_t>(N);
     if (static_cast<uint64_t>(quanti) > N)
-        throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "La tabella ha " + std::to_string(quanti) +
+        throw engine::ErroreZentavo(ZENTAVO_ERR_FORMATO, "La tabella ha " + std::to_string(quanti) +
                                                      " comuni ma il database ne contiene " + std::to_string(N));
 
     std::vector<TCoordComune> comuni(static_cast<std::size_t>(quanti));
@@ -152,7 +152,7 @@ std::vector<TCoordComune> LeggeDatabaseComuni(const std::filesystem::path &carte
                                 colonna.larghezza);
             }
     } catch (const file::ErroreFile &e) {
-        throw ErroreZentavo(ZENTAVO_ERR_FILE, e.what());
+        throw engine::ErroreZentavo(ZENTAVO_ERR_FILE, e.what());
     }
     return comuni;
 }
@@ -180,7 +180,7 @@ std::optional<std::array<uint8_t, 256>> NomePrimoComuneConForma(const std::files
         LeggeDati(dati, fileDati, nome.data(), nome.size());
         return nome;
     } catch (const file::ErroreFile &e) {
-        throw ErroreZentavo(ZENTAVO_ERR_FILE, e.what());
+        throw engine::ErroreZentavo(ZENTAVO_ERR_FILE, e.what());
     }
 }
 
@@ -188,7 +188,7 @@ void ScriveDatabaseComuni(const std::filesystem::path &cartella, std::span<const
 {
     const std::size_t N = comuni.size();
     if (N > kMaxComuni)
-        throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "Troppi comuni per il database: " + std::to_string(N));
+        throw engine::ErroreZentavo(ZENTAVO_ERR_FORMATO, "Troppi comuni per il database: " + std::to_string(N));
 
     std::vector<uint8_t> indice(kByteIntestazioneIndice + kByteIndicePerComune * N);
     ScriveInt32(indice.data(), 1);
@@ -229,7 +229,7 @@ void ScriveDatabaseComuni(const std::filesystem::path &cartella, std::span<const
         nuoviDati.Conferma();
         nuovoIndice.Conferma();
     } catch (const file::ErroreFile &e) {
-        throw ErroreZentavo(ZENTAVO_ERR_FILE, e.what());
+        throw engine::ErroreZentavo(ZENTAVO_ERR_FILE, e.what());
     }
 }
 

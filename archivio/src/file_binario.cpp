@@ -12,7 +12,7 @@ namespace {
 // (missing, not a regular file, unreadable, not writable) is a file error.
 [[noreturn]] void ErroreStore(const file::ErroreFile &e)
 {
-    throw ErroreZentavo(e.guasto() == file::Guasto::TroppoGrande ? ZENTAVO_ERR_FORMATO : ZENTAVO_ERR_FILE, e.what());
+    throw engine::ErroreZentavo(e.guasto() == file::Guasto::TroppoGrande ? ZENTAVO_ERR_FORMATO : ZENTAVO_ERR_FILE, e.what());
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ void SostituisceFile(const std::filesystem::path &temporaneo, const std::filesys
     if (codice) {
         const std::string motivo = codice.message();
         std::filesystem::remove(temporaneo, codice);
-        throw ErroreZentavo(ZENTAVO_ERR_FILE,
+        throw engine::ErroreZentavo(ZENTAVO_ERR_FILE,
                             "Impossibile sostituire il file \"" + TestoPercorso(percorso) + "\": " + motivo);
     }
 }

@@ -51,7 +51,7 @@ constexpr int32_t kMassimoLocalita =
 
 [[noreturn]] void ErroreFormato(const std::filesystem::path &file, const std::string &dettaglio)
 {
-    throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "File \"" + TestoPercorso(file) + "\" non valido: " + dettaglio);
+    throw engine::ErroreZentavo(ZENTAVO_ERR_FORMATO, "File \"" + TestoPercorso(file) + "\" non valido: " + dettaglio);
 }
 
 // What is wrong with the table's counts, or nothing. The reader and the
@@ -129,7 +129,7 @@ void AccodaSerie(std::vector<uint8_t> &immagine, const std::vector<T> &serie)
 
 [[noreturn]] void ErroreModifica(const std::string &messaggio)
 {
-    throw ErroreZentavo(ZENTAVO_ERR_FORMATO, messaggio);
+    throw engine::ErroreZentavo(ZENTAVO_ERR_FORMATO, messaggio);
 }
 
 // A count no file could hold (or below zero) is refused before the arrays
@@ -174,7 +174,7 @@ float Coordinata(const std::string &testo, const char *nome, double limite)
     if (!(std::fabs(*valore) <= limite))
         ErroreModifica("La " + std::string(nome) + " " + Citazione(testo) + "è fuori dall'intervallo da -" +
                        testo::FormatoFisso(limite, 0, 0) + " a " + testo::FormatoFisso(limite, 0, 0) + " gradi.");
-    return round_to_f32(*valore);
+    return engine::round_to_f32(*valore);
 }
 
 // A coordinate as the dialog writes it into a field ("%2.4f") and reads it
@@ -182,7 +182,7 @@ float Coordinata(const std::string &testo, const char *nome, double limite)
 float Riletta(float valore)
 {
     const std::optional<double> riletto = testo::LeggeNumero(testo::FormatoFisso(valore, 2, 4));
-    return riletto ? round_to_f32(*riletto) : valore;
+    return riletto ? engine::round_to_f32(*riletto) : valore;
 }
 
 // The three arrays at NumLoc + 1 entries, keeping those that fit.

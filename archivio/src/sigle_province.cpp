@@ -31,7 +31,7 @@ std::vector<SiglaProvincia> LeggeSigleProvince(const fs::path &percorso)
         if (riga.empty()) continue;
         const std::size_t separatore = riga.find(';');
         if (separatore == std::string::npos)
-            throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "Riga senza \";\" nel file \"" + TestoPercorso(percorso) + "\"");
+            throw engine::ErroreZentavo(ZENTAVO_ERR_FORMATO, "Riga senza \";\" nel file \"" + TestoPercorso(percorso) + "\"");
         sigle.push_back({riga.substr(0, separatore), riga.substr(separatore + 1)});
     }
     return sigle;

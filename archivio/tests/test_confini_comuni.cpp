@@ -78,7 +78,7 @@ TEST_F(ConfiniComuni, FileCheNonTornanoConLaDimensioneSonoRifiutati)
         prova::ScriveByte(File(), dati);
         try {
             FormeCheContengono(File(), 1, 1);
-        } catch (const ErroreZentavo &e) {
+        } catch (const engine::ErroreZentavo &e) {
             return e.codice() == ZENTAVO_ERR_FORMATO;
         }
         return false;
@@ -104,7 +104,7 @@ TEST_F(ConfiniComuni, UnFileMancanteOUnaFifoSonoUnErroreDiFileSenzaAttesa)
     const auto ErroreDiFile = [&] {
         try {
             FormeCheContengono(File(), 1, 1);
-        } catch (const ErroreZentavo &e) {
+        } catch (const engine::ErroreZentavo &e) {
             return e.codice() == ZENTAVO_ERR_FILE;
         }
         return false;
@@ -143,7 +143,7 @@ TEST_F(ConfiniComuni, IlNomeEQuelloDelPrimoRecordConUnaDelleForme)
     try {
         Nome({2});
         FAIL();
-    } catch (const ErroreZentavo &e) {
+    } catch (const engine::ErroreZentavo &e) {
         EXPECT_EQ(e.codice(), ZENTAVO_ERR_FORMATO);
     }
 }
@@ -160,7 +160,7 @@ TEST_F(ConfiniComuni, SigleDelleProvinceAndataERitorno)
     EXPECT_EQ(sigle[1].provincia, "Bolzano/Bozen");
 
     prova::ScriveFile(file, "FC\n");
-    EXPECT_THROW(LeggeSigleProvince(file), ErroreZentavo);
+    EXPECT_THROW(LeggeSigleProvince(file), engine::ErroreZentavo);
 }
 
 }  // namespace

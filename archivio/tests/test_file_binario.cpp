@@ -26,7 +26,7 @@ TEST(SostituisceFile, UnaSostituzioneFallitaDiceIlMotivoERimuoveIlTemporaneo)
     try {
         zentavo::archivio::SostituisceFile(temporaneo, percorso);
         ADD_FAILURE() << "una cartella non vuota sostituita";
-    } catch (const zentavo::ErroreZentavo &e) {
+    } catch (const zentavo::engine::ErroreZentavo &e) {
         EXPECT_EQ(e.codice(), ZENTAVO_ERR_FILE);
         const std::string testo = e.what();
         EXPECT_NE(testo.find("dati.dat\": "), std::string::npos) << testo;

@@ -59,7 +59,7 @@ Esito Errore(const std::function<void()> &azione)
 {
     try {
         azione();
-    } catch (const ErroreZentavo &e) {
+    } catch (const engine::ErroreZentavo &e) {
         return {e.codice(), e.what()};
     }
     return {};

@@ -47,7 +47,7 @@ double Adesso()
 
 // Sites (ED50) a few km off the grid's points, spread over all of Italy; a
 // few fall in the sea and fail as in real lists.
-std::vector<CoordED50> Siti(const TGrigliaGeoDati &griglia, long n)
+std::vector<CoordED50> Siti(const engine::TGrigliaGeoDati &griglia, long n)
 {
     std::vector<CoordED50> siti;
     siti.reserve(static_cast<std::size_t>(n));
@@ -57,7 +57,7 @@ std::vector<CoordED50> Siti(const TGrigliaGeoDati &griglia, long n)
         return static_cast<double>(stato >> 11) / 9007199254740992.0;
     };
     for (long i = 0; i < n; ++i) {
-        const int punto = static_cast<int>(caso() * kPuntiGriglia);
+        const int punto = static_cast<int>(caso() * engine::kPuntiGriglia);
         siti.push_back({static_cast<float>(griglia[0].Lon[punto] + (caso() - 0.5) * 0.08),
                         static_cast<float>(griglia[0].Lat[punto] + (caso() - 0.5) * 0.08)});
     }

@@ -17,11 +17,11 @@ int main(int argc, char **argv)
 {
     if (argc != 2) return 2;
     try {
-        zentavo::MotoreGIS.CartellaDll = std::string(argv[1]) + "/";
-        zentavo::CaricaGeoDati();
-        const zentavo::CoordGeo sito = zentavo::ConvCoordWGS84toED50(12.5f, 41.9f);
+        zentavo::engine::MotoreGIS.CartellaDll = std::string(argv[1]) + "/";
+        zentavo::engine::CaricaGeoDati();
+        const zentavo::engine::CoordGeo sito = zentavo::engine::ConvCoordWGS84toED50(12.5f, 41.9f);
         TGIS_DatiOut rec{};
-        zentavo::CalcolaSito(zentavo::MotoreGIS, Norm_DM2008, sito.lon, sito.lat, 50, 2, rec);
+        zentavo::engine::CalcolaSito(zentavo::engine::MotoreGIS, Norm_DM2008, sito.lon, sito.lat, 50, 2, rec);
         const TGIS_ParZS stati[4] = {rec.SLO, rec.SLD, rec.SLV, rec.SLC};
         for (const TGIS_ParZS &s : stati)
             std::printf("%5d %.3f %.3f %.3f\n", static_cast<int>(s.Tr), static_cast<double>(s.ag),

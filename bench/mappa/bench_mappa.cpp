@@ -38,7 +38,7 @@ std::string Cartella() {
 }
 
 bool DatiPresenti(benchmark::State &stato) {
-    if (std::filesystem::exists(Cartella() + kFileComuni) && std::filesystem::exists(Cartella() + kNomeFileGeoDati))
+    if (std::filesystem::exists(Cartella() + kFileComuni) && std::filesystem::exists(Cartella() + engine::kNomeFileGeoDati))
         return true;
     stato.SkipWithError(("dati reali assenti in " + Cartella()).c_str());
     return false;
@@ -144,10 +144,10 @@ BENCHMARK(BM_RidisegnoComuniZoomando)->Unit(benchmark::kMillisecond);
 void BM_ColoraGriglia(benchmark::State &stato) {
     if (!DatiPresenti(stato)) return;
     MappaReale m;
-    LeggeGeoDati(Cartella() + kNomeFileGeoDati, MotoreGIS.GrigliaGeoDati);
+    engine::LeggeGeoDati(Cartella() + engine::kNomeFileGeoDati, engine::MotoreGIS.GrigliaGeoDati);
     ColoriClassiT colori{};
     RangeColoriT confini{};
-    for (auto _ : stato) ColoraGrigliaLayer(m.mappa, kLayerGriglia, MotoreGIS.GrigliaGeoDati[6], m.opz, true, colori, confini);
+    for (auto _ : stato) ColoraGrigliaLayer(m.mappa, kLayerGriglia, engine::MotoreGIS.GrigliaGeoDati[6], m.opz, true, colori, confini);
 }
 BENCHMARK(BM_ColoraGriglia)->Unit(benchmark::kMillisecond);
 
@@ -156,10 +156,10 @@ BENCHMARK(BM_ColoraGriglia)->Unit(benchmark::kMillisecond);
 void BM_RidisegnoGrigliaEtichettata(benchmark::State &stato) {
     if (!DatiPresenti(stato)) return;
     MappaReale m;
-    LeggeGeoDati(Cartella() + kNomeFileGeoDati, MotoreGIS.GrigliaGeoDati);
+    engine::LeggeGeoDati(Cartella() + engine::kNomeFileGeoDati, engine::MotoreGIS.GrigliaGeoDati);
     ColoriClassiT colori{};
     RangeColoriT confini{};
-    ColoraGrigliaLayer(m.mappa, kLayerGriglia, MotoreGIS.GrigliaGeoDati[6], m.opz, true, colori, confini);
+    ColoraGrigliaLayer(m.mappa, kLayerGriglia, engine::MotoreGIS.GrigliaGeoDati[6], m.opz, true, colori, confini);
     m.mappa.SetLayerVisible(kLayerGriglia, true);
     if (stato.range(0) == 1) m.mappa.SetExtents({12.8, 41.9, 13.8, 42.6});
     QImage immagine = ImmagineMappa(m.mappa.Impostazioni());
@@ -181,7 +181,7 @@ void BM_CalcoloIstantaneo(benchmark::State &stato) {
         stato.SkipWithError(("dati assenti in " + Cartella()).c_str());
         return;
     }
-    MotoreGIS.CartellaDll = Cartella();
+    engine::MotoreGIS.CartellaDll = Cartella();
     auto form = std::make_unique<TFMapMain>();
     form->resize(1280, 900);
     form->show();

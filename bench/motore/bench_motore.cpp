@@ -20,12 +20,12 @@ namespace {
 
 using namespace zentavo;
 
-std::vector<PuntoRiferimento> ReticoloItalia()
+std::vector<engine::PuntoRiferimento> ReticoloItalia()
 {
     auto punti = prova::Reticolo(6.5f, 36.5f, 0.1f, 121, 89, 1, [](int c, int r) {
         return prova::ValoriCrescenti(1.0f + 0.001f * static_cast<float>(c + r));
     });
-    punti.resize(kPuntiGriglia);
+    punti.resize(engine::kPuntiGriglia);
     return punti;
 }
 
@@ -36,7 +36,7 @@ struct Ambiente {
 
     Ambiente()
     {
-        ScriveGeoDati((cartella.percorso() / "GeoDati.dat").string(), *CostruisceGriglia(ReticoloItalia()));
+        engine::ScriveGeoDati((cartella.percorso() / "GeoDati.dat").string(), *engine::CostruisceGriglia(ReticoloItalia()));
         std::filesystem::copy_file(ZENTAVO_DLL_PATH, cartella.percorso() / "Zentavo_dll.so");
         libreria = dlopen((cartella.percorso() / "Zentavo_dll.so").c_str(), RTLD_NOW | RTLD_LOCAL);
         parametri = reinterpret_cast<decltype(parametri)>(dlsym(libreria, "CalcolaParametriSismici"));
@@ -64,38 +64,38 @@ BENCHMARK(CalcolaParametriSismiciEsportazione)->Unit(benchmark::kMicrosecond);
 void LetturaFileGriglia(benchmark::State &stato)
 {
     Ambiente &a = Condiviso();
-    auto griglia = std::make_unique<TGrigliaGeoDati>();
+    auto griglia = std::make_unique<engine::TGrigliaGeoDati>();
     const std::string percorso = (a.cartella.percorso() / "GeoDati.dat").string();
     for (auto _ : stato) {
-        LeggeGeoDati(percorso, *griglia);
+        engine::LeggeGeoDati(percorso, *griglia);
         benchmark::DoNotOptimize(griglia->front().Id[0]);
     }
-    stato.SetBytesProcessed(static_cast<int64_t>(stato.iterations()) * static_cast<int64_t>(kDimensioneGeoDati));
+    stato.SetBytesProcessed(static_cast<int64_t>(stato.iterations()) * static_cast<int64_t>(engine::kDimensioneGeoDati));
 }
 BENCHMARK(LetturaFileGriglia)->Unit(benchmark::kMicrosecond);
 
 void LetturaSempliceFile(benchmark::State &stato)
 {
     Ambiente &a = Condiviso();
-    auto buffer = std::make_unique_for_overwrite<unsigned char[]>(kDimensioneGeoDati);
+    auto buffer = std::make_unique_for_overwrite<unsigned char[]>(engine::kDimensioneGeoDati);
     for (auto _ : stato) {
         file::FileInLettura lettore(a.cartella.percorso() / "GeoDati.dat");
-        benchmark::DoNotOptimize(lettore.Legge(buffer.get(), kDimensioneGeoDati));
+        benchmark::DoNotOptimize(lettore.Legge(buffer.get(), engine::kDimensioneGeoDati));
     }
-    stato.SetBytesProcessed(static_cast<int64_t>(stato.iterations()) * static_cast<int64_t>(kDimensioneGeoDati));
+    stato.SetBytesProcessed(static_cast<int64_t>(stato.iterations()) * static_cast<int64_t>(engine::kDimensioneGeoDati));
 }
 BENCHMARK(LetturaSempliceFile)->Unit(benchmark::kMicrosecond);
 
 // Sites 0.013° apart along a parallel through central Italy.
 void RicercaMaglia(benchmark::State &stato, bool indicizzata)
 {
-    const auto griglia = CostruisceGriglia(ReticoloItalia());
-    IndiceMaglia indice;
+    const auto griglia = engine::CostruisceGriglia(ReticoloItalia());
+    engine::IndiceMaglia indice;
     indice.Aggiorna((*griglia)[0]);
-    auto maglie = std::make_unique<TMaglieTR>();
+    auto maglie = std::make_unique<engine::TMaglieTR>();
     float lon = 12.0f;
     for (auto _ : stato) {
-        benchmark::DoNotOptimize(CercaMaglia(*griglia, indicizzata ? &indice : nullptr, *maglie, lon, 41.9f));
+        benchmark::DoNotOptimize(engine::CercaMaglia(*griglia, indicizzata ? &indice : nullptr, *maglie, lon, 41.9f));
         lon = lon > 13.0f ? 12.0f : lon + 0.013f;
     }
 }
@@ -104,12 +104,12 @@ BENCHMARK_CAPTURE(RicercaMaglia, Scansione, false)->Unit(benchmark::kMicrosecond
 
 void RicercaEInterpolazione(benchmark::State &stato)
 {
-    auto motore = std::make_unique<TMotoreGIS>();
-    motore->GrigliaGeoDati = *CostruisceGriglia(ReticoloItalia());
+    auto motore = std::make_unique<engine::TMotoreGIS>();
+    motore->GrigliaGeoDati = *engine::CostruisceGriglia(ReticoloItalia());
     TGIS_DatiOut rec{};
     float lon = 12.0f;
     for (auto _ : stato) {
-        CalcolaSito(*motore, Norm_DM2008, lon, 41.9f, 50, 2, rec);
+        engine::CalcolaSito(*motore, Norm_DM2008, lon, 41.9f, 50, 2, rec);
         lon = lon > 13.0f ? 12.0f : lon + 0.013f;  // a different site each time
         benchmark::DoNotOptimize(rec);
     }

@@ -36,17 +36,17 @@ std::vector<double> Periodi400()
     return t;
 }
 
-void Spettri(benchmark::State &stato, std::vector<TipoSpettro> tipi)
+void Spettri(benchmark::State &stato, std::vector<engine::TipoSpettro> tipi)
 {
     const TGIS_DatiOut rec = RecordSito();
     const std::vector<double> periodi = Periodi400();
     std::vector<double> ordinate(periodi.size());
-    DatiSpettro d{CategoriaSuolo::C, CategoriaTopografica::T2, 1.0, 5.0, 4.0, 1.5};
+    engine::DatiSpettro d{engine::CategoriaSuolo::C, engine::CategoriaTopografica::T2, 1.0, 5.0, 4.0, 1.5};
     for (auto _ : stato) {
-        const auto spettri = std::get<SpettriSito>(CalcolaSpettriSito(rec, d));
-        for (const SpettroStatoLimite &s : spettri)
-            for (TipoSpettro tipo : tipi) {
-                CalcolaSpettro(s.c, tipo, periodi, ordinate);
+        const auto spettri = std::get<engine::SpettriSito>(engine::CalcolaSpettriSito(rec, d));
+        for (const engine::SpettroStatoLimite &s : spettri)
+            for (engine::TipoSpettro tipo : tipi) {
+                engine::CalcolaSpettro(s.c, tipo, periodi, ordinate);
                 benchmark::DoNotOptimize(ordinate.data());
             }
         // A different site each time, as far as the coefficients can tell.
@@ -55,11 +55,11 @@ void Spettri(benchmark::State &stato, std::vector<TipoSpettro> tipi)
     stato.counters["ordinate/s"] = benchmark::Counter(
         static_cast<double>(stato.iterations() * 4 * tipi.size() * periodi.size()), benchmark::Counter::kIsRate);
 }
-BENCHMARK_CAPTURE(Spettri, quattro_elastici_orizzontali, {TipoSpettro::ElasticoOrizzontale})
+BENCHMARK_CAPTURE(Spettri, quattro_elastici_orizzontali, {engine::TipoSpettro::ElasticoOrizzontale})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Spettri, cinque_tipi_del_comando,
-                  {TipoSpettro::ElasticoOrizzontale, TipoSpettro::ElasticoVerticale, TipoSpettro::ProgettoOrizzontale,
-                   TipoSpettro::ProgettoVerticale, TipoSpettro::SpostamentoElastico})
+                  {engine::TipoSpettro::ElasticoOrizzontale, engine::TipoSpettro::ElasticoVerticale, engine::TipoSpettro::ProgettoOrizzontale,
+                   engine::TipoSpettro::ProgettoVerticale, engine::TipoSpettro::SpostamentoElastico})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,18 +1,18 @@
 // The bridge call: hand-off to the next-generation program, or the library's
 // own dialog.
-#include "zentavo/ponte/apri_dialogo.hpp"
+#include "zentavo/bridge/apri_dialogo.hpp"
 
 #include "file_scambio.hpp"
 #include "file_sicuri.hpp"
 #include "versione_next.hpp"
-#include "zentavo/ponte/esegui.hpp"
-#include "zentavo/ponte/libreria_gis.hpp"
-#include "zentavo/ponte/messaggi.hpp"
-#include "zentavo/ponte/registro.hpp"
-#include "zentavo/ponte/sistema_operativo.hpp"
-#include "zentavo/ponte/stringa_ospite.hpp"
+#include "zentavo/bridge/esegui.hpp"
+#include "zentavo/bridge/libreria_gis.hpp"
+#include "zentavo/bridge/messaggi.hpp"
+#include "zentavo/bridge/registro.hpp"
+#include "zentavo/bridge/sistema_operativo.hpp"
+#include "zentavo/bridge/stringa_ospite.hpp"
 
-namespace zentavo::ponte {
+namespace zentavo::bridge {
 
 namespace {
 
@@ -144,4 +144,4 @@ bool ApriDialogoGIS(ZentavoApplicazione *applicazione, bool valoriServizio, uint
     return MostraDialogo(richiesta, dati, mostraMessaggio);
 }
 
-}  // namespace zentavo::ponte
+}  // namespace zentavo::bridge

@@ -1,4 +1,4 @@
-#include "zentavo/ponte/esegui.hpp"
+#include "zentavo/bridge/esegui.hpp"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -7,11 +7,11 @@
 #include <cerrno>
 #include <vector>
 
-#include "zentavo/ponte/messaggi.hpp"
+#include "zentavo/bridge/messaggi.hpp"
 
 extern char **environ;
 
-namespace zentavo::ponte {
+namespace zentavo::bridge {
 
 namespace {
 
@@ -84,4 +84,4 @@ bool EseguiEAttendi(const std::string &programma, const std::string &parametri, 
     return true;
 }
 
-}  // namespace zentavo::ponte
+}  // namespace zentavo::bridge

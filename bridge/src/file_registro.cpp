@@ -13,7 +13,7 @@
 #include "zentavo/file/file_atomico.hpp"
 #include "zentavo/testo/codifiche.hpp"
 
-namespace zentavo::ponte {
+namespace zentavo::bridge {
 
 namespace {
 
@@ -223,4 +223,4 @@ std::optional<ValoreRegistro> FileRegistro::Valore(std::string_view chiave, std:
     return v->second;
 }
 
-}  // namespace zentavo::ponte
+}  // namespace zentavo::bridge

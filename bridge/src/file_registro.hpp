@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-namespace zentavo::ponte {
+namespace zentavo::bridge {
 
 // The file cannot be read or does not follow the format.
 class ErroreFileRegistro : public std::runtime_error {
@@ -49,4 +49,4 @@ private:
     std::map<std::string, std::map<std::string, ValoreRegistro>> chiavi_;
 };
 
-}  // namespace zentavo::ponte
+}  // namespace zentavo::bridge

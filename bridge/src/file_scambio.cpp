@@ -10,7 +10,7 @@
 #include "zentavo/campo_impaccato.hpp"
 #include "zentavo/testo/stringa_corta.hpp"
 
-namespace zentavo::ponte {
+namespace zentavo::bridge {
 
 namespace {
 
@@ -113,4 +113,4 @@ EsitoRisposta ApplicaRisposta(const std::vector<std::string> &righe, TGIS_DatiOu
     return EsitoRisposta::Applicata;
 }
 
-}  // namespace zentavo::ponte
+}  // namespace zentavo::bridge

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "zentavo/gis_tipi.h"
-#include "zentavo/ponte/formato_numerico.hpp"
+#include "zentavo/bridge/formato_numerico.hpp"
 
-namespace zentavo::ponte {
+namespace zentavo::bridge {
 
 inline constexpr const char *kNomeFileScambio = "Zentavo.txt";
 
@@ -44,4 +44,4 @@ enum class EsitoRisposta {
 EsitoRisposta ApplicaRisposta(const std::vector<std::string> &righe, TGIS_DatiOut &dati,
                               const FormatoNumerico &formato);
 
-}  // namespace zentavo::ponte
+}  // namespace zentavo::bridge

@@ -6,7 +6,7 @@
 
 #include "zentavo/file/file_atomico.hpp"
 
-namespace zentavo::ponte {
+namespace zentavo::bridge {
 
 bool ScriveFileIntero(const std::string &percorso, const std::string &contenuto)
 {
@@ -48,4 +48,4 @@ bool EsisteFile(const std::string &percorso)
     return ::stat(percorso.c_str(), &informazioni) == 0 && S_ISREG(informazioni.st_mode);
 }
 
-}  // namespace zentavo::ponte
+}  // namespace zentavo::bridge

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-namespace zentavo::ponte {
+namespace zentavo::bridge {
 
 // Both return false on failure (nothing is thrown).
 bool ScriveFileIntero(const std::string &percorso, const std::string &contenuto);
@@ -19,4 +19,4 @@ std::optional<std::string> LeggeFileIntero(const std::string &percorso, size_t d
 
 bool EsisteFile(const std::string &percorso);
 
-}  // namespace zentavo::ponte
+}  // namespace zentavo::bridge

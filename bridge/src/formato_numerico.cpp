@@ -1,4 +1,4 @@
-#include "zentavo/ponte/formato_numerico.hpp"
+#include "zentavo/bridge/formato_numerico.hpp"
 
 #include <langinfo.h>
 #include <locale.h>
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <utility>
 
-namespace zentavo::ponte {
+namespace zentavo::bridge {
 
 namespace {
 
@@ -47,4 +47,4 @@ SondaFormatoNumerico ImpostaSondaFormatoNumerico(SondaFormatoNumerico sonda)
     return std::exchange(Sonda(), std::move(sonda));
 }
 
-}  // namespace zentavo::ponte
+}  // namespace zentavo::bridge

@@ -1,12 +1,12 @@
-#include "zentavo/ponte/libreria_gis.hpp"
+#include "zentavo/bridge/libreria_gis.hpp"
 
 #include <dlfcn.h>
 
 #include <string>
 
-#include "zentavo/ponte/registro.hpp"
+#include "zentavo/bridge/registro.hpp"
 
-namespace zentavo::ponte {
+namespace zentavo::bridge {
 
 TLibreriaGIS LibreriaGIS;
 
@@ -52,4 +52,4 @@ void ScaricaLibreriaGIS()
     LibreriaGIS = TLibreriaGIS{};
 }
 
-}  // namespace zentavo::ponte
+}  // namespace zentavo::bridge

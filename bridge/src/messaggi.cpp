@@ -1,9 +1,9 @@
-#include "zentavo/ponte/messaggi.hpp"
+#include "zentavo/bridge/messaggi.hpp"
 
 #include <cstdio>
 #include <utility>
 
-namespace zentavo::ponte {
+namespace zentavo::bridge {
 
 namespace {
 DestinazioneMessaggi &Destinazione()
@@ -30,4 +30,4 @@ void MostraMessaggio(const std::string &testo) noexcept
     std::fprintf(stderr, "%s\n", testo.c_str());
 }
 
-}  // namespace zentavo::ponte
+}  // namespace zentavo::bridge

@@ -1,12 +1,12 @@
-#include "zentavo/ponte/registro.hpp"
+#include "zentavo/bridge/registro.hpp"
 
 #include <cstdlib>
 #include <string>
 
 #include "file_registro.hpp"
-#include "zentavo/ponte/messaggi.hpp"
+#include "zentavo/bridge/messaggi.hpp"
 
-namespace zentavo::ponte {
+namespace zentavo::bridge {
 
 namespace {
 
@@ -69,4 +69,4 @@ std::string LeggePathNorvel()
     return cartella;
 }
 
-}  // namespace zentavo::ponte
+}  // namespace zentavo::bridge

@@ -1,6 +1,6 @@
 #include "righe_testo.hpp"
 
-namespace zentavo::ponte {
+namespace zentavo::bridge {
 
 std::vector<std::string_view> RigheTesto(std::string_view testo)
 {
@@ -18,4 +18,4 @@ std::vector<std::string_view> RigheTesto(std::string_view testo)
     return righe;
 }
 
-}  // namespace zentavo::ponte
+}  // namespace zentavo::bridge

@@ -1,8 +1,8 @@
-#include "zentavo/ponte/sistema_operativo.hpp"
+#include "zentavo/bridge/sistema_operativo.hpp"
 
 #include <utility>
 
-namespace zentavo::ponte {
+namespace zentavo::bridge {
 
 namespace {
 
@@ -50,4 +50,4 @@ SondaVersioneSistema ImpostaSondaVersioneSistema(SondaVersioneSistema sonda)
     return std::exchange(Sonda(), std::move(sonda));
 }
 
-}  // namespace zentavo::ponte
+}  // namespace zentavo::bridge

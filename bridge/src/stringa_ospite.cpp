@@ -1,4 +1,4 @@
-#include "zentavo/ponte/stringa_ospite.hpp"
+#include "zentavo/bridge/stringa_ospite.hpp"
 
 #include <cstring>
 #include <limits>
@@ -6,7 +6,7 @@
 
 #include "zentavo/testo/codifiche.hpp"
 
-namespace zentavo::ponte {
+namespace zentavo::bridge {
 
 namespace {
 constexpr size_t kUnitaIntestazione = sizeof(ZentavoIntestazioneStringa) / sizeof(ZentavoCarattere);
@@ -36,4 +36,4 @@ ZentavoStringa StringaOspite::Puntatore() const
     return memoria_.empty() ? nullptr : memoria_.data() + kUnitaIntestazione;
 }
 
-}  // namespace zentavo::ponte
+}  // namespace zentavo::bridge

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <locale.h>
 
-namespace zentavo::ponte {
+namespace zentavo::bridge {
 
 namespace {
 
@@ -95,4 +95,4 @@ std::optional<int32_t> LeggeIntero(std::string_view testo)
     return valore;
 }
 
-}  // namespace zentavo::ponte
+}  // namespace zentavo::bridge

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "zentavo/ponte/formato_numerico.hpp"
+#include "zentavo/bridge/formato_numerico.hpp"
 
-namespace zentavo::ponte {
+namespace zentavo::bridge {
 
 // General format with up to 15 significant digits of an extended-precision
 // value: fixed notation for magnitudes from 1e-4 up to 15 integer digits,
@@ -26,4 +26,4 @@ std::optional<long double> LeggeReale(std::string_view testo, const FormatoNumer
 // A whole number in 32 bits, optionally signed, blanks allowed before it.
 std::optional<int32_t> LeggeIntero(std::string_view testo);
 
-}  // namespace zentavo::ponte
+}  // namespace zentavo::bridge

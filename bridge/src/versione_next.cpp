@@ -5,7 +5,7 @@
 
 #include "testo_numerico.hpp"
 
-namespace zentavo::ponte {
+namespace zentavo::bridge {
 
 namespace {
 
@@ -35,4 +35,4 @@ bool VersioneNextAmmessa(std::string_view versione)
     return numeri && *numeri >= kPrimaVersioneAmmessa;
 }
 
-}  // namespace zentavo::ponte
+}  // namespace zentavo::bridge

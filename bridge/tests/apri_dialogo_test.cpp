@@ -10,12 +10,12 @@
 #include "file_scambio.hpp"
 #include "stato_prova.h"
 #include "supporto_prove.hpp"
-#include "zentavo/ponte/apri_dialogo.hpp"
-#include "zentavo/ponte/formato_numerico.hpp"
-#include "zentavo/ponte/libreria_gis.hpp"
-#include "zentavo/ponte/sistema_operativo.hpp"
+#include "zentavo/bridge/apri_dialogo.hpp"
+#include "zentavo/bridge/formato_numerico.hpp"
+#include "zentavo/bridge/libreria_gis.hpp"
+#include "zentavo/bridge/sistema_operativo.hpp"
 
-using namespace zentavo::ponte;
+using namespace zentavo::bridge;
 using namespace zentavo::prova;
 
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "supporto_prove.hpp"
-#include "zentavo/ponte/esegui.hpp"
+#include "zentavo/bridge/esegui.hpp"
 
-using namespace zentavo::ponte;
+using namespace zentavo::bridge;
 using namespace zentavo::prova;
 
 namespace {

@@ -5,7 +5,7 @@
 #include "file_scambio.hpp"
 #include "supporto_prove.hpp"
 
-using namespace zentavo::ponte;
+using namespace zentavo::bridge;
 using namespace zentavo::prova;
 
 namespace {

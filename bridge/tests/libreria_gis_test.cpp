@@ -4,10 +4,10 @@
 #include <string>
 
 #include "supporto_prove.hpp"
-#include "zentavo/ponte/libreria_gis.hpp"
-#include "zentavo/ponte/registro.hpp"
+#include "zentavo/bridge/libreria_gis.hpp"
+#include "zentavo/bridge/registro.hpp"
 
-using namespace zentavo::ponte;
+using namespace zentavo::bridge;
 using namespace zentavo::prova;
 
 namespace {

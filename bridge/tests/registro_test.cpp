@@ -6,9 +6,9 @@
 #include "zentavo/prova/entro_tempo.hpp"
 #include "file_registro.hpp"
 #include "supporto_prove.hpp"
-#include "zentavo/ponte/registro.hpp"
+#include "zentavo/bridge/registro.hpp"
 
-using namespace zentavo::ponte;
+using namespace zentavo::bridge;
 using namespace zentavo::prova;
 using zentavo::prova::EntroTempo;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "zentavo/ponte/sistema_operativo.hpp"
+#include "zentavo/bridge/sistema_operativo.hpp"
 
-using namespace zentavo::ponte;
+using namespace zentavo::bridge;
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "zentavo/ponte/registro.hpp"
+#include "zentavo/bridge/registro.hpp"
 
 namespace zentavo::prova {
 
@@ -15,12 +15,12 @@ RegistroProva::RegistroProva(const std::string &contenuto)
 {
     const std::string file = cartella_.conSeparatore() + "registro.reg";
     ScriveFile(file, contenuto);
-    setenv(ponte::kVariabileRegistro, file.c_str(), 1);
+    setenv(bridge::kVariabileRegistro, file.c_str(), 1);
 }
 
 RegistroProva::~RegistroProva()
 {
-    unsetenv(ponte::kVariabileRegistro);
+    unsetenv(bridge::kVariabileRegistro);
 }
 
 std::string RegistroNorvel(const std::vector<std::pair<std::string, std::string>> &valori)
@@ -38,13 +38,13 @@ std::string RegistroNorvel(const std::vector<std::pair<std::string, std::string>
 }
 
 RegistraMessaggi::RegistraMessaggi()
-    : precedente_(ponte::ImpostaDestinazioneMessaggi([this](const std::string &t) { testi.push_back(t); }))
+    : precedente_(bridge::ImpostaDestinazioneMessaggi([this](const std::string &t) { testi.push_back(t); }))
 {
 }
 
 RegistraMessaggi::~RegistraMessaggi()
 {
-    ponte::ImpostaDestinazioneMessaggi(std::move(precedente_));
+    bridge::ImpostaDestinazioneMessaggi(std::move(precedente_));
 }
 
 void ImpostaNomeLocNew(TGIS_DatiOut &dati, const std::string &nome)

@@ -10,7 +10,7 @@
 #include "zentavo/prova/cartella_temporanea.hpp"
 #include "zentavo/prova/file_prova.hpp"
 #include "zentavo/gis_tipi.h"
-#include "zentavo/ponte/messaggi.hpp"
+#include "zentavo/bridge/messaggi.hpp"
 
 namespace zentavo::prova {
 
@@ -40,7 +40,7 @@ public:
     std::vector<std::string> testi;
 
 private:
-    ponte::DestinazioneMessaggi precedente_;
+    bridge::DestinazioneMessaggi precedente_;
 };
 
 // The long site name of a record (length byte + single-byte characters).

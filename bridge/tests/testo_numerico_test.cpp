@@ -6,7 +6,7 @@
 #include "testo_numerico.hpp"
 #include "versione_next.hpp"
 
-using namespace zentavo::ponte;
+using namespace zentavo::bridge;
 
 namespace {
 

@@ -32,7 +32,7 @@ std::vector<std::string> DivideRigaCsv(std::string_view riga, char separatore)
             campi.back() += c;
         }
     }
-    if (traVirgolette) throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "Virgolette non chiuse nella riga CSV");
+    if (traVirgolette) throw engine::ErroreZentavo(ZENTAVO_ERR_FORMATO, "Virgolette non chiuse nella riga CSV");
     return campi;
 }
 
@@ -86,7 +86,7 @@ LettoreCsv::LettoreCsv(std::istream &ingresso, std::optional<char> separatore) :
 {
     std::string riga;
     if (!std::getline(ingresso_, riga))
-        throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "File CSV vuoto: manca la riga di intestazione");
+        throw engine::ErroreZentavo(ZENTAVO_ERR_FORMATO, "File CSV vuoto: manca la riga di intestazione");
     riga_ = 1;
     if (riga.rfind("\xEF\xBB\xBF", 0) == 0) riga.erase(0, 3);  // byte-order mark of spreadsheet exports
     separatore_ = separatore ? *separatore : RilevaSeparatore(riga);
@@ -111,7 +111,7 @@ std::size_t LettoreCsv::ColonnaRichiesta(std::string_view nome) const
     std::string trovate;
     for (const std::string &c : intestazione_) trovate += (trovate.empty() ? "\"" : ", \"") + c + "\"";
     const char *nomeSeparatore = separatore_ == ',' ? "virgola" : separatore_ == ';' ? "punto e virgola" : "tabulazione";
-    throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "Colonna \"" + std::string(nome) + "\" assente nell'intestazione CSV " +
+    throw engine::ErroreZentavo(ZENTAVO_ERR_FORMATO, "Colonna \"" + std::string(nome) + "\" assente nell'intestazione CSV " +
                                                  "(colonne lette con separatore " + nomeSeparatore + ": " + trovate +
                                                  ")");
 }
@@ -124,7 +124,7 @@ bool LettoreCsv::Prossima(std::vector<std::string> &campi)
         if (riga.empty() || riga == "\r") continue;
         campi = DivideRigaCsv(riga, separatore_);
         if (campi.size() != intestazione_.size())
-            throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "Riga " + std::to_string(riga_) + ": " +
+            throw engine::ErroreZentavo(ZENTAVO_ERR_FORMATO, "Riga " + std::to_string(riga_) + ": " +
                                                          std::to_string(campi.size()) + " campi invece di " +
                                                          std::to_string(intestazione_.size()));
         return true;

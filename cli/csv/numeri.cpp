@@ -22,7 +22,7 @@ T LeggeNumero(std::string_view testo, std::string_view cosa)
     bool valido = esito == std::errc() && fine == testo.data() + testo.size() && !testo.empty();
     if constexpr (std::is_floating_point_v<T>) valido = valido && std::isfinite(valore);
     if (!valido)
-        throw ErroreZentavo(ZENTAVO_ERR_FORMATO,
+        throw engine::ErroreZentavo(ZENTAVO_ERR_FORMATO,
                             std::string(cosa) + " non valido: \"" + std::string(testo) + "\"");
     return valore;
 }

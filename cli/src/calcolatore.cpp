@@ -14,10 +14,10 @@ namespace zentavo::cli {
 void VerificaCoordinate(float lon, float lat)
 {
     if (!std::isfinite(lon) || !std::isfinite(lat))
-        throw ErroreZentavo(ZENTAVO_ERR_COORDINATE, "Coordinate non valide: longitudine e latitudine devono essere "
+        throw engine::ErroreZentavo(ZENTAVO_ERR_COORDINATE, "Coordinate non valide: longitudine e latitudine devono essere "
                                                     "numeri finiti");
     if (!(std::fabs(lon) <= 180 && std::fabs(lat) <= 90))
-        throw ErroreZentavo(ZENTAVO_ERR_COORDINATE, "Coordinate non valide: la longitudine deve essere tra -180 e 180 "
+        throw engine::ErroreZentavo(ZENTAVO_ERR_COORDINATE, "Coordinate non valide: la longitudine deve essere tra -180 e 180 "
                                                     "gradi e la latitudine tra -90 e 90");
 }
 
@@ -25,20 +25,20 @@ CoordED50 InED50(const Sito &sito)
 {
     VerificaCoordinate(sito.lon, sito.lat);
     if (sito.ed50) return {sito.lon, sito.lat};
-    const CoordGeo c = ConvCoordWGS84toED50(sito.lon, sito.lat);
+    const engine::CoordGeo c = engine::ConvCoordWGS84toED50(sito.lon, sito.lat);
     return {c.lon, c.lat};
 }
 
 Calcolatore::Calcolatore(const std::filesystem::path &cartella)
-    : motore_(std::make_unique<TMotoreGIS>()), fileGriglia_(archivio::TestoPercorso(cartella / kNomeFileGeoDati))
+    : motore_(std::make_unique<engine::TMotoreGIS>()), fileGriglia_(archivio::TestoPercorso(cartella / engine::kNomeFileGeoDati))
 {
-    LeggeGeoDati(fileGriglia_, motore_->GrigliaGeoDati);
+    engine::LeggeGeoDati(fileGriglia_, motore_->GrigliaGeoDati);
     motore_->Indice.Aggiorna(motore_->GrigliaGeoDati[0]);
 }
 
-const PuntoPerTR *Calcolatore::PerPunto() const
+const engine::PuntoPerTR *Calcolatore::PerPunto() const
 {
-    std::call_once(perPuntoFatto_, [this] { perPunto_ = GrigliaPerPunto(motore_->GrigliaGeoDati); });
+    std::call_once(perPuntoFatto_, [this] { perPunto_ = engine::GrigliaPerPunto(motore_->GrigliaGeoDati); });
     return perPunto_.data();
 }
 
@@ -52,9 +52,9 @@ TGIS_DatiOut CalcolaNominandoLaGriglia(const std::string &fileGriglia, Calcolo c
     TGIS_DatiOut rec{};
     try {
         calcolo(rec);
-    } catch (const ErroreZentavo &e) {
+    } catch (const engine::ErroreZentavo &e) {
         if (e.codice() != ZENTAVO_ERR_RISULTATO) throw;
-        throw ErroreZentavo(e.codice(), std::string(e.what()) + " (griglia \"" + fileGriglia + "\")");
+        throw engine::ErroreZentavo(e.codice(), std::string(e.what()) + " (griglia \"" + fileGriglia + "\")");
     }
     return rec;
 }
@@ -64,12 +64,12 @@ TGIS_DatiOut CalcolaNominandoLaGriglia(const std::string &fileGriglia, Calcolo c
 TGIS_DatiOut Calcolatore::Calcola(CoordED50 sito, const DatiOpera &opera)
 {
     return CalcolaNominandoLaGriglia(fileGriglia_, [&](TGIS_DatiOut &rec) {
-        CalcolaSito(*motore_, opera.normativa, sito.lon, sito.lat, opera.VN, opera.CU, rec);
+        engine::CalcolaSito(*motore_, opera.normativa, sito.lon, sito.lat, opera.VN, opera.CU, rec);
     });
 }
 
 CalcoloSiti::CalcoloSiti(const Calcolatore &calcolatore)
-    : calcolatore_(calcolatore), perPunto_(calcolatore.PerPunto()), maglie_(std::make_unique<TMaglieTR>()),
+    : calcolatore_(calcolatore), perPunto_(calcolatore.PerPunto()), maglie_(std::make_unique<engine::TMaglieTR>()),
       tabella_(calcolatore.Griglia())
 {
 }
@@ -79,7 +79,7 @@ const std::array<int32_t, 4> &CalcoloSiti::TempiRitorno(const DatiOpera &opera)
 {
     for (const TempiOpera &t : tempi_)
         if (t.opera.VN == opera.VN && t.opera.CU == opera.CU && t.opera.normativa == opera.normativa) return t.TR;
-    const std::array<int32_t, 4> TR = TempiRitornoSito(opera.normativa, opera.VN, opera.CU);
+    const std::array<int32_t, 4> TR = engine::TempiRitornoSito(opera.normativa, opera.VN, opera.CU);
     if (tempi_.size() == 64) tempi_.clear();  // works given per row: keep the list short
     tempi_.push_back({opera, TR});
     return tempi_.back().TR;
@@ -89,9 +89,9 @@ TGIS_DatiOut CalcoloSiti::Calcola(CoordED50 sito, const DatiOpera &opera)
 {
     return CalcolaNominandoLaGriglia(calcolatore_.FileGriglia(), [&](TGIS_DatiOut &rec) {
         const std::array<int32_t, 4> &TR = TempiRitorno(opera);
-        const AmbienteCalcolo a{calcolatore_.Griglia(), &calcolatore_.Indice(), *maglie_, &tabella_, perPunto_};
-        const NodiMaglia nodi = CercaMagliaSito(a, sito.lon, sito.lat);
-        CompletaSito(a, nodi, TR, sito.lon, sito.lat, rec);
+        const engine::AmbienteCalcolo a{calcolatore_.Griglia(), &calcolatore_.Indice(), *maglie_, &tabella_, perPunto_};
+        const engine::NodiMaglia nodi = engine::CercaMagliaSito(a, sito.lon, sito.lat);
+        engine::CompletaSito(a, nodi, TR, sito.lon, sito.lat, rec);
     });
 }
 

@@ -37,7 +37,7 @@ std::map<std::string, std::string> SigleProvince(const fs::path &cartella)
     try {
         for (const archivio::SiglaProvincia &s : archivio::LeggeSigleProvince(cartella / archivio::kNomeFileSigleProvince))
             sigle[testo::NomePiegato(s.sigla)] = testo::Windows1252DaUtf8(s.provincia);
-    } catch (const ErroreZentavo &) {
+    } catch (const engine::ErroreZentavo &) {
         sigle.clear();  // an unreadable table only takes the codes away
     }
     return sigle;
@@ -138,7 +138,7 @@ ComuneTrovato CercaComune(const fs::path &cartella, const std::string &nome, con
     for (const TCoordComune &c : comuni)
         if (provincia.empty() || FormeComuni(Forme(c.Prov), formeProvincia)) candidati.push_back({&c, Forme(c.Nome)});
     if (candidati.empty())
-        throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "Provincia \"" + provincia +
+        throw engine::ErroreZentavo(ZENTAVO_ERR_FORMATO, "Provincia \"" + provincia +
                                                      "\" non trovata (nome della provincia o sigla di due lettere)");
 
     const std::string cercato = testo::NomePiegato(testo::Windows1252DaUtf8(nome));
@@ -148,12 +148,12 @@ ComuneTrovato CercaComune(const fs::path &cartella, const std::string &nome, con
 
     const std::string dove = provincia.empty() ? "" : " in provincia di " + provincia;
     if (trovati.empty())
-        throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "Comune \"" + nome + "\" non trovato" + dove +
+        throw engine::ErroreZentavo(ZENTAVO_ERR_FORMATO, "Comune \"" + nome + "\" non trovato" + dove +
                                                      ". Forse intendevi: " + Suggerimenti(candidati, cercato));
     if (trovati.size() > 1) {
         std::string elenco;
         for (const TCoordComune *c : trovati) elenco += (elenco.empty() ? "" : ", ") + NomeEProvincia(*c);
-        throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "Più comuni corrispondono a \"" + nome + "\"" + dove + ": " + elenco +
+        throw engine::ErroreZentavo(ZENTAVO_ERR_FORMATO, "Più comuni corrispondono a \"" + nome + "\"" + dove + ": " + elenco +
                                                      ". Indicare il nome completo o la provincia con --provincia");
     }
     const TCoordComune &c = *trovati.front();

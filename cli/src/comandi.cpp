@@ -29,7 +29,7 @@ void ApreUscita(std::optional<file::FlussoUscita> &uscita, const fs::path &perco
     try {
         uscita.emplace(percorso);
     } catch (const file::ErroreFile &e) {
-        throw ErroreZentavo(ZENTAVO_ERR_FILE, e.what());
+        throw engine::ErroreZentavo(ZENTAVO_ERR_FILE, e.what());
     }
 }
 
@@ -38,7 +38,7 @@ void ConfermaUscita(file::FlussoUscita &uscita)
     try {
         uscita.Conferma();
     } catch (const file::ErroreFile &e) {
-        throw ErroreZentavo(ZENTAVO_ERR_FILE, e.what());
+        throw engine::ErroreZentavo(ZENTAVO_ERR_FILE, e.what());
     }
 }
 
@@ -47,7 +47,7 @@ void ConfermaUscita(file::FlussoUscita &uscita)
 void VerificaScrittura(std::ostream &s, const std::string &dove)
 {
     s.flush();
-    if (!s) throw ErroreZentavo(ZENTAVO_ERR_FILE, "Scrittura non riuscita su " + dove);
+    if (!s) throw engine::ErroreZentavo(ZENTAVO_ERR_FILE, "Scrittura non riuscita su " + dove);
 }
 
 int ComandoLotto(const ArgomentiLotto &a, std::ostream &standard)
@@ -58,7 +58,7 @@ int ComandoLotto(const ArgomentiLotto &a, std::ostream &standard)
     if (a.ingresso != "-") {
         fileIngresso.open(a.ingresso);
         if (!fileIngresso)
-            throw ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile aprire il file dei siti \"" + a.ingresso + "\"");
+            throw engine::ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile aprire il file dei siti \"" + a.ingresso + "\"");
         std::error_code e;
         dimensione = fs::file_size(a.ingresso, e);
         if (e) dimensione = 0;
@@ -91,7 +91,7 @@ int ComandoLotto(const ArgomentiLotto &a, std::ostream &standard)
 int ComandoConverti(const ArgomentiConverti &a, std::ostream &uscita)
 {
     VerificaCoordinate(a.lon, a.lat);
-    const CoordGeo r = a.verso == "ed50" ? ConvCoordWGS84toED50(a.lon, a.lat) : ConvCoordED50toWGS84(a.lon, a.lat);
+    const engine::CoordGeo r = a.verso == "ed50" ? engine::ConvCoordWGS84toED50(a.lon, a.lat) : engine::ConvCoordED50toWGS84(a.lon, a.lat);
     uscita << (a.verso == "ed50" ? "ED50" : "WGS84") << ": Longitudine = " << Formatta("%.6f", r.lon)
            << " ; Latitudine = " << Formatta("%.6f", r.lat) << '\n';
     VerificaScrittura(uscita, "standard output");

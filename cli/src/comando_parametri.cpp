@@ -22,7 +22,7 @@ int ComandoParametri(const ArgomentiParametri &a, std::ostream &uscita)
     // point to a program as if they were valid, so they print nothing.
     const bool calcolabile = SitoCalcolabile(rec, dati.sito);
     const bool perPersone = a.formato == Formato::Testo || a.formato == Formato::Markdown;
-    if (!perPersone && !calcolabile) throw ErroreZentavo(ZENTAVO_ERR_COORDINATE, kMessaggioSitoFuoriGriglia);
+    if (!perPersone && !calcolabile) throw engine::ErroreZentavo(ZENTAVO_ERR_COORDINATE, kMessaggioSitoFuoriGriglia);
     if (dati.comune.empty() && calcolabile)
         dati.comune = ComuneCheContiene(a.cartella, trovato.wgs84.lon, trovato.wgs84.lat);
     const DatiIntestazione intestazione{a.opera, sito, dati.sito, EdizioneDati(a.cartella)};
@@ -50,7 +50,7 @@ int ComandoParametri(const ArgomentiParametri &a, std::ostream &uscita)
         break;
     }
     VerificaScrittura(uscita, "standard output");
-    if (!calcolabile) throw ErroreZentavo(ZENTAVO_ERR_COORDINATE, kMessaggioSitoFuoriGriglia);
+    if (!calcolabile) throw engine::ErroreZentavo(ZENTAVO_ERR_COORDINATE, kMessaggioSitoFuoriGriglia);
     return 0;
 }
 

@@ -10,11 +10,11 @@ int ComandoPuntiSismici(const ArgomentiPuntiSismici &a, std::ostream &uscita)
     Calcolatore calcolatore(a.cartella);
     const fs::path file = a.uscita.empty() ? a.cartella / punti_sismici::kNomePuntiSismici : a.uscita;
     punti_sismici::ScrivePuntiSismici(calcolatore.Griglia(), file);
-    uscita << "Scritto " << archivio::TestoPercorso(file) << " (" << kPuntiGriglia * kNumTR << " righe di dati)\n";
+    uscita << "Scritto " << archivio::TestoPercorso(file) << " (" << engine::kPuntiGriglia * engine::kNumTR << " righe di dati)\n";
     if (!a.tabella.empty()) {
         punti_sismici::ScriveTabellaGriglia(calcolatore.Griglia(), a.tabella);
         uscita << "Scritto " << archivio::TestoPercorso(a.tabella) << " (foglio \"Griglia NTC 2008\", "
-               << kPuntiGriglia * kNumTR << " righe di dati)\n";
+               << engine::kPuntiGriglia * engine::kNumTR << " righe di dati)\n";
     }
     return 0;
 }

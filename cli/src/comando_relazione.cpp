@@ -13,8 +13,8 @@ namespace zentavo::cli {
 
 int ComandoRelazione(const ArgomentiRelazione &a, std::ostream &uscita)
 {
-    if (a.pdf.empty()) throw ErroreZentavo(ZENTAVO_ERR_FILE, "Indicare il file della relazione con --pdf");
-    const DatiSpettro d = DatiSpettroDaTesto(a.suolo, a.topografia, a.spettro);
+    if (a.pdf.empty()) throw engine::ErroreZentavo(ZENTAVO_ERR_FILE, "Indicare il file della relazione con --pdf");
+    const engine::DatiSpettro d = DatiSpettroDaTesto(a.suolo, a.topografia, a.spettro);
     const SitoCalcolato s = CalcolaSitoComando(a.sito);
     grafico_spettri::DatiRelazione r;
     r.comune = QString::fromStdString(s.dati.comune);
@@ -31,10 +31,10 @@ int ComandoRelazione(const ArgomentiRelazione &a, std::ostream &uscita)
     ApplicazioneGrafica applicazione;
     try {
         grafico_spettri::ScriveRelazionePdf(a.pdf, r);
-    } catch (const ErroreZentavo &) {
+    } catch (const engine::ErroreZentavo &) {
         throw;
     } catch (const std::runtime_error &e) {
-        throw ErroreZentavo(ZENTAVO_ERR_FILE, e.what());
+        throw engine::ErroreZentavo(ZENTAVO_ERR_FILE, e.what());
     }
     uscita << "Scritta la relazione " << archivio::TestoPercorso(a.pdf) << '\n';
     return 0;

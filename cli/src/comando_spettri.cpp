@@ -10,52 +10,52 @@ namespace zentavo::cli {
 namespace {
 
 template <class T>
-T Valore(EsitoSpettro<T> esito)
+T Valore(engine::EsitoSpettro<T> esito)
 {
-    if (auto *errore = std::get_if<std::string>(&esito)) throw ErroreZentavo(ZENTAVO_ERR_SPETTRO, *errore);
+    if (auto *errore = std::get_if<std::string>(&esito)) throw engine::ErroreZentavo(ZENTAVO_ERR_SPETTRO, *errore);
     return std::move(std::get<T>(esito));
 }
 
-std::vector<double> Ordinate(const CoefficientiSpettro &c, TipoSpettro tipo, const std::vector<double> &periodi)
+std::vector<double> Ordinate(const engine::CoefficientiSpettro &c, engine::TipoSpettro tipo, const std::vector<double> &periodi)
 {
     std::vector<double> y(periodi.size());
-    const std::string errore = CalcolaSpettro(c, tipo, periodi, y);
-    if (!errore.empty()) throw ErroreZentavo(ZENTAVO_ERR_SPETTRO, errore);
+    const std::string errore = engine::CalcolaSpettro(c, tipo, periodi, y);
+    if (!errore.empty()) throw engine::ErroreZentavo(ZENTAVO_ERR_SPETTRO, errore);
     return y;
 }
 
 }  // namespace
 
-DatiSpettro DatiSpettroDaTesto(const std::string &suolo, const std::string &topografia, DatiSpettro d)
+engine::DatiSpettro DatiSpettroDaTesto(const std::string &suolo, const std::string &topografia, engine::DatiSpettro d)
 {
-    const auto s = SuoloDaTesto(suolo);
-    if (!s) throw ErroreZentavo(ZENTAVO_ERR_SPETTRO, "Categoria di suolo \"" + suolo + "\" non valida: ammesse A, B, C, D, E");
-    const auto t = TopografiaDaTesto(topografia);
+    const auto s = engine::SuoloDaTesto(suolo);
+    if (!s) throw engine::ErroreZentavo(ZENTAVO_ERR_SPETTRO, "Categoria di suolo \"" + suolo + "\" non valida: ammesse A, B, C, D, E");
+    const auto t = engine::TopografiaDaTesto(topografia);
     if (!t)
-        throw ErroreZentavo(ZENTAVO_ERR_SPETTRO,
+        throw engine::ErroreZentavo(ZENTAVO_ERR_SPETTRO,
                             "Categoria topografica \"" + topografia + "\" non valida: ammesse T1, T2, T3, T4");
     d.suolo = *s;
     d.topografia = *t;
-    if (std::string errore = VerificaDatiSpettro(d); !errore.empty()) throw ErroreZentavo(ZENTAVO_ERR_SPETTRO, errore);
+    if (std::string errore = engine::VerificaDatiSpettro(d); !errore.empty()) throw engine::ErroreZentavo(ZENTAVO_ERR_SPETTRO, errore);
     return d;
 }
 
-SpettriSito SpettriComando(const TGIS_DatiOut &rec, const DatiSpettro &d) { return Valore(CalcolaSpettriSito(rec, d)); }
+engine::SpettriSito SpettriComando(const TGIS_DatiOut &rec, const engine::DatiSpettro &d) { return Valore(engine::CalcolaSpettriSito(rec, d)); }
 
-std::vector<double> PeriodiComando(double passo, double tmax) { return Valore(PeriodiSpettro(passo, tmax)); }
+std::vector<double> PeriodiComando(double passo, double tmax) { return Valore(engine::PeriodiSpettro(passo, tmax)); }
 
-TabellaSpettri CalcolaTabellaSpettri(const TGIS_DatiOut &rec, const DatiSpettro &d, std::vector<double> periodi)
+TabellaSpettri CalcolaTabellaSpettri(const TGIS_DatiOut &rec, const engine::DatiSpettro &d, std::vector<double> periodi)
 {
     TabellaSpettri t{d, SpettriComando(rec, d), std::move(periodi), {}};
     for (std::size_t i = 0; i < t.spettri.size(); ++i) {
-        const CoefficientiSpettro &c = t.spettri[i].c;
+        const engine::CoefficientiSpettro &c = t.spettri[i].c;
         OrdinateStato &o = t.ordinate[i];
-        o.Se = Ordinate(c, TipoSpettro::ElasticoOrizzontale, t.periodi);
-        o.Sve = Ordinate(c, TipoSpettro::ElasticoVerticale, t.periodi);
-        o.SDe = Ordinate(c, TipoSpettro::SpostamentoElastico, t.periodi);
+        o.Se = Ordinate(c, engine::TipoSpettro::ElasticoOrizzontale, t.periodi);
+        o.Sve = Ordinate(c, engine::TipoSpettro::ElasticoVerticale, t.periodi);
+        o.SDe = Ordinate(c, engine::TipoSpettro::SpostamentoElastico, t.periodi);
         if (i >= 2) {  // SLV, SLC
-            o.Sd = Ordinate(c, TipoSpettro::ProgettoOrizzontale, t.periodi);
-            o.Sdv = Ordinate(c, TipoSpettro::ProgettoVerticale, t.periodi);
+            o.Sd = Ordinate(c, engine::TipoSpettro::ProgettoOrizzontale, t.periodi);
+            o.Sdv = Ordinate(c, engine::TipoSpettro::ProgettoVerticale, t.periodi);
         }
     }
     return t;
@@ -65,7 +65,7 @@ int ComandoSpettri(const ArgomentiSpettri &a, std::ostream &uscita)
 {
     // The categories and the periods are checked before the site is looked
     // up, so a typing error there is reported as such.
-    const DatiSpettro d = DatiSpettroDaTesto(a.suolo, a.topografia, a.spettro);
+    const engine::DatiSpettro d = DatiSpettroDaTesto(a.suolo, a.topografia, a.spettro);
     std::vector<double> periodi = PeriodiComando(a.passo, a.tmax);
     const SitoCalcolato sito = CalcolaSitoComando(a.sito);
     const TabellaSpettri t = CalcolaTabellaSpettri(sito.rec, d, std::move(periodi));
@@ -83,7 +83,7 @@ int ComandoSpettri(const ArgomentiSpettri &a, std::ostream &uscita)
     case Formato::Json: ScriveSpettriJson(t, sito, uscita); break;
     }
     uscita.flush();
-    if (!uscita) throw ErroreZentavo(ZENTAVO_ERR_FILE, "Scrittura non riuscita su standard output");
+    if (!uscita) throw engine::ErroreZentavo(ZENTAVO_ERR_FILE, "Scrittura non riuscita su standard output");
     return 0;
 }
 

@@ -30,34 +30,34 @@ constexpr float kPgaMassimaCredibile = 2.0f;
 float PgaInG(const ArgomentiTempoRitorno &a)
 {
     if (!(std::isfinite(a.pga) && a.pga > 0))
-        throw ErroreZentavo(ZENTAVO_ERR_ACCELERAZIONE,
+        throw engine::ErroreZentavo(ZENTAVO_ERR_ACCELERAZIONE,
                             "Accelerazione non valida: deve essere un numero finito maggiore di zero");
     if (a.unita == UnitaAccelerazione::MetriSecondo2)
         return static_cast<float>(static_cast<double>(a.pga) / kGravitaStandard);
     if (a.pga > kPgaMassimaCredibile)
-        throw ErroreZentavo(ZENTAVO_ERR_ACCELERAZIONE,
+        throw engine::ErroreZentavo(ZENTAVO_ERR_ACCELERAZIONE,
                             "Accelerazione di " + TestoFloat(a.pga) +
                                 " g non credibile (oltre 2 g): è quasi certamente in m/s². Indicarla in g, "
                                 "oppure aggiungere --unita ms2 per convertirla");
     return a.pga;
 }
 
-const char *NomeCampo(CampoPGA campo)
+const char *NomeCampo(engine::CampoPGA campo)
 {
     switch (campo) {
-    case CampoPGA::Sotto: return "sotto";
-    case CampoPGA::Oltre: return "oltre";
-    case CampoPGA::Entro: break;
+    case engine::CampoPGA::Sotto: return "sotto";
+    case engine::CampoPGA::Oltre: return "oltre";
+    case engine::CampoPGA::Entro: break;
     }
     return "entro";
 }
 
-std::string NotaCampo(CampoPGA campo)
+std::string NotaCampo(engine::CampoPGA campo)
 {
     switch (campo) {
-    case CampoPGA::Sotto: return " - sotto il campo (\u2264 30 anni)";
-    case CampoPGA::Oltre: return " - oltre il campo della griglia (\u2265 2475 anni)";
-    case CampoPGA::Entro: break;
+    case engine::CampoPGA::Sotto: return " - sotto il campo (\u2264 30 anni)";
+    case engine::CampoPGA::Oltre: return " - oltre il campo della griglia (\u2265 2475 anni)";
+    case engine::CampoPGA::Entro: break;
     }
     return "";
 }
@@ -69,14 +69,14 @@ int ComandoTempoRitorno(const ArgomentiTempoRitorno &a, std::ostream &uscita)
     const float pga = PgaInG(a);
     const CoordED50 sito = InED50({a.lon, a.lat, a.ed50});
     Calcolatore calcolatore(a.cartella);
-    TMotoreGIS &motore = calcolatore.Motore();
-    CercaMaglia(motore, sito.lon, sito.lat);
-    if (motore.MaglieTR[0].NumVert <= 2 && ZonaIsola(sito.lon, sito.lat) == 0)
-        throw ErroreZentavo(ZENTAVO_ERR_COORDINATE, kMessaggioSitoFuoriGriglia);
-    const float P = round_to_f32(static_cast<Esteso>(pga) * 10);  // g → tenths of g, as the grid
-    const EsitoTRDaPGA esito = TRDaPGAConCampo(motore.MaglieTR, P, sito.lon, sito.lat);
+    engine::TMotoreGIS &motore = calcolatore.Motore();
+    engine::CercaMaglia(motore, sito.lon, sito.lat);
+    if (motore.MaglieTR[0].NumVert <= 2 && engine::ZonaIsola(sito.lon, sito.lat) == 0)
+        throw engine::ErroreZentavo(ZENTAVO_ERR_COORDINATE, kMessaggioSitoFuoriGriglia);
+    const float P = engine::round_to_f32(static_cast<engine::Esteso>(pga) * 10);  // g → tenths of g, as the grid
+    const engine::EsitoTRDaPGA esito = engine::TRDaPGAConCampo(motore.MaglieTR, P, sito.lon, sito.lat);
     if (!esito.TR)
-        throw ErroreZentavo(ZENTAVO_ERR_RISULTATO,
+        throw engine::ErroreZentavo(ZENTAVO_ERR_RISULTATO,
                             "Tempo di ritorno non calcolabile per l'accelerazione indicata: il risultato o i valori "
                             "di ag intorno al sito non sono numeri finiti (griglia \"" +
                                 calcolatore.FileGriglia() + "\")");

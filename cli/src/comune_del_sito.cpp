@@ -20,7 +20,7 @@ std::string ComuneCheContiene(const fs::path &cartella, double lon, double lat)
         if (forme.empty()) return {};
         if (const auto nome = archivio::NomePrimoComuneConForma(cartella, forme))
             return testo::Utf8DaWindows1252(testo::LeggeStringaCorta(*nome));
-    } catch (const ErroreZentavo &) {
+    } catch (const engine::ErroreZentavo &) {
         // The name is a courtesy of the report; the numbers do not need it.
     }
     return {};

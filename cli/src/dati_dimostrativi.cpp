@@ -91,16 +91,16 @@ std::string Numero(const char *formato, double v)
 void ScriveGriglia(const fs::path &cartella)
 {
     std::string csv = "ID,LON,LAT";
-    for (const int32_t T : kTempiRitornoRif) {
+    for (const int32_t T : engine::kTempiRitornoRif) {
         const std::string t = std::to_string(T);
         csv += ",ag_" + t + ",F0_" + t + ",Tc_" + t;
     }
     csv += '\n';
-    for (int k = 0; k < kPuntiGriglia; ++k) {
+    for (int k = 0; k < engine::kPuntiGriglia; ++k) {
         const double lon = 8.0 + 0.065 * (k / 101), lat = 41.5 + 0.05 * (k % 101);
         const double ag475 = 1.5 + 0.8 * std::sin(lon * 1.3) * std::cos(lat * 0.9);
         csv += std::to_string(1000 + k) + "," + Numero("%.6f", lon) + "," + Numero("%.6f", lat);
-        for (const int32_t T : kTempiRitornoRif) {
+        for (const int32_t T : engine::kTempiRitornoRif) {
             const double rapporto = std::log(T / 30.0) / std::log(2475.0 / 30.0);
             csv += "," + Numero("%.5g", ag475 * std::pow(T / 475.0, 0.4)) + "," +
                    Numero("%.5g", 2.4 + 0.1 * std::cos(lon) + 0.1 * rapporto) + "," +

@@ -60,13 +60,13 @@ Pesi PesiVertici(const TGIS_DatiOut &rec, CoordED50 sito)
     for (int k = 0; k < 4; ++k)
         if (const int32_t id = rec.NumPunti[k]; id != 0) {
             slot[n] = k;
-            distanze[n++] = DistanzaGeodetica(sito.lat, sito.lon, rec.LatPunti[k], rec.LonPunti[k]);
+            distanze[n++] = engine::DistanzaGeodetica(sito.lat, sito.lon, rec.LatPunti[k], rec.LonPunti[k]);
         }
     for (int i = 0; i < n; ++i) {
         float indicatore[4] = {};
         indicatore[i] = 1;
         p.distanzaKm[slot[i]] = distanze[i] / 1000;
-        p.peso[slot[i]] = MediaPesata(n, distanze, indicatore);
+        p.peso[slot[i]] = engine::MediaPesata(n, distanze, indicatore);
     }
     p.validi = true;
     return p;
@@ -89,7 +89,7 @@ FormatoreBreve::FormatoreBreve(const std::vector<std::string> &campi, bool verti
         if (trovata == tutte.end()) {
             std::string elenco;
             for (const std::string &c : tutte) elenco += (elenco.empty() ? "" : ",") + c;
-            throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "Colonna \"" + nome + "\" sconosciuta per --campi; colonne: " + elenco);
+            throw engine::ErroreZentavo(ZENTAVO_ERR_FORMATO, "Colonna \"" + nome + "\" sconosciuta per --campi; colonne: " + elenco);
         }
         const int colonna = static_cast<int>(trovata - tutte.begin());
         colonne_.push_back(colonna);

@@ -32,13 +32,13 @@ ApplicazioneGrafica::ApplicazioneGrafica()
 
 ApplicazioneGrafica::~ApplicazioneGrafica() = default;
 
-QString TitoloGraficoSpettri(const SitoCalcolato &s, const DatiSpettro &d)
+QString TitoloGraficoSpettri(const SitoCalcolato &s, const engine::DatiSpettro &d)
 {
     const QString luogo = s.dati.comune.empty()
                               ? QStringLiteral("lon %1°, lat %2° (ED50)").arg(s.dati.sito.lon, 0, 'f', 4).arg(s.dati.sito.lat, 0, 'f', 4)
                               : QString::fromStdString(s.dati.comune);
     return QStringLiteral("Spettri elastici orizzontali - %1 (suolo %2, %3, ξ = %4 %)")
-        .arg(luogo, QLatin1String(NomeSuolo(d.suolo)), QLatin1String(NomeTopografia(d.topografia)))
+        .arg(luogo, QLatin1String(engine::NomeSuolo(d.suolo)), QLatin1String(engine::NomeTopografia(d.topografia)))
         .arg(d.smorzamento, 0, 'g', 3);
 }
 
@@ -47,7 +47,7 @@ void SalvaGraficoComando(const std::filesystem::path &percorso, const grafico_sp
     try {
         grafico_spettri::SalvaGrafico(percorso, dati);
     } catch (const std::runtime_error &e) {
-        throw ErroreZentavo(ZENTAVO_ERR_FILE, e.what());
+        throw engine::ErroreZentavo(ZENTAVO_ERR_FILE, e.what());
     }
 }
 
@@ -56,7 +56,7 @@ void ScriveGraficoSpettriComando(const std::filesystem::path &file, const SitoCa
 {
     ApplicazioneGrafica applicazione;
     const QString titolo = TitoloGraficoSpettri(sito, t.dati);
-    SalvaGraficoComando(file, grafico_spettri::GraficoSpettriSito(t.spettri, TipoSpettro::ElasticoOrizzontale, periodi,
+    SalvaGraficoComando(file, grafico_spettri::GraficoSpettriSito(t.spettri, engine::TipoSpettro::ElasticoOrizzontale, periodi,
                                                                   titolo));
 }
 

@@ -51,7 +51,7 @@ int32_t Cerca(const std::map<std::string, int32_t> &indice, const std::string &c
 {
     const auto it = indice.find(codice);
     if (it == indice.end())
-        throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "Nessuna forma per " + cosa + " con codice \"" + codice + "\"");
+        throw engine::ErroreZentavo(ZENTAVO_ERR_FORMATO, "Nessuna forma per " + cosa + " con codice \"" + codice + "\"");
     return it->second;
 }
 
@@ -89,7 +89,7 @@ std::string RegioneElenco(std::string_view nomeUfficiale)
     const std::string_view primaParte = nomeUfficiale.substr(0, nomeUfficiale.find('/'));
     for (const std::string_view voce : archivio::kRegioniElenco)
         if (voce == primaParte) return std::string(voce);
-    throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "Regione sconosciuta all'elenco: \"" + std::string(nomeUfficiale) + "\"");
+    throw engine::ErroreZentavo(ZENTAVO_ERR_FORMATO, "Regione sconosciuta all'elenco: \"" + std::string(nomeUfficiale) + "\"");
 }
 
 RiepilogoConfini ImportaConfini(const std::filesystem::path &dati, const std::filesystem::path &destinazione)
@@ -105,7 +105,7 @@ RiepilogoConfini ImportaConfini(const std::filesystem::path &dati, const std::fi
     const auto elenco = dati / "comuni/comuni.csv";
     std::ifstream file(elenco);
     if (!file)
-        throw ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile aprire l'elenco dei comuni \"" + archivio::TestoPercorso(elenco) + "\"");
+        throw engine::ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile aprire l'elenco dei comuni \"" + archivio::TestoPercorso(elenco) + "\"");
     LettoreCsv lettore(file);
     const std::size_t colIstat = lettore.ColonnaRichiesta("istat"), colNome = lettore.ColonnaRichiesta("nome"),
                       colReg = lettore.ColonnaRichiesta("regione"), colProv = lettore.ColonnaRichiesta("provincia"),
@@ -118,7 +118,7 @@ RiepilogoConfini ImportaConfini(const std::filesystem::path &dati, const std::fi
         const std::string dove = "Elenco dei comuni, riga " + std::to_string(lettore.Riga()) + ": ";
         const auto forma = comuni.find(campi[colIstat]);
         if (forma == comuni.end())
-            throw ErroreZentavo(ZENTAVO_ERR_FORMATO, dove + "il comune " + campi[colIstat] + " non ha una forma");
+            throw engine::ErroreZentavo(ZENTAVO_ERR_FORMATO, dove + "il comune " + campi[colIstat] + " non ha una forma");
         TCoordComune c{};
         testo::ImpostaStringaCorta(c.Nome, testo::Windows1252DaUtf8(campi[colNome]));
         testo::ImpostaStringaCorta(c.Reg, testo::Windows1252DaUtf8(RegioneElenco(campi[colReg])));

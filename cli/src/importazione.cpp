@@ -50,7 +50,7 @@ void RimuoveStrato(const fs::path &shp)
         std::error_code e;
         fs::remove(file, e);
         if (e)
-            throw ErroreZentavo(ZENTAVO_ERR_FILE,
+            throw engine::ErroreZentavo(ZENTAVO_ERR_FILE,
                                 "Impossibile rimuovere il file \"" + archivio::TestoPercorso(file) + "\": " + e.message());
     }
 }
@@ -72,7 +72,7 @@ void Pubblica(const fs::path &staging, const fs::path &destinazione)
         std::error_code e;
         fs::create_directories(arrivo.parent_path(), e);
         if (e)
-            throw ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile creare la cartella \"" +
+            throw engine::ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile creare la cartella \"" +
                                                       archivio::TestoPercorso(arrivo.parent_path()) + "\": " + e.message());
         archivio::SostituisceFile(origine, arrivo);
     }
@@ -97,7 +97,7 @@ std::string TestoEdizione(const std::string &data)
     static const std::regex kForma(R"(^(\d{4})-(\d{2})(?:-(\d{2}))?$)");
     if (!std::regex_match(data, m, kForma) || std::stoi(m[2]) < 1 || std::stoi(m[2]) > 12 ||
         (m[3].matched && (std::stoi(m[3]) < 1 || std::stoi(m[3]) > 31)))
-        throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "Data di edizione non valida (AAAA-MM o AAAA-MM-GG): \"" + data + "\"");
+        throw engine::ErroreZentavo(ZENTAVO_ERR_FORMATO, "Data di edizione non valida (AAAA-MM o AAAA-MM-GG): \"" + data + "\"");
     const std::string mese = std::string(kMesi[std::stoi(m[2]) - 1]) + " " + m[1].str();
     return m[3].matched ? m[3].str() + " " + mese : mese;
 }
@@ -106,14 +106,14 @@ void ImportaCartella(const OpzioniImportazione &o, const std::function<void(cons
 {
     TestoEdizione(o.edizione);  // a bad date fails before any work
     if (!DatiCompleti(o.dati))
-        throw ErroreZentavo(ZENTAVO_ERR_FILE, "La cartella \"" + archivio::TestoPercorso(o.dati) +
+        throw engine::ErroreZentavo(ZENTAVO_ERR_FILE, "La cartella \"" + archivio::TestoPercorso(o.dati) +
                                                   "\" non contiene i dati attesi (griglia, comuni, confini, dettagli)");
     const fs::path staging = o.destinazione / ".importazione.tmp";
     fs::remove_all(staging);
     fs::create_directories(staging);
     try {
         const auto punti = LeggeTabellaGriglia(o.dati / kTabellaGriglia);
-        ScriveGeoDati(archivio::TestoPercorso(staging / kNomeFileGeoDati), *CostruisceGriglia(punti));
+        engine::ScriveGeoDati(archivio::TestoPercorso(staging / engine::kNomeFileGeoDati), *engine::CostruisceGriglia(punti));
         ScriveGrigliaShape(punti, staging / kShapeGriglia);
         avviso("Griglia: " + std::to_string(punti.size()) + " punti in GeoDati.dat e " + kShapeGriglia);
 

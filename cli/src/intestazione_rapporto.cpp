@@ -57,7 +57,7 @@ std::string EdizioneDati(const std::filesystem::path &cartella)
         if (riga.rfind("origine=", 0) == 0) origine = riga.substr(8);
     }
     if (origine == "DIMOSTRATIVI") return "DATI DIMOSTRATIVI SINTETICI (valori inventati, non per il progetto)";
-    std::string riga = "Allegato B al D.M. 14/01/2008, " + std::to_string(kPuntiGriglia) + " punti";
+    std::string riga = "Allegato B al D.M. 14/01/2008, " + std::to_string(engine::kPuntiGriglia) + " punti";
     if (!testo.empty()) riga += "; elenchi dei comuni: " + testo;
     return riga;
 }
@@ -65,8 +65,8 @@ std::string EdizioneDati(const std::filesystem::path &cartella)
 std::vector<std::string> RigheIntestazione(const DatiIntestazione &d)
 {
     const DatiOpera &o = d.opera;
-    const float VR = PeriodoRiferimento(o.normativa, o.VN, static_cast<uint8_t>(o.CU));
-    const float prodotto = static_cast<float>(o.VN) * CoefficienteUso(static_cast<uint8_t>(o.CU));
+    const float VR = engine::PeriodoRiferimento(o.normativa, o.VN, static_cast<uint8_t>(o.CU));
+    const float prodotto = static_cast<float>(o.VN) * engine::CoefficienteUso(static_cast<uint8_t>(o.CU));
     std::string periodo = "VR = VN x CU = " + TestoFloat(prodotto) + " anni";
     if (VR != prodotto) periodo += ", portato al minimo di " + TestoFloat(VR) + " anni";
 
@@ -83,7 +83,7 @@ std::vector<std::string> RigheIntestazione(const DatiIntestazione &d)
     return {
         std::string("Zentavo ") + kVersioneZentavo + " - Azione sismica di progetto secondo il " + NomeNormativa(o.normativa),
         "Vita nominale VN = " + std::to_string(o.VN) + " anni; classe d'uso " + ClasseRomana(o.CU) + " (CU = " +
-            testo::FormatoFisso(CoefficienteUso(static_cast<uint8_t>(o.CU)), 1, 1) + "); " + periodo,
+            testo::FormatoFisso(engine::CoefficienteUso(static_cast<uint8_t>(o.CU)), 1, 1) + "); " + periodo,
         datum,
         "Griglia di riferimento: " + d.edizioneGriglia,
     };

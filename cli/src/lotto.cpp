@@ -32,10 +32,10 @@ constexpr std::size_t kRigheFetta = 64;
 void RichiedeDatiOpera(const DatiOpera &opera, const std::string &riga)
 {
     if (opera.CU < 1 || opera.CU > 4)
-        throw ErroreZentavo(ZENTAVO_ERR_CLASSE_USO, riga + "classe d'uso fuori intervallo (1..4): " +
+        throw engine::ErroreZentavo(ZENTAVO_ERR_CLASSE_USO, riga + "classe d'uso fuori intervallo (1..4): " +
                                                         std::to_string(opera.CU));
     if (opera.VN < 1)
-        throw ErroreZentavo(ZENTAVO_ERR_FORMATO,
+        throw engine::ErroreZentavo(ZENTAVO_ERR_FORMATO,
                             riga + "vita nominale non valida (almeno 1 anno): " + std::to_string(opera.VN));
 }
 
@@ -88,7 +88,7 @@ void CalcolaRiga(CalcoloSiti &calcolo, const Contesto &contesto, const RigaIngre
     c.risultato = RisultatoRiga{};
     c.risultato.id = c.numero;
     try {
-        if (r.errore) throw ErroreZentavo(ZENTAVO_ERR_FORMATO, *r.errore);
+        if (r.errore) throw engine::ErroreZentavo(ZENTAVO_ERR_FORMATO, *r.errore);
         const std::vector<std::string> &campi = r.campi;
         if (colonne.id) c.risultato.id = campi[*colonne.id];
         c.risultato.lon = campi[colonne.lon];
@@ -111,7 +111,7 @@ void CalcolaRiga(CalcoloSiti &calcolo, const Contesto &contesto, const RigaIngre
         c.rec = calcolo.Calcola(ed50, opera);
         if (!SitoCalcolabile(c.rec, ed50)) {
             c.risultato.fuoriGriglia = true;
-            throw ErroreZentavo(ZENTAVO_ERR_COORDINATE, riga + kMessaggioSitoFuoriGriglia);
+            throw engine::ErroreZentavo(ZENTAVO_ERR_COORDINATE, riga + kMessaggioSitoFuoriGriglia);
         }
         c.risultato.rec = &c.rec;
         c.risultato.sito = ed50;

@@ -89,7 +89,7 @@ void AggiungeOpera(CLI::App *c, DatiOpera &opera)
 
 CLI::Option *AggiungeCartella(CLI::App *c, std::filesystem::path &cartella)
 {
-    cartella = zentavo::CartellaModuloCorrente();
+    cartella = zentavo::engine::CartellaModuloCorrente();
     return c->add_option("--cartella", cartella,
                          "Cartella di installazione con GeoDati.dat e i dati (predefinita: quella del comando)");
 }
@@ -272,9 +272,9 @@ int main(int argc, char **argv)
         if (*cx) return Documenti().puntiSismici(punti, std::cout);
         if (*ci) {
             if (!importa.dimostrativi && importa.dati.empty())
-                throw zentavo::ErroreZentavo(ZENTAVO_ERR_FILE, "Indicare --dati, oppure --dimostrativi");
+                throw zentavo::engine::ErroreZentavo(ZENTAVO_ERR_FILE, "Indicare --dati, oppure --dimostrativi");
             if (!importa.dimostrativi && importa.edizione.empty())
-                throw zentavo::ErroreZentavo(ZENTAVO_ERR_FORMATO,
+                throw zentavo::engine::ErroreZentavo(ZENTAVO_ERR_FORMATO,
                                              "Con --dati indicare anche --edizione, la data degli elenchi dei comuni "
                                              "(AAAA-MM o AAAA-MM-GG)");
             return Importazione().importa(importa, std::cout);

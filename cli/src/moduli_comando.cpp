@@ -14,18 +14,18 @@ namespace {
 template <class Tabella>
 const Tabella &TabellaModulo(const char *nome, const char *funzione)
 {
-    const std::string percorso = CartellaModuloCorrente() + nome;
+    const std::string percorso = engine::CartellaModuloCorrente() + nome;
     std::string errore;
-    void *modulo = CaricaLibreria(percorso, errore);
+    void *modulo = engine::CaricaLibreria(percorso, errore);
     if (!modulo)
-        throw ErroreZentavo(ZENTAVO_ERR_FILE,
+        throw engine::ErroreZentavo(ZENTAVO_ERR_FILE,
                             "Impossibile caricare il modulo \"" + percorso + "\" (" + errore +
                                 "): la cartella di installazione è incompleta");
     using Funzione = const Tabella *(*)();
-    const Funzione tabella = FunzioneLibreria<Funzione>(modulo, funzione);
+    const Funzione tabella = engine::FunzioneLibreria<Funzione>(modulo, funzione);
     if (!tabella || !tabella()) {
-        ScaricaLibreria(modulo);
-        throw ErroreZentavo(ZENTAVO_ERR_FILE, "Il file \"" + percorso + "\" non è un modulo di questo programma");
+        engine::ScaricaLibreria(modulo);
+        throw engine::ErroreZentavo(ZENTAVO_ERR_FILE, "Il file \"" + percorso + "\" non è un modulo di questo programma");
     }
     return *tabella();
 }

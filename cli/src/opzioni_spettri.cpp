@@ -24,7 +24,7 @@ void OpzioniSito::Completa() const
     if (*optAlt_) sito_.altitudine = alt_;
 }
 
-void AggiungeOpzioniSpettro(CLI::App *c, std::string &suolo, std::string &topografia, DatiSpettro &d)
+void AggiungeOpzioniSpettro(CLI::App *c, std::string &suolo, std::string &topografia, engine::DatiSpettro &d)
 {
     c->add_option("--suolo", suolo, "Categoria di sottosuolo A, B, C, D, E (predefinita A)");
     c->add_option("--topografia", topografia, "Categoria topografica T1, T2, T3, T4 (predefinita T1)");

@@ -25,7 +25,7 @@ private:
 };
 
 // --suolo, --topografia, --h-su-H, --smorzamento, --q, --q-verticale.
-void AggiungeOpzioniSpettro(CLI::App *c, std::string &suolo, std::string &topografia, DatiSpettro &d);
+void AggiungeOpzioniSpettro(CLI::App *c, std::string &suolo, std::string &topografia, engine::DatiSpettro &d);
 
 // The rest of `spettri`: periods, format and chart file. `formato` receives
 // the text of --formato.

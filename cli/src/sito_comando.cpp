@@ -13,7 +13,7 @@ namespace zentavo::cli {
 SitoTrovato TrovaSitoComando(const ArgomentiSito &a)
 {
     if (a.altitudine && !std::isfinite(*a.altitudine))
-        throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "Altitudine non valida: deve essere un numero finito (metri)");
+        throw engine::ErroreZentavo(ZENTAVO_ERR_FORMATO, "Altitudine non valida: deve essere un numero finito (metri)");
     SitoTrovato s{};
     Sito &sito = s.ingresso;
     if (!a.comune.empty()) {
@@ -23,13 +23,13 @@ SitoTrovato TrovaSitoComando(const ArgomentiSito &a)
         s.dati.altitudine = a.altitudine ? a.altitudine : c.altitudine;
         sito = {c.lon, c.lat, false};
     } else {
-        if (!a.lon || !a.lat) throw ErroreZentavo(ZENTAVO_ERR_COORDINATE, "Indicare --lon e --lat, oppure --comune");
+        if (!a.lon || !a.lat) throw engine::ErroreZentavo(ZENTAVO_ERR_COORDINATE, "Indicare --lon e --lat, oppure --comune");
         s.dati.altitudine = a.altitudine;
         sito = {*a.lon, *a.lat, a.ed50};
     }
     s.dati.sito = InED50(sito);
     if (sito.ed50) {
-        const CoordGeo w = ConvCoordED50toWGS84(sito.lon, sito.lat);
+        const engine::CoordGeo w = engine::ConvCoordED50toWGS84(sito.lon, sito.lat);
         s.wgs84 = {w.lon, w.lat};
     } else {
         s.wgs84 = {sito.lon, sito.lat};
@@ -42,7 +42,7 @@ SitoCalcolato CalcolaSitoComando(const ArgomentiSito &a)
     SitoCalcolato s{TrovaSitoComando(a), {}};
     Calcolatore calcolatore(a.cartella);
     s.rec = calcolatore.Calcola(s.dati.sito, a.opera);
-    if (!SitoCalcolabile(s.rec, s.dati.sito)) throw ErroreZentavo(ZENTAVO_ERR_COORDINATE, kMessaggioSitoFuoriGriglia);
+    if (!SitoCalcolabile(s.rec, s.dati.sito)) throw engine::ErroreZentavo(ZENTAVO_ERR_COORDINATE, kMessaggioSitoFuoriGriglia);
     return s;
 }
 

@@ -29,7 +29,7 @@ void RegistraGdal()
 [[noreturn]] void ErroreShape(const std::string &azione, const std::filesystem::path &percorso)
 {
     const char *dettaglio = CPLGetLastErrorMsg();
-    throw ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile " + azione + " lo shapefile \"" + archivio::TestoPercorso(percorso) +
+    throw engine::ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile " + azione + " lo shapefile \"" + archivio::TestoPercorso(percorso) +
                                               "\"" + (dettaglio && *dettaglio ? std::string(": ") + dettaglio : ""));
 }
 

@@ -20,10 +20,10 @@ std::string TestoSito(const SitoCalcolato &s)
            "° ; Latitudine = " + Formatta("%.4f", s.dati.sito.lat) + "°";
 }
 
-std::string DatiSpettroTesto(const DatiSpettro &d)
+std::string DatiSpettroTesto(const engine::DatiSpettro &d)
 {
-    return std::string("Categoria di suolo ") + NomeSuolo(d.suolo) + ", categoria topografica " +
-           NomeTopografia(d.topografia) + " (h/H = " + Formatta("%.2f", d.hSuH) + "), smorzamento " +
+    return std::string("Categoria di suolo ") + engine::NomeSuolo(d.suolo) + ", categoria topografica " +
+           engine::NomeTopografia(d.topografia) + " (h/H = " + Formatta("%.2f", d.hSuH) + "), smorzamento " +
            Formatta("%.1f", d.smorzamento) + " %, q = " + Formatta("%.2f", d.q) + ", q verticale = " +
            Formatta("%.2f", d.qVerticale);
 }
@@ -53,8 +53,8 @@ void ScriveSpettriTesto(const TabellaSpettri &t, const SitoCalcolato &s, std::os
     uscita << "Spettri di risposta - D.M. 14/01/2008, par. 3.2.3\n" << TestoSito(s) << '\n' << DatiSpettroTesto(t.dati)
            << "\n\nSTATO  TR [anni]  ag [g]    Fo   Tc* [s]    Ss     St     S      Cc     eta   TB [s] TC [s] TD [s]"
               "   Fv\n";
-    for (const SpettroStatoLimite &sl : t.spettri) {
-        const CoefficientiSpettro &c = sl.c;
+    for (const engine::SpettroStatoLimite &sl : t.spettri) {
+        const engine::CoefficientiSpettro &c = sl.c;
         char riga[200];
         std::snprintf(riga, sizeof riga,
                       "%-5s  %9.0f  %6.3f  %5.3f  %6.3f  %5.3f  %5.3f  %5.3f  %5.3f  %5.3f  %5.3f  %5.3f  %5.3f  %5.3f",
@@ -95,7 +95,7 @@ void ScriveSpettriJson(const TabellaSpettri &t, const SitoCalcolato &s, std::ost
     using nlohmann::json;
     json stati = json::array();
     for (std::size_t k = 0; k < t.spettri.size(); ++k) {
-        const CoefficientiSpettro &c = t.spettri[k].c;
+        const engine::CoefficientiSpettro &c = t.spettri[k].c;
         const OrdinateStato &o = t.ordinate[k];
         json stato = {{"stato", t.spettri[k].nome}, {"TR", t.spettri[k].TR}, {"ag", c.p.ag}, {"Fo", c.p.Fo},
                       {"Tc", c.p.TcS}, {"Ss", c.Ss}, {"St", c.St}, {"S", c.S}, {"Cc", c.Cc}, {"eta", c.eta},
@@ -110,8 +110,8 @@ void ScriveSpettriJson(const TabellaSpettri &t, const SitoCalcolato &s, std::ost
     const json j = {{"comune", s.dati.comune},
                     {"lon_ed50", s.dati.sito.lon},
                     {"lat_ed50", s.dati.sito.lat},
-                    {"suolo", NomeSuolo(t.dati.suolo)},
-                    {"topografia", NomeTopografia(t.dati.topografia)},
+                    {"suolo", engine::NomeSuolo(t.dati.suolo)},
+                    {"topografia", engine::NomeTopografia(t.dati.topografia)},
                     {"h_su_H", t.dati.hSuH},
                     {"smorzamento", t.dati.smorzamento},
                     {"q", t.dati.q},

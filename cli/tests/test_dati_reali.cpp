@@ -103,7 +103,7 @@ TEST_F(DatiReali, MunicipalitiesAreFoundByTheNamesPeopleType)
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.scritto);
         if (!c.trovato) {
-            EXPECT_THROW(CercaComune(install_, c.scritto, c.provincia), ErroreZentavo);
+            EXPECT_THROW(CercaComune(install_, c.scritto, c.provincia), engine::ErroreZentavo);
             continue;
         }
         EXPECT_EQ(CercaComune(install_, c.scritto, c.provincia).nome, c.trovato);
@@ -115,7 +115,7 @@ TEST_F(DatiReali, AnUnknownNameSuggestsTheNearestOnes)
     const auto messaggio = [&](const std::string &nome) {
         try {
             CercaComune(install_, nome);
-        } catch (const ErroreZentavo &e) {
+        } catch (const engine::ErroreZentavo &e) {
             return std::string(e.what());
         }
         return std::string("found");

@@ -82,11 +82,11 @@ TEST(Importazione, EveryRecordPointsAtItsOwnShapes)
 TEST(Importazione, GridLayerFollowsTheGridStoreAndTheInstallIsComplete)
 {
     const fs::path install = InstallazioneDimostrativa();
-    auto griglia = std::make_unique<TGrigliaGeoDati>();
-    LeggeGeoDati((install / kNomeFileGeoDati).string(), *griglia);
+    auto griglia = std::make_unique<engine::TGrigliaGeoDati>();
+    engine::LeggeGeoDati((install / engine::kNomeFileGeoDati).string(), *griglia);
     Strato punti(install / kShapeGriglia);
-    ASSERT_EQ(punti.strato.GetFeatureCount(), kPuntiGriglia);
-    for (const int32_t k : {0, 1, 5000, kPuntiGriglia - 1}) {
+    ASSERT_EQ(punti.strato.GetFeatureCount(), engine::kPuntiGriglia);
+    for (const int32_t k : {0, 1, 5000, engine::kPuntiGriglia - 1}) {
         EXPECT_EQ(punti.Forma(k)->GetFieldAsInteger(0), (*griglia)[0].Id[k]) << k;
         EXPECT_FLOAT_EQ(static_cast<float>(punti.Forma(k)->GetFieldAsDouble(1)), (*griglia)[0].Lon[k]) << k;
     }
@@ -113,14 +113,14 @@ TEST(Importazione, AFailedImportLeavesThePreviousInstall)
     try {
         ImportaCartella({dati, install, "2023-06", false}, [](const std::string &) {});
         FAIL() << "expected an error";
-    } catch (const ErroreZentavo &e) {
+    } catch (const engine::ErroreZentavo &e) {
         EXPECT_NE(std::string(e.what()).find("099999"), std::string::npos) << e.what();
     }
     EXPECT_EQ(fs::file_size(install / "CoorCom2.dat"), primaIndice);
     EXPECT_FALSE(fs::exists(install / ".importazione.tmp"));
 
     EXPECT_THROW(ImportaCartella({lavoro.percorso() / "vuota", install, "2023-06", false}, [](const std::string &) {}),
-                 ErroreZentavo);
+                 engine::ErroreZentavo);
 }
 
 // A table with a zero or negative value used to be imported into a grid the
@@ -170,11 +170,11 @@ TEST(Importazione, AGridTableWithValuesTheEngineCannotUseIsRefused)
         try {
             ImportaCartella({dati, install, "2023-06", false}, [](const std::string &) {});
             ADD_FAILURE() << "expected an error";
-        } catch (const ErroreZentavo &e) {
+        } catch (const engine::ErroreZentavo &e) {
             EXPECT_EQ(e.codice(), ZENTAVO_ERR_FORMATO);
             EXPECT_NE(std::string(e.what()).find(c.atteso), std::string::npos) << e.what();
         }
-        EXPECT_FALSE(fs::exists(install / kNomeFileGeoDati));
+        EXPECT_FALSE(fs::exists(install / engine::kNomeFileGeoDati));
     }
 }
 
@@ -203,12 +203,12 @@ TEST(Importazione, RegionNamesAndEditionDates)
     EXPECT_EQ(RegioneElenco("Trentino-Alto Adige/Südtirol"), "Trentino-Alto Adige");
     EXPECT_EQ(RegioneElenco("Valle d'Aosta/Vallée d'Aoste"), "Valle d'Aosta/Vallée d'Aoste");
     EXPECT_EQ(RegioneElenco("Lazio"), "Lazio");
-    EXPECT_THROW(RegioneElenco("Atlantide"), ErroreZentavo);
+    EXPECT_THROW(RegioneElenco("Atlantide"), engine::ErroreZentavo);
 
     EXPECT_EQ(TestoEdizione("2023-06"), "GIUGNO 2023");
     EXPECT_EQ(TestoEdizione("2010-01-01"), "01 GENNAIO 2010");
     for (const char *sbagliata : {"", "2023", "2023-13", "2023-6", "2023-06-32", "giugno 2023"})
-        EXPECT_THROW(TestoEdizione(sbagliata), ErroreZentavo) << sbagliata;
+        EXPECT_THROW(TestoEdizione(sbagliata), engine::ErroreZentavo) << sbagliata;
 }
 
 }  // namespace

@@ -228,7 +228,7 @@ TEST(Lotto, ShapesOfTheOutput)
     EXPECT_LT(std::stod(campi[6]), 10.0) << "a grid point within a mesh step";
     OpzioniLotto sconosciuta;
     sconosciuta.campi = {"SLV_ag"};
-    EXPECT_THROW(esegui(sconosciuta), ErroreZentavo);
+    EXPECT_THROW(esegui(sconosciuta), engine::ErroreZentavo);
 
     // JSON lines: the fields of `parametri --formato json`, after the row's own.
     OpzioniLotto jsonl;
@@ -329,7 +329,7 @@ TEST(PuntiSismici, TwoColumnBlocksWithTheirHeaders)
     // Specific cells: nine rows per point, one per reference return period,
     // in block order; the second column block starts with the 5,557th point
     // (index 5,556) and repeats the header in row 1.
-    const TGrigliaGeoDati &g = calcolatore.Griglia();
+    const engine::TGrigliaGeoDati &g = calcolatore.Griglia();
     const std::vector<std::string> formati = FormatiNumero(LeggeDalloZip(file, "xl/styles.xml"));
     auto numero = [&](const std::string &rif) { return std::stod(CellaDelFoglio(foglio, rif).testo); };
     auto formato = [&](const std::string &rif) {
@@ -347,7 +347,7 @@ TEST(PuntiSismici, TwoColumnBlocksWithTheirHeaders)
         const char *cella;
         float atteso;
     };
-    const int secondo = 5556, ultimo = kPuntiGriglia - 1;
+    const int secondo = 5556, ultimo = engine::kPuntiGriglia - 1;
     for (const Numero &n : {Numero{"B2", static_cast<float>(g[0].Id[0])}, Numero{"B10", static_cast<float>(g[8].Id[0])},
                             Numero{"B11", static_cast<float>(g[0].Id[1])},
                             Numero{"L2", static_cast<float>(g[0].Id[secondo])},
@@ -373,7 +373,7 @@ TEST(PuntiSismici, OneTableFormWithUnitsAndTheReturnPeriodAsANumber)
     EXPECT_NE(LeggeDalloZip(file, "xl/workbook.xml").find("name=\"Griglia NTC 2008\""), std::string::npos);
     const std::string foglio = LeggeDalloZip(file, "xl/worksheets/sheet1.xml");
     ASSERT_FALSE(foglio.empty());
-    const TGrigliaGeoDati &g = calcolatore.Griglia();
+    const engine::TGrigliaGeoDati &g = calcolatore.Griglia();
     for (const auto &[cella, atteso] : std::vector<std::pair<std::string, std::string>>{
              {"A1", "Id"}, {"D1", "TR [anni]"}, {"E1", "ag [g]"}, {"F1", "ag [g/10]"}, {"H1", "Tc* [s]"}})
         EXPECT_EQ(CellaDelFoglio(foglio, cella).testo, atteso) << cella;
@@ -386,9 +386,9 @@ TEST(PuntiSismici, OneTableFormWithUnitsAndTheReturnPeriodAsANumber)
     EXPECT_EQ(numero("A11"), g[0].Id[1]);
     EXPECT_EQ(static_cast<float>(numero("F8")), g[6].ag[0]) << "tenths of g, as the grid stores them";
     EXPECT_NEAR(numero("E8"), g[6].ag[0] / 10.0, 1e-7) << "g";
-    const std::string ultima = std::to_string(1 + kPuntiGriglia * kNumTR);
-    EXPECT_EQ(numero("A" + ultima), g[8].Id[kPuntiGriglia - 1]);
-    EXPECT_EQ(CellaDelFoglio(foglio, "A" + std::to_string(2 + kPuntiGriglia * kNumTR)).testo, "");
+    const std::string ultima = std::to_string(1 + engine::kPuntiGriglia * engine::kNumTR);
+    EXPECT_EQ(numero("A" + ultima), g[8].Id[engine::kPuntiGriglia - 1]);
+    EXPECT_EQ(CellaDelFoglio(foglio, "A" + std::to_string(2 + engine::kPuntiGriglia * engine::kNumTR)).testo, "");
     EXPECT_NE(foglio.find("<pane ySplit=\"1\""), std::string::npos) << "header row frozen";
     EXPECT_NE(foglio.find("<autoFilter"), std::string::npos);
 }

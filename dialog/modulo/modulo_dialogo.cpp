@@ -66,7 +66,7 @@ class DialogoInCorso {
 public:
     DialogoInCorso() {
         if (gDialogoAperto)
-            throw ErroreZentavo(ZENTAVO_ERR_DIALOGO_APERTO, "La mappa di Zentavo è già aperta");
+            throw engine::ErroreZentavo(ZENTAVO_ERR_DIALOGO_APERTO, "La mappa di Zentavo è già aperta");
         gDialogoAperto = true;
     }
     ~DialogoInCorso() { gDialogoAperto = false; }
@@ -87,16 +87,16 @@ void Esegue(const ArgomentiDialogo &argomenti, TGIS_DatiOut &dati) {
     std::optional<ApplicazionePerLaChiamata> propria;
     if (!QCoreApplication::instance()) {
         if (!SchermoDisponibile())
-            throw ErroreZentavo(ZENTAVO_ERR_SCHERMO, "Nessuno schermo disponibile per la mappa di Zentavo");
+            throw engine::ErroreZentavo(ZENTAVO_ERR_SCHERMO, "Nessuno schermo disponibile per la mappa di Zentavo");
         propria.emplace();
     } else if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
-        throw ErroreZentavo(ZENTAVO_ERR_SCHERMO,
+        throw engine::ErroreZentavo(ZENTAVO_ERR_SCHERMO,
                             "Il programma chiamante non ha un'applicazione grafica per la mappa di Zentavo");
     }
 
     std::unique_ptr<TFMapMain> dialogo;
     try {
-        ImpostaCartellaDll();
+        engine::ImpostaCartellaDll();
         dialogo = std::make_unique<TFMapMain>();
         dialogo->PreparaDialogo(argomenti, dati);
     } catch (const std::exception &errore) {
@@ -141,13 +141,13 @@ ZENTAVO_DIALOGO_API int32_t ZentavoDialogoApri(ZentavoApplicazione *applicazione
 {
     CopiaMessaggio({}, messaggio, capacitaMessaggio);
     try {
-        if (!dati) throw ErroreZentavo(ZENTAVO_ERR_PUNTATORE_NULLO, "Argomento nullo: dati");
+        if (!dati) throw engine::ErroreZentavo(ZENTAVO_ERR_PUNTATORE_NULLO, "Argomento nullo: dati");
         const ArgomentiDialogo argomenti{applicazione, tipoCostruzione, classeUso, vitaNominale,
                                          TestoCondiviso(nomeFileImmagine)};
         Esegue(argomenti, *dati);
         return ZENTAVO_OK;
     } catch (...) {
-        const EsitoErrore esito = EsitoEccezioneCorrente();
+        const engine::EsitoErrore esito = engine::EsitoEccezioneCorrente();
         CopiaMessaggio(esito.messaggio, messaggio, capacitaMessaggio);
         return esito.codice;
     }

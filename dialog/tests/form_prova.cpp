@@ -12,7 +12,7 @@
 namespace zentavo::prova {
 
 std::unique_ptr<mappa::TFMapMain> ApreForm(const std::string &cartella, std::shared_ptr<ScelteProva> scelte) {
-    MotoreGIS.CartellaDll = cartella;
+    engine::MotoreGIS.CartellaDll = cartella;
     auto form = std::make_unique<mappa::TFMapMain>(std::move(scelte));
     form->resize(1200, 900);
     form->show();

@@ -94,7 +94,7 @@ TEST_F(Esportazione, ModoLiberoRomaDaiElenchiEChiudi) {
         EXPECT_FALSE(Trova<QPushButton>(d, "SB_CalcAlt")->isVisible());
         EXPECT_FALSE(Trova<QPushButton>(d, "SB_CalcAlt")->isEnabled());
         EXPECT_EQ(RigheRisultati(d), QStringList{"ATTENZIONE COORDINATE DEL SITO NON INSERITE OPPURE NON VALIDE!!!"});
-        EXPECT_EQ(LeggeParolaControllo() & ~kBitRiservato, kParolaControlloDialogo & ~kBitRiservato);
+        EXPECT_EQ(engine::LeggeParolaControllo() & ~kBitRiservato, engine::kParolaControlloDialogo & ~kBitRiservato);
 
         Sceglie(Trova<QComboBox>(d, "Radiogroup1"), QStringLiteral("per Località"));
         EXPECT_TRUE(Trova<QComboBox>(d, "cmb_Reg")->isEnabled());
@@ -114,11 +114,11 @@ TEST_F(Esportazione, ModoLiberoRomaDaiElenchiEChiudi) {
         chiudi->click();
     });
     const uint16_t parolaOspite = 0x027F;  // 53-bit precision: not the dialog's
-    ImpostaParolaControllo(parolaOspite);
+    engine::ImpostaParolaControllo(parolaOspite);
     libreria.VisualizzaDialog(nullptr, 0, 0, 0, 0, StringaProva(QString::fromStdString(immagine.string())).Puntatore(),
                               &dati);
-    EXPECT_EQ(LeggeParolaControllo() & ~kBitRiservato, parolaOspite & ~kBitRiservato);
-    ImpostaParolaControllo(0x037F);
+    EXPECT_EQ(engine::LeggeParolaControllo() & ~kBitRiservato, parolaOspite & ~kBitRiservato);
+    engine::ImpostaParolaControllo(0x037F);
     const char *messaggio = nullptr;
     EXPECT_EQ(libreria.ZentavoUltimoErrore(&messaggio), ZENTAVO_OK) << messaggio;
 

@@ -38,7 +38,7 @@ TEST_F(FormSito, CoordinateDigitateEApplica) {
     c.SB_Applica->click();
     EXPECT_EQ(c.Edit1->text(), QStringLiteral("12.5000"));
     EXPECT_EQ(c.Edit2->text(), QStringLiteral("41.9000"));
-    const CoordGeo ed50 = ConvCoordWGS84toED50(12.5f, 41.9f);
+    const engine::CoordGeo ed50 = engine::ConvCoordWGS84toED50(12.5f, 41.9f);
     EXPECT_EQ(c.NxTextItem5->text(), FormatoCoordinata(ed50.lon));
     EXPECT_EQ(c.NxTextItem6->text(), FormatoCoordinata(ed50.lat));
     EXPECT_EQ(form->sCom, QStringLiteral("Roma"));
@@ -65,11 +65,11 @@ TEST_F(FormSito, ConED50ApplicaConverteEScriveQuattroDecimali) {
     c.NxTextItem5->setText(QStringLiteral("12.5010"));
     c.NxTextItem6->setText(QStringLiteral("41.9010"));
     c.SB_Applica->click();
-    const CoordGeo wgs84 = ConvCoordED50toWGS84(12.501f, 41.901f);
+    const engine::CoordGeo wgs84 = engine::ConvCoordED50toWGS84(12.501f, 41.901f);
     EXPECT_EQ(c.Edit1->text(), FormatoCoordinata(wgs84.lon));
     EXPECT_EQ(c.Edit2->text(), FormatoCoordinata(wgs84.lat));
     // The ED50 fields come back from the rounded WGS84 point.
-    const CoordGeo ed50 = ConvCoordWGS84toED50(static_cast<float>(c.Edit1->text().toDouble()),
+    const engine::CoordGeo ed50 = engine::ConvCoordWGS84toED50(static_cast<float>(c.Edit1->text().toDouble()),
                                                static_cast<float>(c.Edit2->text().toDouble()));
     EXPECT_EQ(c.NxTextItem5->text(), FormatoCoordinata(ed50.lon));
 }
@@ -100,11 +100,11 @@ TEST_F(FormSito, VitaNominaleEClasseDUso) {
     for (const auto &[testo, vn] : casi) {
         c.EditEx3->setText(QString::fromLatin1(testo));
         form->ImpostaDatiOpera();
-        EXPECT_EQ(MotoreGIS.MaglieTR[0].VN, vn) << testo;
+        EXPECT_EQ(engine::MotoreGIS.MaglieTR[0].VN, vn) << testo;
     }
     Sceglie(c.ComboBox1, QStringLiteral("IV"));
     form->ImpostaDatiOpera();
-    EXPECT_EQ(MotoreGIS.MaglieTR[0].CU, 4);
+    EXPECT_EQ(engine::MotoreGIS.MaglieTR[0].CU, 4);
 }
 
 TEST_F(FormSito, PrimaDellaRegioneLeProvinceDegliElenchiInstallati) {

@@ -21,7 +21,7 @@
 #include "zentavo/zentavo_dll.h"
 #include "zentavo/engine/motore_gis.hpp"
 
-namespace zentavo {
+namespace zentavo::engine {
 
 namespace {
 
@@ -132,4 +132,4 @@ void CalcolaSito(TMotoreGIS &motore, uint8_t normativa, float lon, float lat, in
     CompletaSito(a, nodi, TempiRitornoSito(normativa, VN, CU), lon, lat, destinazione);
 }
 
-}  // namespace zentavo
+}  // namespace zentavo::engine

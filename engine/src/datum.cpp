@@ -12,7 +12,7 @@
 
 #include "zentavo/engine/precisione.hpp"
 
-namespace zentavo {
+namespace zentavo::engine {
 
 namespace {
 
@@ -58,4 +58,4 @@ CoordGeo Molodensky(const Datum &S, const Datum &T, float lon, float lat)
 CoordGeo ConvCoordWGS84toED50(float lon, float lat) { return Molodensky(kWGS84, kED50, lon, lat); }
 CoordGeo ConvCoordED50toWGS84(float lon, float lat) { return Molodensky(kED50, kWGS84, lon, lat); }
 
-}  // namespace zentavo
+}  // namespace zentavo::engine

@@ -5,7 +5,7 @@
 
 #include "zentavo/zentavo_dll.h"
 
-namespace zentavo {
+namespace zentavo::engine {
 
 namespace {
 EsitoErrore Esito(int32_t codice, const char *messaggio) noexcept
@@ -37,4 +37,4 @@ EsitoErrore EsitoEccezioneCorrente() noexcept
     }
 }
 
-}  // namespace zentavo
+}  // namespace zentavo::engine

@@ -29,7 +29,7 @@
 #include "zentavo/engine/stati_limite.hpp"
 #include "zentavo/zentavo_dll.h"
 
-namespace zentavo {
+namespace zentavo::engine {
 
 namespace {
 
@@ -192,4 +192,4 @@ void LeggeGeoDati(const std::string &percorso, TGrigliaGeoDati &griglia)
     LeggeGeoDatiConAppoggio(percorso, *std::make_unique_for_overwrite<TGrigliaGeoDati>(), griglia);
 }
 
-}  // namespace zentavo
+}  // namespace zentavo::engine

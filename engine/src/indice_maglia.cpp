@@ -23,7 +23,7 @@
 #include "zentavo/engine/griglia.hpp"
 #include "zentavo/engine/precisione.hpp"
 
-namespace zentavo {
+namespace zentavo::engine {
 
 namespace {
 
@@ -173,4 +173,4 @@ int IndiceMaglia::PuntoPiuVicino(const BloccoGeoDati &blocco0, float tx, float t
     return scelto;
 }
 
-}  // namespace zentavo
+}  // namespace zentavo::engine

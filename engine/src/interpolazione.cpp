@@ -24,7 +24,7 @@
 #include "zentavo/engine/precisione.hpp"
 #include "zentavo/engine/stati_limite.hpp"
 
-namespace zentavo {
+namespace zentavo::engine {
 
 namespace {
 
@@ -227,4 +227,4 @@ void InterpolaParametri(const TMaglieTR &records, int32_t TR_SLV, int32_t TR_SLC
     ParametriDaMaglie(n, M, tempi, PreparaSitoGeodetico(lat, lon), out);
 }
 
-}  // namespace zentavo
+}  // namespace zentavo::engine

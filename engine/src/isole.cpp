@@ -11,7 +11,7 @@
 
 #include "zentavo/engine/precisione.hpp"
 
-namespace zentavo {
+namespace zentavo::engine {
 
 namespace {
 
@@ -108,4 +108,4 @@ bool VerificaIsole(TMaglieTR &maglie, float lon, float lat)
     return true;
 }
 
-}  // namespace zentavo
+}  // namespace zentavo::engine

@@ -4,7 +4,7 @@
 
 #include "zentavo/engine/percorso_modulo.hpp"
 
-namespace zentavo {
+namespace zentavo::engine {
 
 // Constructed before any other static object of the library, whose
 // initialisation then sets CartellaDll: a later construction would reset it.
@@ -18,4 +18,4 @@ void CaricaGeoDati()
     LeggeGeoDatiConAppoggio(MotoreGIS.CartellaDll + kNomeFileGeoDati, *appoggio, MotoreGIS.GrigliaGeoDati);
 }
 
-}  // namespace zentavo
+}  // namespace zentavo::engine

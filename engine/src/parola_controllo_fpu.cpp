@@ -1,6 +1,6 @@
 #include "zentavo/engine/parola_controllo_fpu.hpp"
 
-namespace zentavo {
+namespace zentavo::engine {
 
 #if defined(__GNUC__) && (defined(__i386__) || defined(__x86_64__))
 
@@ -43,4 +43,4 @@ void ImpostaMxcsr(uint32_t) {}
 
 #endif
 
-}  // namespace zentavo
+}  // namespace zentavo::engine

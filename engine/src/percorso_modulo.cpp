@@ -10,7 +10,7 @@
 #include <dlfcn.h>
 #endif
 
-namespace zentavo {
+namespace zentavo::engine {
 
 namespace {
 // Any function of this module serves as the address to ask about.
@@ -81,4 +81,4 @@ void *SimboloLibreria(void *libreria, const char *nome) { return dlsym(libreria,
 void ScaricaLibreria(void *libreria) { dlclose(libreria); }
 #endif
 
-}  // namespace zentavo
+}  // namespace zentavo::engine

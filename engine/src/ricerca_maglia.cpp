@@ -16,7 +16,7 @@
 #include "zentavo/engine/precisione.hpp"
 #include "zentavo/engine/motore_gis.hpp"
 
-namespace zentavo {
+namespace zentavo::engine {
 
 namespace {
 
@@ -148,4 +148,4 @@ NodiMaglia CercaMaglia(const TGrigliaGeoDati &griglia, const IndiceMaglia *indic
     return nodi;
 }
 
-}  // namespace zentavo
+}  // namespace zentavo::engine

@@ -5,7 +5,7 @@
 #include "zentavo/engine/ricerca_maglia.hpp"
 #include "zentavo/zentavo_dll.h"
 
-namespace zentavo {
+namespace zentavo::engine {
 
 std::unique_ptr<TGrigliaGeoDati> CostruisceGriglia(const std::vector<PuntoRiferimento> &punti)
 {
@@ -41,4 +41,4 @@ void ScriveGeoDati(const std::string &percorso, const TGrigliaGeoDati &griglia)
     }
 }
 
-}  // namespace zentavo
+}  // namespace zentavo::engine

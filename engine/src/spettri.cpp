@@ -25,7 +25,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace zentavo {
+namespace zentavo::engine {
 namespace {
 
 constexpr double kG = 9.80665;  // m/s², standard gravity
@@ -186,4 +186,4 @@ std::string CalcolaSpettro(const CoefficientiSpettro &c, TipoSpettro tipo, std::
     return {};
 }
 
-}  // namespace zentavo
+}  // namespace zentavo::engine

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-namespace zentavo {
+namespace zentavo::engine {
 
 EsitoSpettro<SpettriSito> CalcolaSpettriSito(const TGIS_DatiOut &rec, const DatiSpettro &d)
 {
@@ -46,4 +46,4 @@ EsitoSpettro<std::vector<double>> PeriodiSpettro(double passo, double tmax)
     return periodi;
 }
 
-}  // namespace zentavo
+}  // namespace zentavo::engine

@@ -12,7 +12,7 @@
 #include "zentavo/engine/precisione.hpp"
 #include "zentavo/zentavo_dll.h"
 
-namespace zentavo {
+namespace zentavo::engine {
 
 float CoefficienteUso(uint8_t CU)
 {
@@ -48,4 +48,4 @@ EsitoTR CalcolaTRStatiLimite(uint8_t normativa, int32_t VN, uint8_t CU,
     return EsitoTR::Ok;
 }
 
-}  // namespace zentavo
+}  // namespace zentavo::engine

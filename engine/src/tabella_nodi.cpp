@@ -9,7 +9,7 @@
 
 #include "zentavo/engine/interpolazione.hpp"
 
-namespace zentavo {
+namespace zentavo::engine {
 
 namespace {
 
@@ -46,4 +46,4 @@ const ValoriNodo &TabellaNodi::Valori(int colonna, int punto)
     return v;
 }
 
-}  // namespace zentavo
+}  // namespace zentavo::engine

@@ -17,7 +17,7 @@
 #include "zentavo/engine/precisione.hpp"
 #include "zentavo/engine/stati_limite.hpp"
 
-namespace zentavo {
+namespace zentavo::engine {
 
 int ConfrontaConTolleranza(float a, float b)
 {
@@ -75,4 +75,4 @@ EsitoTRDaPGA TRDaPGAConCampo(const TMaglieTR &records, float P, float lon, float
     return {kTRMax, CampoPGA::Oltre};
 }
 
-}  // namespace zentavo
+}  // namespace zentavo::engine

@@ -17,24 +17,24 @@ namespace zentavo::prova {
 
 // Values of a fixture point per reference return period (index 0..8).
 struct ValoriTR {
-    float ag[kNumTR];
-    float Fo[kNumTR];
-    float Tc[kNumTR];
+    float ag[engine::kNumTR];
+    float Fo[engine::kNumTR];
+    float Tc[engine::kNumTR];
 };
 
 // Growing with the return period, as in the decree's table.
 ValoriTR ValoriCrescenti(float scala = 1.0f);
 
-PuntoRiferimento Punto(int32_t id, float lon, float lat, const ValoriTR &valori);
+engine::PuntoRiferimento Punto(int32_t id, float lon, float lat, const ValoriTR &valori);
 
 // A lattice of `colonne` x `righe` points from (lon0, lat0) with the given
 // step (degrees), identifiers from `primoId` row by row, values from
 // `valori(colonna, riga)`.
-std::vector<PuntoRiferimento> Reticolo(float lon0, float lat0, float passo, int colonne, int righe,
+std::vector<engine::PuntoRiferimento> Reticolo(float lon0, float lat0, float passo, int colonne, int righe,
                                        int32_t primoId,
                                        const std::function<ValoriTR(int, int)> &valori);
 
 // Pads `punti` to the full grid size and builds the image.
-std::unique_ptr<TGrigliaGeoDati> GrigliaCompleta(std::vector<PuntoRiferimento> punti);
+std::unique_ptr<engine::TGrigliaGeoDati> GrigliaCompleta(std::vector<engine::PuntoRiferimento> punti);
 
 }  // namespace zentavo::prova

@@ -12,7 +12,7 @@
 #include "zentavo/zentavo_dll.h"
 #include "zentavo/engine/motore_gis.hpp"
 
-namespace zentavo {
+namespace zentavo::engine {
 namespace {
 
 std::vector<PuntoRiferimento> Reticolo(float scala = 1.0f)
@@ -96,4 +96,4 @@ TEST(CalcoloSito, RisultatoFinitoGuardaSoloICampiCalcolati)
 }
 
 }  // namespace
-}  // namespace zentavo
+}  // namespace zentavo::engine

@@ -5,7 +5,7 @@
 
 #include "zentavo/engine/datum.hpp"
 
-namespace zentavo {
+namespace zentavo::engine {
 namespace {
 
 struct CasoDatum {
@@ -55,4 +55,4 @@ TEST(Datum, LoZeroNonHaSignificatoSpeciale)
 }
 
 }  // namespace
-}  // namespace zentavo
+}  // namespace zentavo::engine

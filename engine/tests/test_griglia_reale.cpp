@@ -12,7 +12,7 @@
 #include "zentavo/engine/isole.hpp"
 #include "zentavo/engine/motore_gis.hpp"
 
-namespace zentavo {
+namespace zentavo::engine {
 namespace {
 
 const std::filesystem::path kTabella = ZENTAVO_DATA_DIR "/griglia/ntc2008_griglia.csv";
@@ -78,4 +78,4 @@ TEST(GrigliaReale, ValoriAiPuntiDellaGriglia)
 }
 
 }  // namespace
-}  // namespace zentavo
+}  // namespace zentavo::engine

@@ -17,7 +17,7 @@
 #include "zentavo/engine/ricerca_maglia.hpp"
 #include "zentavo/engine/motore_gis.hpp"
 
-namespace zentavo {
+namespace zentavo::engine {
 namespace {
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
@@ -202,4 +202,4 @@ TEST(IndiceMaglia, CoordinateCambiateRicostruisconoLIndice)
 }
 
 }  // namespace
-}  // namespace zentavo
+}  // namespace zentavo::engine

@@ -5,7 +5,7 @@
 
 #include "zentavo/engine/interpolazione.hpp"
 
-namespace zentavo {
+namespace zentavo::engine {
 namespace {
 
 TEST(Interpolazione, TempiDiRiferimentoVicini)
@@ -169,4 +169,4 @@ TEST(InterpolaParametri, ValoriIdenticiAiVertici)
 }
 
 }  // namespace
-}  // namespace zentavo
+}  // namespace zentavo::engine

@@ -4,7 +4,7 @@
 #include "zentavo/engine/isole.hpp"
 #include "zentavo/engine/motore_gis.hpp"
 
-namespace zentavo {
+namespace zentavo::engine {
 namespace {
 
 TEST(PuntoInPoligono, CasiDiBordo)
@@ -79,4 +79,4 @@ TEST(Isole, VerificaIsoleImponeIValoriDellaZonaEGliAngoliDelPrimoQuadrilatero)
 }
 
 }  // namespace
-}  // namespace zentavo
+}  // namespace zentavo::engine

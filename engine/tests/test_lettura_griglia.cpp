@@ -12,7 +12,7 @@
 #include "zentavo/engine/errore.hpp"
 #include "zentavo/zentavo_dll.h"
 
-namespace zentavo {
+namespace zentavo::engine {
 namespace {
 
 std::unique_ptr<TGrigliaGeoDati> Griglia(float scala)
@@ -80,4 +80,4 @@ TEST(LetturaGriglia, UnFileDiZeriNonPassaPerUgualeAUnaGrigliaMaiCaricata)
 }
 
 }  // namespace
-}  // namespace zentavo
+}  // namespace zentavo::engine

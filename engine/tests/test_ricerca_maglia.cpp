@@ -7,7 +7,7 @@
 #include "zentavo/engine/ricerca_maglia.hpp"
 #include "zentavo/engine/motore_gis.hpp"
 
-namespace zentavo {
+namespace zentavo::engine {
 namespace {
 
 using prova::GrigliaCompleta;
@@ -117,4 +117,4 @@ TEST_F(RicercaMaglia, SitoLontanoDallItaliaNonDaErrore)
 }
 
 }  // namespace
-}  // namespace zentavo
+}  // namespace zentavo::engine

@@ -11,7 +11,7 @@
 #include "zentavo/engine/spettri.hpp"
 #include "zentavo/engine/spettri_sito.hpp"
 
-namespace zentavo {
+namespace zentavo::engine {
 namespace {
 
 using S = CategoriaSuolo;
@@ -211,4 +211,4 @@ TEST(Spettri, AsseDeiPeriodiFinisceSempreInTmax)
 }
 
 }  // namespace
-}  // namespace zentavo
+}  // namespace zentavo::engine

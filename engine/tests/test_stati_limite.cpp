@@ -6,7 +6,7 @@
 
 #include "zentavo/engine/stati_limite.hpp"
 
-namespace zentavo {
+namespace zentavo::engine {
 namespace {
 
 struct CasoTR {
@@ -82,4 +82,4 @@ TEST(StatiLimite, CoefficientiDUso)
 }
 
 }  // namespace
-}  // namespace zentavo
+}  // namespace zentavo::engine

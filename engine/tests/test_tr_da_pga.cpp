@@ -8,7 +8,7 @@
 #include "zentavo/engine/tr_da_pga.hpp"
 #include "zentavo/engine/motore_gis.hpp"
 
-namespace zentavo {
+namespace zentavo::engine {
 namespace {
 
 // ag (tenths of g) 1.0 at 30 years .. 2.0 at 475, 2.6 at 975, 3.5 at 2475.
@@ -114,4 +114,4 @@ TEST(TRDaPGA, PesaSoloIVerticiDistinti)
 }
 
 }  // namespace
-}  // namespace zentavo
+}  // namespace zentavo::engine

@@ -8,7 +8,7 @@
 #include "finestra_guida.hpp"
 #include "processo_launcher.hpp"
 #include "ufabout.hpp"
-#include "zentavo/ponte/messaggi.hpp"
+#include "zentavo/bridge/messaggi.hpp"
 
 int main(int argc, char *argv[])
 {
@@ -24,7 +24,7 @@ int main(int argc, char *argv[])
     // A message box closing must not end the program while the dialog is
     // still to come: the splash ends it explicitly.
     QApplication::setQuitOnLastWindowClosed(false);
-    ponte::ImpostaDestinazioneMessaggi([](const std::string &testo) {
+    bridge::ImpostaDestinazioneMessaggi([](const std::string &testo) {
         QMessageBox::information(nullptr, QStringLiteral("Zentavo"), QString::fromStdString(testo));
     });
 
@@ -38,7 +38,7 @@ int main(int argc, char *argv[])
         delete launcher::FinestraGuidaAperta();
     }
     // No message box once the application is gone.
-    ponte::ImpostaDestinazioneMessaggi({});
+    bridge::ImpostaDestinazioneMessaggi({});
     applicazioneQt.reset();
     return esito;
 }

@@ -1,13 +1,13 @@
 #include "processo_launcher.hpp"
 
-#include "zentavo/ponte/libreria_gis.hpp"
+#include "zentavo/bridge/libreria_gis.hpp"
 
 namespace zentavo::launcher {
 
 ProcessoLauncher::ProcessoLauncher(FunzioneHtmlHelp visualizzaGuida)
     : visualizzatore([this] { return applicazione.HelpFile; })
 {
-    ponte::CaricaLibreriaGIS();
+    bridge::CaricaLibreriaGIS();
     CaricaHtmlHelp(std::move(visualizzaGuida));
     applicazione.gestoreHelp.RegistraVisualizzatore(visualizzatore);
 }
@@ -16,7 +16,7 @@ ProcessoLauncher::~ProcessoLauncher()
 {
     visualizzatore.InternalShutDown();
     ScaricaHtmlHelp();
-    ponte::ScaricaLibreriaGIS();
+    bridge::ScaricaLibreriaGIS();
 }
 
 }  // namespace zentavo::launcher

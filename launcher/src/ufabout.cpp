@@ -9,8 +9,8 @@
 #include <exception>
 
 #include "zentavo/versione.hpp"
-#include "zentavo/ponte/apri_dialogo.hpp"
-#include "zentavo/ponte/messaggi.hpp"
+#include "zentavo/bridge/apri_dialogo.hpp"
+#include "zentavo/bridge/messaggi.hpp"
 #include "zentavo/zentavo_dll.h"
 
 namespace zentavo::launcher {
@@ -88,12 +88,12 @@ void TFAbout::ApreDialogo()
     // The launcher wants the dialog in free mode for a site not yet known;
     // the record it gets back is of no further use to it.
     try {
-        ponte::ApriDialogoGIS(applicazione_.OggettoApplicazione(), false, Norm_DM2008, 0, 0, 0, false,
+        bridge::ApriDialogoGIS(applicazione_.OggettoApplicazione(), false, Norm_DM2008, 0, 0, 0, false,
                               (CartellaLauncher() + kNomeImmagineSito).toStdString(), DatiO, true);
     } catch (const std::exception &errore) {
-        ponte::MostraMessaggio(errore.what());
+        bridge::MostraMessaggio(errore.what());
     } catch (...) {
-        ponte::MostraMessaggio("Errore sconosciuto durante l'apertura del dialogo");
+        bridge::MostraMessaggio("Errore sconosciuto durante l'apertura del dialogo");
     }
 }
 

@@ -15,8 +15,8 @@
 #include "stato_prova.h"
 #include "supporto_prove.hpp"
 #include "ufabout.hpp"
-#include "zentavo/ponte/apri_dialogo.hpp"
-#include "zentavo/ponte/libreria_gis.hpp"
+#include "zentavo/bridge/apri_dialogo.hpp"
+#include "zentavo/bridge/libreria_gis.hpp"
 
 using namespace zentavo;
 using namespace zentavo::launcher;
@@ -42,9 +42,9 @@ protected:
         ProcessoLauncher processo([this](uintptr_t, const char16_t *f, uint32_t comando, uintptr_t dati) {
             guida.push_back({f, comando, dati});
         });
-        if (ponte::LibreriaGIS.handle) {
+        if (bridge::LibreriaGIS.handle) {
             if (auto leggeStato = reinterpret_cast<TProvaStatoLibreria>(
-                    dlsym(ponte::LibreriaGIS.handle, "ProvaStatoLibreria"))) {
+                    dlsym(bridge::LibreriaGIS.handle, "ProvaStatoLibreria"))) {
                 StatoProva &s = *leggeStato();
                 s = StatoProva{};
                 if (prepara) prepara(s);
@@ -102,7 +102,7 @@ TEST_F(EsecuzioneLauncher, SenzaChiaveNelRegistroQuattroMessaggiPoiFine)
 {
     Esegui("REGEDIT4\r\n");
     EXPECT_EQ(messaggi.testi, (std::vector<std::string>{kChiaveMancante, kChiaveMancante, kChiaveMancante,
-                                                         ponte::kMessaggioNonDisponibile}));
+                                                         bridge::kMessaggioNonDisponibile}));
 }
 
 // A registry value of megabytes used to overflow the stack inside the
@@ -110,10 +110,10 @@ TEST_F(EsecuzioneLauncher, SenzaChiaveNelRegistroQuattroMessaggiPoiFine)
 TEST_F(EsecuzioneLauncher, UnValoreDelRegistroTroppoLungoVieneDettoPoiFine)
 {
     Esegui(RegistroNorvel({{"pathZentavo", "/" + std::string(9 * 1024 * 1024, 'a') + "/"}}));
-    EXPECT_EQ(ponte::LibreriaGIS.handle, nullptr);
+    EXPECT_EQ(bridge::LibreriaGIS.handle, nullptr);
     ASSERT_FALSE(messaggi.testi.empty());
     EXPECT_EQ(messaggi.testi.front(), "Valore \"pathZentavo\" del registro troppo lungo: 9437186 byte (al massimo 4096)");
-    EXPECT_EQ(messaggi.testi.back(), ponte::kMessaggioNonDisponibile);
+    EXPECT_EQ(messaggi.testi.back(), bridge::kMessaggioNonDisponibile);
 }
 
 TEST_F(EsecuzioneLauncher, ApreIlDialogoInModoLiberoEMostraLaGuidaRichiesta)

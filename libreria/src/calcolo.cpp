@@ -27,7 +27,7 @@ namespace {
 struct InizializzazioneLibreria {
     InizializzazioneLibreria()
     {
-        ImpostaCartellaDll();
+        engine::ImpostaCartellaDll();
         std::feholdexcept(&ambiente);
         std::feupdateenv(&ambiente);
     }
@@ -37,7 +37,7 @@ struct InizializzazioneLibreria {
 void RichiedeCoordinate(float lon, float lat)
 {
     if (!std::isfinite(lon) || !std::isfinite(lat))
-        throw ErroreZentavo(ZENTAVO_ERR_COORDINATE, "Coordinate non valide: longitudine e latitudine "
+        throw engine::ErroreZentavo(ZENTAVO_ERR_COORDINATE, "Coordinate non valide: longitudine e latitudine "
                                                     "devono essere numeri finiti");
 }
 
@@ -49,9 +49,9 @@ void TempiRitorno(uint8_t normativa, int32_t VN, int32_t CU, int32_t *pTR_SLV, i
         RichiedePuntatore(pTR_SLC, "pTR_SLC");
         RichiedePuntatore(pTR_SLD, "pTR_SLD");
         RichiedePuntatore(pTR_SLO, "pTR_SLO");
-        if (CalcolaTRStatiLimite(normativa, VN, static_cast<uint8_t>(CU), *pTR_SLV, *pTR_SLC, *pTR_SLD,
-                                 *pTR_SLO) == EsitoTR::Overflow)
-            throw ErroreZentavo(ZENTAVO_ERR_TEMPO_RITORNO,
+        if (engine::CalcolaTRStatiLimite(normativa, VN, static_cast<uint8_t>(CU), *pTR_SLV, *pTR_SLC, *pTR_SLD,
+                                 *pTR_SLO) == engine::EsitoTR::Overflow)
+            throw engine::ErroreZentavo(ZENTAVO_ERR_TEMPO_RITORNO,
                                 "Tempo di ritorno oltre il limite degli interi a 32 bit (VN = " +
                                     std::to_string(VN) + ")");
     });
@@ -89,8 +89,8 @@ ZENTAVO_API void ZENTAVO_CALL CalcolaParametriSismici2(int32_t normativa, float 
     EseguiEsportazione([&] {
         RichiedePuntatore(rec, "rec");
         RichiedeCoordinate(lon, lat);
-        CaricaGeoDati();
-        CalcolaSito(MotoreGIS, static_cast<uint8_t>(normativa), lon, lat, VN, CU, *rec);
+        engine::CaricaGeoDati();
+        engine::CalcolaSito(engine::MotoreGIS, static_cast<uint8_t>(normativa), lon, lat, VN, CU, *rec);
     });
 }
 
@@ -105,13 +105,13 @@ ZENTAVO_API int32_t ZENTAVO_CALL CalcolaTempoRitornoDaPGA(float lon, float lat, 
     return EseguiEsportazione(0, [&] {
         RichiedeCoordinate(lon, lat);
         if (!std::isfinite(pga))
-            throw ErroreZentavo(ZENTAVO_ERR_ACCELERAZIONE, "Accelerazione non valida: deve essere un numero finito");
-        CaricaGeoDati();
-        CercaMaglia(MotoreGIS, lon, lat);
-        const float P = round_to_f32(static_cast<Esteso>(pga) * 10);
-        const auto TR = TRDaPGA(MotoreGIS.MaglieTR, P, lon, lat);
+            throw engine::ErroreZentavo(ZENTAVO_ERR_ACCELERAZIONE, "Accelerazione non valida: deve essere un numero finito");
+        engine::CaricaGeoDati();
+        engine::CercaMaglia(engine::MotoreGIS, lon, lat);
+        const float P = engine::round_to_f32(static_cast<engine::Esteso>(pga) * 10);
+        const auto TR = engine::TRDaPGA(engine::MotoreGIS.MaglieTR, P, lon, lat);
         if (!TR)
-            throw ErroreZentavo(ZENTAVO_ERR_RISULTATO,
+            throw engine::ErroreZentavo(ZENTAVO_ERR_RISULTATO,
                                 "Tempo di ritorno non calcolabile per l'accelerazione indicata: il risultato "
                                 "o i valori di ag intorno al sito non sono numeri finiti");
         return *TR;
@@ -124,7 +124,7 @@ ZENTAVO_API void ZENTAVO_CALL ConvCoord_WGS84toED50(float lon, float lat, float 
         RichiedePuntatore(pLonED50, "pLonED50");
         RichiedePuntatore(pLatED50, "pLatED50");
         RichiedeCoordinate(lon, lat);
-        const CoordGeo ed50 = ConvCoordWGS84toED50(lon, lat);
+        const engine::CoordGeo ed50 = engine::ConvCoordWGS84toED50(lon, lat);
         *pLonED50 = ed50.lon;
         *pLatED50 = ed50.lat;
     });

@@ -22,13 +22,13 @@ namespace {
 std::filesystem::path CartellaDaStringa(ZentavoStringa cartella)
 {
     const int32_t lunghezza = ZentavoStringaLunghezza(cartella);
-    if (lunghezza < 0) throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "Nome della cartella non valido: lunghezza negativa");
+    if (lunghezza < 0) throw engine::ErroreZentavo(ZENTAVO_ERR_FORMATO, "Nome della cartella non valido: lunghezza negativa");
     const auto *testo = reinterpret_cast<const char16_t *>(cartella);
     if (std::find(testo, testo + lunghezza, u'\0') != testo + lunghezza)
-        throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "Nome della cartella non valido: contiene un carattere nullo");
+        throw engine::ErroreZentavo(ZENTAVO_ERR_FORMATO, "Nome della cartella non valido: contiene un carattere nullo");
     const std::u16string_view unita(testo, static_cast<std::size_t>(lunghezza));
     if (const auto posizione = testo::SurrogatoIsolato(unita))
-        throw ErroreZentavo(ZENTAVO_ERR_FORMATO,
+        throw engine::ErroreZentavo(ZENTAVO_ERR_FORMATO,
                             "Testo UTF-16 non valido: surrogato isolato in posizione " + std::to_string(*posizione));
     const std::string utf8 = testo::Utf8DaUtf16(unita);
     return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
@@ -36,7 +36,7 @@ std::filesystem::path CartellaDaStringa(ZentavoStringa cartella)
 
 [[noreturn]] void TabellaEstranea(const char *azione)
 {
-    throw ErroreZentavo(ZENTAVO_ERR_TABELLA_ESTRANEA,
+    throw engine::ErroreZentavo(ZENTAVO_ERR_TABELLA_ESTRANEA,
                         std::string("La tabella dei comuni non è stata allocata dalla libreria: impossibile ") +
                             azione + " (dimensionarla con GIS_LeggeDatabaseCoorComSize o passare una tabella vuota)");
 }
@@ -48,7 +48,7 @@ std::filesystem::path CartellaDaStringa(ZentavoStringa cartella)
 void LeggeInTabella(const std::filesystem::path &cartella, TCoordComuni &tabella, bool ridimensiona)
 {
     const int32_t lunghezza = GIS_LunghezzaDatabaseCoorCom(tabella);
-    if (lunghezza < 0) throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "Lunghezza della tabella dei comuni negativa");
+    if (lunghezza < 0) throw engine::ErroreZentavo(ZENTAVO_ERR_FORMATO, "Lunghezza della tabella dei comuni negativa");
     if (!ridimensiona) {
         const auto comuni = archivio::LeggeDatabaseComuni(cartella, lunghezza);
         std::copy(comuni.begin(), comuni.end(), tabella);
@@ -92,7 +92,7 @@ ZENTAVO_API void ZENTAVO_CALL GIS_SalvaDatabaseCoorCom(ZentavoStringa cartella, 
     EseguiEsportazione([&] {
         RichiedePuntatore(tabella, "tabella");
         if (GIS_LunghezzaDatabaseCoorCom(*tabella) < 0)
-            throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "Lunghezza della tabella dei comuni negativa");
+            throw engine::ErroreZentavo(ZENTAVO_ERR_FORMATO, "Lunghezza della tabella dei comuni negativa");
         archivio::ScriveDatabaseComuni(CartellaDaStringa(cartella), archivio::RecordTabella(*tabella));
     });
 }
@@ -101,7 +101,7 @@ ZENTAVO_API void ZENTAVO_CALL GIS_NuovoDatabaseCoorCom(int32_t n, TCoordComuni *
 {
     EseguiEsportazione([&] {
         RichiedePuntatore(tabella, "tabella");
-        if (n < 0) throw ErroreZentavo(ZENTAVO_ERR_FORMATO, "Numero di comuni negativo: " + std::to_string(n));
+        if (n < 0) throw engine::ErroreZentavo(ZENTAVO_ERR_FORMATO, "Numero di comuni negativo: " + std::to_string(n));
         *tabella = archivio::NuovaTabellaComuni(static_cast<std::size_t>(n));
     });
 }

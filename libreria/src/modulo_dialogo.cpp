@@ -13,29 +13,29 @@ namespace {
 
 [[noreturn]] void ModuloNonUtilizzabile(const std::string &percorso, const std::string &motivo)
 {
-    throw ErroreZentavo(ZENTAVO_ERR_MODULO_DIALOGO,
+    throw engine::ErroreZentavo(ZENTAVO_ERR_MODULO_DIALOGO,
                         "Impossibile aprire la mappa di Zentavo: il modulo \"" + percorso + "\" " + motivo);
 }
 
 ZentavoDialogoApriFn CaricaModuloDialogo()
 {
-    const std::string cartella = CartellaModuloCorrente();
+    const std::string cartella = engine::CartellaModuloCorrente();
     if (cartella.empty())
         ModuloNonUtilizzabile(ZENTAVO_DIALOGO_NOME_FILE, "non si trova: la cartella della libreria è ignota");
     const std::string percorso = cartella + ZENTAVO_DIALOGO_NOME_FILE;
 
     std::string errore;
-    void *modulo = CaricaLibreria(percorso, errore);
+    void *modulo = engine::CaricaLibreria(percorso, errore);
     if (!modulo) ModuloNonUtilizzabile(percorso, "non può essere caricato (" + errore + ")");
 
-    const auto contratto = FunzioneLibreria<ZentavoDialogoContrattoFn>(modulo, "ZentavoDialogoContratto");
-    const auto apri = FunzioneLibreria<ZentavoDialogoApriFn>(modulo, "ZentavoDialogoApri");
+    const auto contratto = engine::FunzioneLibreria<ZentavoDialogoContrattoFn>(modulo, "ZentavoDialogoContratto");
+    const auto apri = engine::FunzioneLibreria<ZentavoDialogoApriFn>(modulo, "ZentavoDialogoApri");
     if (!contratto || !apri) {
-        ScaricaLibreria(modulo);
+        engine::ScaricaLibreria(modulo);
         ModuloNonUtilizzabile(percorso, "non è un modulo della mappa di Zentavo");
     }
     if (const uint32_t versione = contratto(); versione != ZENTAVO_DIALOGO_CONTRATTO) {
-        ScaricaLibreria(modulo);
+        engine::ScaricaLibreria(modulo);
         ModuloNonUtilizzabile(percorso, "è di un'altra versione (contratto " + std::to_string(versione) +
                                             ", la libreria richiede " +
                                             std::to_string(ZENTAVO_DIALOGO_CONTRATTO) + ")");

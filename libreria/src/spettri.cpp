@@ -14,23 +14,23 @@ using namespace zentavo;
 
 namespace {
 
-[[noreturn]] void ErroreSpettro(const std::string &messaggio) { throw ErroreZentavo(ZENTAVO_ERR_SPETTRO, messaggio); }
+[[noreturn]] void ErroreSpettro(const std::string &messaggio) { throw engine::ErroreZentavo(ZENTAVO_ERR_SPETTRO, messaggio); }
 
-DatiSpettro DatiDaC(const ZentavoDatiSpettro &d)
+engine::DatiSpettro DatiDaC(const ZentavoDatiSpettro &d)
 {
     const char lettera[] = {static_cast<char>(d.suolo), 0};
-    const auto suolo = d.suolo >= 0 && d.suolo < 128 ? SuoloDaTesto(lettera) : std::nullopt;
+    const auto suolo = d.suolo >= 0 && d.suolo < 128 ? engine::SuoloDaTesto(lettera) : std::nullopt;
     if (!suolo) ErroreSpettro("Categoria di suolo non valida: ammesse 'A', 'B', 'C', 'D', 'E'");
     if (d.topografia < 1 || d.topografia > 4)
         ErroreSpettro("Categoria topografica non valida: ammesse 1..4 (T1..T4)");
-    return {*suolo, static_cast<CategoriaTopografica>(d.topografia - 1), d.hSuH, d.smorzamento, d.q, d.qVerticale};
+    return {*suolo, static_cast<engine::CategoriaTopografica>(d.topografia - 1), d.hSuH, d.smorzamento, d.q, d.qVerticale};
 }
 
-TipoSpettro TipoDaC(int32_t tipo)
+engine::TipoSpettro TipoDaC(int32_t tipo)
 {
     if (tipo < ZENTAVO_SPETTRO_ELASTICO_ORIZZONTALE || tipo > ZENTAVO_SPETTRO_SPOSTAMENTO_ELASTICO)
         ErroreSpettro("Tipo di spettro non valido: " + std::to_string(tipo));
-    return static_cast<TipoSpettro>(tipo);
+    return static_cast<engine::TipoSpettro>(tipo);
 }
 
 }  // namespace
@@ -47,13 +47,13 @@ ZENTAVO_API void ZENTAVO_CALL ZentavoSpettro(const ZentavoDatiSpettro *dati, int
             RichiedePuntatore(periodi, "periodi");
             RichiedePuntatore(ordinate, "ordinate");
         }
-        const TipoSpettro t = TipoDaC(tipo);
-        auto esito = CalcolaCoefficientiSpettro({dati->ag, dati->Fo, dati->TcS}, DatiDaC(*dati));
+        const engine::TipoSpettro t = TipoDaC(tipo);
+        auto esito = engine::CalcolaCoefficientiSpettro({dati->ag, dati->Fo, dati->TcS}, DatiDaC(*dati));
         if (auto *errore = std::get_if<std::string>(&esito)) ErroreSpettro(*errore);
-        const CoefficientiSpettro &c = std::get<CoefficientiSpettro>(esito);
+        const engine::CoefficientiSpettro &c = std::get<engine::CoefficientiSpettro>(esito);
         std::vector<double> valori(static_cast<std::size_t>(n));
         if (n > 0) {
-            const std::string errore = CalcolaSpettro(c, t, {periodi, valori.size()}, valori);
+            const std::string errore = engine::CalcolaSpettro(c, t, {periodi, valori.size()}, valori);
             if (!errore.empty()) ErroreSpettro(errore);
             std::copy(valori.begin(), valori.end(), ordinate);
         }

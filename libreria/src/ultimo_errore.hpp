@@ -22,12 +22,12 @@ int32_t LeggeUltimoErrore(const char **messaggio) noexcept;
 template <class Risultato, class Corpo>
 Risultato EseguiEsportazione(Risultato fallita, Corpo &&corpo) noexcept
 {
-    const AmbienteCalcoloEsportazione ambiente;
+    const engine::AmbienteCalcoloEsportazione ambiente;
     try {
         AzzeraUltimoErrore();
         return corpo();
     } catch (...) {
-        const EsitoErrore esito = EsitoEccezioneCorrente();
+        const engine::EsitoErrore esito = engine::EsitoEccezioneCorrente();
         ImpostaUltimoErrore(esito.codice, esito.messaggio);
     }
     return fallita;
@@ -43,7 +43,7 @@ void EseguiEsportazione(Corpo &&corpo) noexcept
 template <class T>
 T *RichiedePuntatore(T *p, const char *nome)
 {
-    if (!p) throw ErroreZentavo(ZENTAVO_ERR_PUNTATORE_NULLO, std::string("Argomento nullo: ") + nome);
+    if (!p) throw engine::ErroreZentavo(ZENTAVO_ERR_PUNTATORE_NULLO, std::string("Argomento nullo: ") + nome);
     return p;
 }
 

@@ -22,6 +22,6 @@ ZENTAVO_API void ZENTAVO_CALL VisualizzaDialog(ZentavoApplicazione *applicazione
         const int32_t codice = apri(applicazione, tipoCostruzione, classeUso, vitaNominale, nomeFileImmagine,
                                     dati, messaggio, sizeof messaggio);
         messaggio[sizeof messaggio - 1] = '\0';
-        if (codice != ZENTAVO_OK) throw ErroreZentavo(codice, messaggio);
+        if (codice != ZENTAVO_OK) throw engine::ErroreZentavo(codice, messaggio);
     });
 }

@@ -22,6 +22,6 @@ int main(int argc, char **argv)
     fs::copy_file(argv[1], libreria);
     const auto griglia = prova::GrigliaCompleta(prova::Reticolo(
         12.0f, 41.5f, 0.05f, 10, 10, 100, [](int, int) { return prova::ValoriCrescenti(); }));
-    ScriveGeoDati((cartella / "GeoDati.dat").string(), *griglia);
+    engine::ScriveGeoDati((cartella / "GeoDati.dat").string(), *griglia);
     return 0;
 }

@@ -20,17 +20,17 @@ namespace {
 using prova::LibreriaProva;
 
 // 10 x 10 lattice from (12.0, 41.5), 0.05° apart, values varying by point.
-std::vector<PuntoRiferimento> Reticolo(float scala = 1.0f)
+std::vector<engine::PuntoRiferimento> Reticolo(float scala = 1.0f)
 {
     return prova::Reticolo(12.0f, 41.5f, 0.05f, 10, 10, 100, [scala](int c, int r) {
         return prova::ValoriCrescenti(scala * (1.0f + 0.01f * static_cast<float>(7 * r + 3 * c)));
     });
 }
 
-void ScriveFile(const std::filesystem::path &percorso, const TGrigliaGeoDati &griglia, long differenza)
+void ScriveFile(const std::filesystem::path &percorso, const engine::TGrigliaGeoDati &griglia, long differenza)
 {
     std::ofstream file(percorso, std::ios::binary | std::ios::trunc);
-    const auto n = static_cast<std::streamsize>(kDimensioneGeoDati) + std::min(differenza, 0L);
+    const auto n = static_cast<std::streamsize>(engine::kDimensioneGeoDati) + std::min(differenza, 0L);
     file.write(reinterpret_cast<const char *>(&griglia), n);
     for (long i = 0; i < differenza; ++i) file.put('\x7f');
 }
@@ -54,7 +54,7 @@ class Esportazioni : public testing::Test {
 protected:
     void SetUp() override { ScriveFile(lib_.FileGriglia(), *GrigliaCompleta(Reticolo()), 0); }
 
-    static std::unique_ptr<TGrigliaGeoDati> GrigliaCompleta(std::vector<PuntoRiferimento> p)
+    static std::unique_ptr<engine::TGrigliaGeoDati> GrigliaCompleta(std::vector<engine::PuntoRiferimento> p)
     {
         return prova::GrigliaCompleta(std::move(p));
     }
@@ -100,21 +100,21 @@ TEST_F(Esportazioni, RiempieIlRecordELasciaIntattiICampiDelChiamante)
     // ag of vertex 0 at SLO sits at byte 571, divided by 9.806; the site's by 10.
     float ag571;
     std::memcpy(&ag571, reinterpret_cast<const uint8_t *>(&rec) + 571, 4);
-    const PuntoRiferimento p144 = Reticolo()[44];
+    const engine::PuntoRiferimento p144 = Reticolo()[44];
     EXPECT_FLOAT_EQ(ag571, p144.ag[0] / 9.806f);
     EXPECT_GT(float{rec.SLO.ag}, 0.0f);
     EXPECT_LT(float{rec.SLO.ag}, float{rec.SLV.ag});
 
     // Fo at SLV: the inverse-distance mean of the vertices' 475-year values.
-    const std::vector<PuntoRiferimento> punti = Reticolo();
+    const std::vector<engine::PuntoRiferimento> punti = Reticolo();
     float lons[4], lats[4], fo[4];
     for (int v = 0; v < 4; ++v) {
-        const PuntoRiferimento &p = punti[static_cast<std::size_t>(id[v] - 100)];
+        const engine::PuntoRiferimento &p = punti[static_cast<std::size_t>(id[v] - 100)];
         lons[v] = p.lon;
         lats[v] = p.lat;
         fo[v] = p.Fo[6];
     }
-    EXPECT_FLOAT_EQ(rec.SLV.Fo, MediaPesataDistanze(4, lons, lats, fo, 12.21f, 41.71f));
+    EXPECT_FLOAT_EQ(rec.SLV.Fo, engine::MediaPesataDistanze(4, lons, lats, fo, 12.21f, 41.71f));
 
     // Untouched: site, names, kind of search, altitude, coast, ED50 flag, reserve.
     const auto intatto = [&](std::size_t da, std::size_t a) {
@@ -357,7 +357,7 @@ TEST_F(Esportazioni, GrigliaConValoriNonValidiRifiutataSenzaToccareIlRecord)
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
         auto griglia = GrigliaCompleta(Reticolo());
-        BloccoGeoDati &b = (*griglia)[c.blocco];
+        engine::BloccoGeoDati &b = (*griglia)[c.blocco];
         const int i = 45;  // identifier 145
         switch (c.campo) {
         case Ag: b.ag[i] = c.valore; break;
@@ -383,7 +383,7 @@ TEST_F(Esportazioni, GrigliaConValoriNonValidiRifiutataSenzaToccareIlRecord)
     }
 
     // A file of the right size holding only zeros: identifier 0 at point 1.
-    ScriveFile(lib_.FileGriglia(), *std::make_unique<TGrigliaGeoDati>(), 0);  // 3 MB: not on the stack
+    ScriveFile(lib_.FileGriglia(), *std::make_unique<engine::TGrigliaGeoDati>(), 0);  // 3 MB: not on the stack
     TGIS_DatiOut rec = RecordDelChiamante();
     parametri(12.21f, 41.71f, 50, 2, 0, &rec);
     std::string messaggio;
@@ -406,7 +406,7 @@ TEST_F(Esportazioni, GrigliaConValoriNonValidiRifiutataSenzaToccareIlRecord)
 TEST_F(Esportazioni, RisultatoNonFinitoDaValoriEstremiLasciaIntattoIlRecord)
 {
     auto griglia = GrigliaCompleta(Reticolo());
-    for (BloccoGeoDati &b : *griglia) std::fill(std::begin(b.ag), std::end(b.ag), 3.0e38f);
+    for (engine::BloccoGeoDati &b : *griglia) std::fill(std::begin(b.ag), std::end(b.ag), 3.0e38f);
     ScriveFile(lib_.FileGriglia(), *griglia, 0);
     const float lat = std::nextafter(41.7f, 42.0f);  // vertex 144 at (12.2, 41.7)
     TGIS_DatiOut rec = RecordDelChiamante();
@@ -458,25 +458,25 @@ TEST_F(Esportazioni, IlRisultatoNonDipendeDalloStatoDellaFpuDellOspite)
         uint32_t mxcsr;
     };
     const Caso casi[] = {
-        {"x87 a 53 bit", 0x027F, kMxcsrCalcolo},
-        {"x87 a 24 bit, arrotondamento verso zero", 0x0C7F, kMxcsrCalcolo},
-        {"SSE verso il basso", kParolaControlloDialogo, 0x3F80},
-        {"SSE con flush to zero", kParolaControlloDialogo, 0x9FC0},
+        {"x87 a 53 bit", 0x027F, engine::kMxcsrCalcolo},
+        {"x87 a 24 bit, arrotondamento verso zero", 0x0C7F, engine::kMxcsrCalcolo},
+        {"SSE verso il basso", engine::kParolaControlloDialogo, 0x3F80},
+        {"SSE con flush to zero", engine::kParolaControlloDialogo, 0x9FC0},
         {"eccezioni non mascherate", 0x0272, 0x1900},
     };
-    const uint16_t x87Prova = LeggeParolaControllo();
-    const uint32_t mxcsrProva = LeggeMxcsr();
+    const uint16_t x87Prova = engine::LeggeParolaControllo();
+    const uint32_t mxcsrProva = engine::LeggeMxcsr();
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
         TGIS_DatiOut rec = RecordDelChiamante();
-        ImpostaParolaControllo(c.x87);
-        ImpostaMxcsr(c.mxcsr);
+        engine::ImpostaParolaControllo(c.x87);
+        engine::ImpostaMxcsr(c.mxcsr);
         parametri(12.21f, 41.71f, 50, 2, 0, &rec);
         const int32_t tr = daPGA(12.21f, 41.71f, 0.0123f);
-        const uint16_t x87Dopo = LeggeParolaControllo();
-        const uint32_t mxcsrDopo = LeggeMxcsr();
-        ImpostaMxcsr(mxcsrProva);
-        ImpostaParolaControllo(x87Prova);
+        const uint16_t x87Dopo = engine::LeggeParolaControllo();
+        const uint32_t mxcsrDopo = engine::LeggeMxcsr();
+        engine::ImpostaMxcsr(mxcsrProva);
+        engine::ImpostaParolaControllo(x87Prova);
 
         EXPECT_EQ(std::memcmp(&rec, &atteso, sizeof rec), 0);
         EXPECT_EQ(tr, trAtteso);

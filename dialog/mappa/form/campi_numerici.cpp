@@ -23,7 +23,7 @@ std::optional<double> LeggeNumeroTesto(const QString &testo) {
 
 double LeggeCoordinata(const QLineEdit *campo, const char *nome) {
     if (const auto valore = LeggeNumeroTesto(campo->text())) return *valore;
-    throw ErroreZentavo(ZENTAVO_ERR_COORDINATE,
+    throw engine::ErroreZentavo(ZENTAVO_ERR_COORDINATE,
                         std::string("'") + campo->text().toStdString() + "' non è un valore numerico valido per la " +
                             nome + " (gradi decimali con il punto, ad esempio 12.4964).");
 }

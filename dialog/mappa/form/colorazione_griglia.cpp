@@ -4,7 +4,7 @@
 
 namespace zentavo::mappa {
 
-void ColoraGrigliaLayer(ControlloMappa &mappa, int layer, const BloccoGeoDati &blocco, const TOpzVis &opz,
+void ColoraGrigliaLayer(ControlloMappa &mappa, int layer, const engine::BloccoGeoDati &blocco, const TOpzVis &opz,
                         bool valoriVisibili, ColoriClassiT &colori, RangeColoriT &confini) {
     float lo = 0, hi = 0;
     IntervalloValori(blocco.ag, lo, hi);
@@ -14,7 +14,7 @@ void ColoraGrigliaLayer(ControlloMappa &mappa, int layer, const BloccoGeoDati &b
     mappa.SospendiRidisegno();
     mappa.ClearLabels(layer);
     const auto sf = mappa.LayerShapefile(layer);
-    const int numForme = sf ? std::min(sf->NumShapes(), kPuntiGriglia) : 0;
+    const int numForme = sf ? std::min(sf->NumShapes(), engine::kPuntiGriglia) : 0;
     // Class by class, so that labels are added (and drawn) in class order.
     for (int classe = 1; classe <= kNumClassi; ++classe) {
         for (int k = 0; k < numForme; ++k) {

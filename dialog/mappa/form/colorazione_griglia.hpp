@@ -13,7 +13,7 @@ namespace zentavo::mappa {
 // options' point type and label font, and its labels are shown when
 // `valoriVisibili`. `colori` and `confini` receive the colour table and the
 // class boundaries for the legend.
-void ColoraGrigliaLayer(ControlloMappa &mappa, int layer, const BloccoGeoDati &blocco, const TOpzVis &opz,
+void ColoraGrigliaLayer(ControlloMappa &mappa, int layer, const engine::BloccoGeoDati &blocco, const TOpzVis &opz,
                         bool valoriVisibili, ColoriClassiT &colori, RangeColoriT &confini);
 
 }  // namespace zentavo::mappa

@@ -25,7 +25,7 @@ constexpr std::array<int, 5> kOrdineAnello = {2, 0, 3, 1, 2};
 constexpr int kLarghezzaCoordinata = 18;
 constexpr int kDecimaliCoordinata = 8;
 
-[[noreturn]] void Fallisce(const std::string &messaggio) { throw ErroreZentavo(ZENTAVO_ERR_FILE, messaggio); }
+[[noreturn]] void Fallisce(const std::string &messaggio) { throw engine::ErroreZentavo(ZENTAVO_ERR_FILE, messaggio); }
 
 // GDAL turns outer rings clockwise on write. Depending on the quadrant the
 // site lies in, this ring runs either way, and a rewound ring would no longer

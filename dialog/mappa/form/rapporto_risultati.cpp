@@ -81,7 +81,7 @@ void SalvaRisultati(QWidget *genitore, const QStringList &righe, ScelteUtente &s
     if (!scelta) return;
     try {
         ScriveRapportoTesto(righe, scelta->percorso);
-    } catch (const ErroreZentavo &errore) {
+    } catch (const engine::ErroreZentavo &errore) {
         scelte.Messaggio(genitore, QString::fromStdString(errore.what()));
     }
 }

@@ -17,7 +17,7 @@ void ScriveFileAtomico(const QString &percorso, const std::function<bool(QIODevi
     if (file.open(QIODevice::WriteOnly) && scrivi(file, motivo) && file.flush() && file.commit()) return;
     if (motivo.isEmpty()) motivo = file.errorString();
     file.cancelWriting();
-    throw ErroreZentavo(ZENTAVO_ERR_FILE, QStringLiteral("Impossibile scrivere il file %1: %2")
+    throw engine::ErroreZentavo(ZENTAVO_ERR_FILE, QStringLiteral("Impossibile scrivere il file %1: %2")
                                               .arg(QDir::toNativeSeparators(percorso), motivo)
                                               .toStdString());
 }

@@ -48,14 +48,14 @@ constexpr ColoreWin kColoreMare = RGBWin(153, 217, 234);
 void RichiedeLayerAmministrativi(const std::vector<std::string> &mancanti) {
     for (const char *file : {kFileRegioni, kFileProvince, kFileComuni})
         if (std::find(mancanti.begin(), mancanti.end(), file) != mancanti.end())
-            throw ErroreZentavo(ZENTAVO_ERR_FILE, std::string("Layer \"") + file + "\" non trovato o illeggibile");
+            throw engine::ErroreZentavo(ZENTAVO_ERR_FILE, std::string("Layer \"") + file + "\" non trovato o illeggibile");
 }
 
 }  // namespace
 
 TFMapMain::TFMapMain(std::shared_ptr<ScelteUtente> scelte, QWidget *genitore)
     : QMainWindow(genitore),
-      Old8087CW(std::make_unique<ParolaControlloTemporanea>(kParolaControlloDialogo)),
+      Old8087CW(std::make_unique<engine::ParolaControlloTemporanea>(engine::kParolaControlloDialogo)),
       scelte_(scelte ? std::move(scelte) : std::make_shared<ScelteUtente>()) {
     CostruisceFinestra();
     CollegaPannelli();
@@ -152,17 +152,17 @@ void TFMapMain::FormCreate() {
                             static_cast<QWidget *>(colonnaSito->cmb_Com), static_cast<QWidget *>(colonnaSito->cmb_ComUt)})
         colonnaSito->AbilitaVoce(elenco, false);
     ComboBox2CloseUp();
-    CaricaGeoDati();
-    CoorCom = archivio::LeggeDatabaseComuni(MotoreGIS.CartellaDll);
+    engine::CaricaGeoDati();
+    CoorCom = archivio::LeggeDatabaseComuni(engine::MotoreGIS.CartellaDll);
     CaricaComuni();
     CaricaLocalitaUtente();
     RiempieLocalitaUtente();
-    colonnaSito->StaticText1->setText(AvvisoElenchi(LeggeEdizioneElenchi(MotoreGIS.CartellaDll)));
+    colonnaSito->StaticText1->setText(AvvisoElenchi(LeggeEdizioneElenchi(engine::MotoreGIS.CartellaDll)));
     // The block index comes from the list before the options set it, so the
     // first colouring is for 475 years.
     IndiceTempoRitorno(Panel7->NxComboBoxItem1->currentIndex() + 1, indiceTempoRitorno);
 
-    const std::string fileOpzioni = MotoreGIS.CartellaDll + kNomeFileOpzioni;
+    const std::string fileOpzioni = engine::MotoreGIS.CartellaDll + kNomeFileOpzioni;
     if (std::filesystem::exists(fileOpzioni)) {
         LeggeFileOpzioni(fileOpzioni, opz);
         ApplicaOpzioni();
@@ -173,7 +173,7 @@ void TFMapMain::FormCreate() {
     ShapefileBase base;
     const VisibilitaIniziale visibilita{Panel7->CB_VisGriglia->isChecked(), Panel7->CheckBox5->isChecked(),
                                         Panel7->CheckBox3->isChecked()};
-    const auto mancanti = CaricaLayer(*Map, MotoreGIS.CartellaDll, opz, visibilita, base);
+    const auto mancanti = CaricaLayer(*Map, engine::MotoreGIS.CartellaDll, opz, visibilita, base);
     sf_REG = base.sf_REG;
     sf_PROV = base.sf_PROV;
     sf_COM = base.sf_COM;
@@ -218,7 +218,7 @@ void TFMapMain::FormShow() {
     ColonnaSito &c = *colonnaSito;
     Protetto([&] {
         const double lon = LeggeNumeroCampo(c.Edit1), lat = LeggeNumeroCampo(c.Edit2);
-        const CoordGeo ed50 = ConvCoordWGS84toED50(static_cast<float>(lon), static_cast<float>(lat));
+        const engine::CoordGeo ed50 = engine::ConvCoordWGS84toED50(static_cast<float>(lon), static_cast<float>(lat));
         ScriveCoordinata(c.NxTextItem5, ed50.lon);
         ScriveCoordinata(c.NxTextItem6, ed50.lat);
         AggiornaCoordinate(false, lon, lat);

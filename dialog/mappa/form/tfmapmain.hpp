@@ -359,7 +359,7 @@ private:
 
     // Set first thing at creation, so that the destructor gives the caller
     // its own control word back whatever happens.
-    std::unique_ptr<ParolaControlloTemporanea> Old8087CW;
+    std::unique_ptr<engine::ParolaControlloTemporanea> Old8087CW;
     std::shared_ptr<ScelteUtente> scelte_;
     bool mostrata_ = false;
     bool confermato_ = false;

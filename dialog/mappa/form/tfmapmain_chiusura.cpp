@@ -92,8 +92,8 @@ void TFMapMain::ScriveContorni() {
         Map->SospendiRidisegno();
         Map->ClearLabels(kLayerGriglia);
         Map->LayerFont(kLayerGriglia, Da1252(TestoStringaCorta(opz.NameCar)), 10);
-        const BloccoGeoDati &blocco = MotoreGIS.GrigliaGeoDati[indice];
-        const int numPunti = std::min(sf_Grid->NumShapes(), kPuntiGriglia);
+        const engine::BloccoGeoDati &blocco = engine::MotoreGIS.GrigliaGeoDati[indice];
+        const int numPunti = std::min(sf_Grid->NumShapes(), engine::kPuntiGriglia);
         for (int k = 0; k < numPunti; ++k) {
             Map->SetShapePointColor(kLayerGriglia, k, kNero);
             const Estensione &punto = sf_Grid->Shape(k).Extents();
@@ -109,16 +109,16 @@ void TFMapMain::ScriveContorni() {
 
     // The outline is the mesh the search finds around the site; a small
     // island's fixed values play no part in it (the write-back applies them).
-    CaricaGeoDati();
-    const CoordGeo ed50 = ConvCoordWGS84toED50(static_cast<float>(LeggeNumeroCampo(c.Edit1)),
+    engine::CaricaGeoDati();
+    const engine::CoordGeo ed50 = engine::ConvCoordWGS84toED50(static_cast<float>(LeggeNumeroCampo(c.Edit1)),
                                                static_cast<float>(LeggeNumeroCampo(c.Edit2)));
     DatiZS_SL.LonSitoED50 = ed50.lon;
     DatiZS_SL.LatSitoED50 = ed50.lat;
-    CercaMaglia(MotoreGIS, ed50.lon, ed50.lat);
-    OrdinaMaglie(false, MotoreGIS.MaglieTR);
-    const TGIS_MagliaTR &record0 = MotoreGIS.MaglieTR[0];
+    engine::CercaMaglia(engine::MotoreGIS, ed50.lon, ed50.lat);
+    engine::OrdinaMaglie(false, engine::MotoreGIS.MaglieTR);
+    const engine::TGIS_MagliaTR &record0 = engine::MotoreGIS.MaglieTR[0];
     std::array<VerticeContorno, 4> vertici{};
-    for (int k = 0; k < kSlotMaglia; ++k) {
+    for (int k = 0; k < engine::kSlotMaglia; ++k) {
         DatiZS_SL.LonPunti[k] = record0.Lon[k];
         DatiZS_SL.LatPunti[k] = record0.Lat[k];
         vertici[k] = {record0.Lon[k], record0.Lat[k]};
@@ -137,7 +137,7 @@ void TFMapMain::ScriveContorni() {
     Map->ZoomOut(0.2);
 
     sf_BoundPoint.reset();
-    sf_BoundPoint = ScriveContorniFile(MotoreGIS.CartellaDll, vertici);
+    sf_BoundPoint = ScriveContorniFile(engine::MotoreGIS.CartellaDll, vertici);
     Map->AddLayer(sf_BoundPoint, false);
     ++idLayer;
 }
@@ -165,7 +165,7 @@ void TFMapMain::ToolButton19Click() {
 }
 
 void TFMapMain::EsportaPuntiSismici() {
-    punti_sismici::ScrivePuntiSismici(MotoreGIS.GrigliaGeoDati, MotoreGIS.CartellaDll + punti_sismici::kNomePuntiSismici);
+    punti_sismici::ScrivePuntiSismici(engine::MotoreGIS.GrigliaGeoDati, engine::MotoreGIS.CartellaDll + punti_sismici::kNomePuntiSismici);
 }
 
 void TFMapMain::ToolButton10Click() { SalvaRisultati(this, RigheRisultati(), *scelte_); }

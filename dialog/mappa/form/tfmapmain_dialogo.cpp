@@ -168,7 +168,7 @@ void TFMapMain::SB_AnnullaClick() { close(); }
 
 void TFMapMain::CompletaED50(TGIS_DatiOut &dati) {
     if (dati.LonSitoED50 != 0 && dati.LatSitoED50 != 0) return;
-    const CoordGeo ed50 = ConvCoordWGS84toED50(dati.LonSito, dati.LatSito);
+    const engine::CoordGeo ed50 = engine::ConvCoordWGS84toED50(dati.LonSito, dati.LatSito);
     dati.LonSitoED50 = ed50.lon;
     dati.LatSitoED50 = ed50.lat;
 }
@@ -185,9 +185,9 @@ void TFMapMain::ScriveRecordConfermato(TGIS_DatiOut &dati) {
     const MagliaTrovata maglia = CalcolaDatiSito(DatiZS_SL.LonSitoED50, DatiZS_SL.LatSitoED50);
     CopiaParametriInG(DatiZS_SL, dati);
     dati.NumVert = maglia.numVert;
-    const TGIS_MagliaTR &record0 = MotoreGIS.MaglieTR[0];
-    OrdinaMaglie(false, MotoreGIS.MaglieTR);
-    for (int k = 0; k < kSlotMaglia; ++k) {
+    const engine::TGIS_MagliaTR &record0 = engine::MotoreGIS.MaglieTR[0];
+    engine::OrdinaMaglie(false, engine::MotoreGIS.MaglieTR);
+    for (int k = 0; k < engine::kSlotMaglia; ++k) {
         dati.NumPunti[k] = record0.Id[k];
         dati.LonPunti[k] = record0.Lon[k];
         dati.LatPunti[k] = record0.Lat[k];

@@ -15,12 +15,12 @@
 namespace zentavo::mappa {
 
 void TFMapMain::ColoraGriglia(uint8_t indice, ColoriClassiT &colori, RangeColoriT &confini) {
-    if (indice >= kNumTR) return;
-    ColoraGrigliaLayer(*Map, kLayerGriglia, MotoreGIS.GrigliaGeoDati[indice], opz,
+    if (indice >= engine::kNumTR) return;
+    ColoraGrigliaLayer(*Map, kLayerGriglia, engine::MotoreGIS.GrigliaGeoDati[indice], opz,
                        Panel7->CB_VisEticPnt->isChecked(), colori, confini);
     RangeColori = confini;
     Panel9->Imposta(colori, TestiLegenda(confini),
-                    QStringLiteral("ag [g], TR %1 anni").arg(kTempiRitornoRif[indice]));
+                    QStringLiteral("ag [g], TR %1 anni").arg(engine::kTempiRitornoRif[indice]));
 }
 
 void TFMapMain::CB_VisGrigliaToolButtonClick() {

@@ -32,7 +32,7 @@ QString NomeLocalita(const archivio::StringaCorta256 &nome) { return Da1252(test
 
 void TFMapMain::CaricaLocalitaUtente() {
     try {
-        CoorLocUt = archivio::LeggeLocalitaUtente(MotoreGIS.CartellaDll);
+        CoorLocUt = archivio::LeggeLocalitaUtente(engine::MotoreGIS.CartellaDll);
     } catch (const std::exception &errore) {
         // A damaged file costs the list, never the dialog, and never the
         // locations it may still hold: it is kept aside, so that the next
@@ -44,7 +44,7 @@ void TFMapMain::CaricaLocalitaUtente() {
 
 QString TFMapMain::MetteDaParteLocalita() {
     namespace fs = std::filesystem;
-    const fs::path file = fs::path(MotoreGIS.CartellaDll) / archivio::kNomeFileLocalitaUtente;
+    const fs::path file = fs::path(engine::MotoreGIS.CartellaDll) / archivio::kNomeFileLocalitaUtente;
     for (int n = 0; n < 100; ++n) {
         fs::path aParte = file;
         aParte += n == 0 ? std::string(".danneggiato") : ".danneggiato" + std::to_string(n);
@@ -74,10 +74,10 @@ void TFMapMain::RiempieLocalitaUtente() {
 void TFMapMain::AggiornaLocalitaUtente(int indice, archivio::TCoordLocUt nuova) {
     ColonnaSito &c = *colonnaSito;
     if (localitaBloccate_)
-        throw ErroreZentavo(ZENTAVO_ERR_FILE, std::string("Il file \"") + archivio::kNomeFileLocalitaUtente +
+        throw engine::ErroreZentavo(ZENTAVO_ERR_FILE, std::string("Il file \"") + archivio::kNomeFileLocalitaUtente +
                                                   "\" non è leggibile e non viene sovrascritto: spostarlo o "
                                                   "correggerlo, poi riaprire la mappa.");
-    archivio::ScriveLocalitaUtente(MotoreGIS.CartellaDll, nuova);  // throws: list and file as they were
+    archivio::ScriveLocalitaUtente(engine::MotoreGIS.CartellaDll, nuova);  // throws: list and file as they were
     CaricaLocalitaUtente();
     RiempieLocalitaUtente();
     if (indice >= 1 && indice <= CoorLocUt.NumLoc) {

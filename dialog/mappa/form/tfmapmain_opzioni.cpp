@@ -97,7 +97,7 @@ void TFMapMain::LeggeOpzioni() {
 bool TFMapMain::ToolButton18Click() {
     LeggeOpzioni();
     std::string errore;
-    if (ScriveFileOpzioni(MotoreGIS.CartellaDll + kNomeFileOpzioni, opz, errore)) return true;
+    if (ScriveFileOpzioni(engine::MotoreGIS.CartellaDll + kNomeFileOpzioni, opz, errore)) return true;
     scelte_->Messaggio(this, QStringLiteral("Impossibile salvare le opzioni: ") + QString::fromStdString(errore));
     return false;
 }

@@ -43,7 +43,7 @@ void TFMapMain::AggiornaCoordinate(bool conAltitudine, double lon, double lat) {
                                        QStringLiteral("° - Latitudine = ") + FormatoCoordinata(lat) + "°");
     ScriveCoordinata(c.Edit1, lon);
     ScriveCoordinata(c.Edit2, lat);
-    const CoordGeo ed50 = ConvCoordWGS84toED50(static_cast<float>(LeggeNumeroCampo(c.Edit1)),
+    const engine::CoordGeo ed50 = engine::ConvCoordWGS84toED50(static_cast<float>(LeggeNumeroCampo(c.Edit1)),
                                                static_cast<float>(LeggeNumeroCampo(c.Edit2)));
     ScriveCoordinata(c.NxTextItem5, ed50.lon);
     ScriveCoordinata(c.NxTextItem6, ed50.lat);
@@ -54,27 +54,27 @@ void TFMapMain::AggiornaCoordinate(bool conAltitudine, double lon, double lat) {
 }
 
 void TFMapMain::ImpostaDatiOpera() {
-    TGIS_MagliaTR &record0 = MotoreGIS.MaglieTR[0];
+    engine::TGIS_MagliaTR &record0 = engine::MotoreGIS.MaglieTR[0];
     record0.CU = static_cast<uint8_t>(colonnaSito->ComboBox1->currentIndex() + 1);
     record0.VN = testo::LeggeInteroTesto(colonnaSito->EditEx3->text().toStdString()).value_or(0);
 }
 
 TFMapMain::MagliaTrovata TFMapMain::CalcolaDatiSito(float lon, float lat) {
-    CercaMaglia(MotoreGIS, lon, lat);
+    engine::CercaMaglia(engine::MotoreGIS, lon, lat);
     ImpostaDatiOpera();
-    TGIS_MagliaTR &record0 = MotoreGIS.MaglieTR[0];
+    engine::TGIS_MagliaTR &record0 = engine::MotoreGIS.MaglieTR[0];
     MagliaTrovata maglia;
-    maglia.numVert = ContaVerticiDistinti(record0);
+    maglia.numVert = engine::ContaVerticiDistinti(record0);
     record0.NumVert = maglia.numVert;
     // The identifiers the search found, before an island overwrites the mesh.
     std::copy(std::begin(record0.Id), std::end(record0.Id), maglia.id.begin());
-    if (maglia.numVert <= 2) VerificaIsole(MotoreGIS, lon, lat);
+    if (maglia.numVert <= 2) engine::VerificaIsole(engine::MotoreGIS, lon, lat);
 
     int32_t TR_SLV = 0, TR_SLC = 0, TR_SLD = 0, TR_SLO = 0;
-    if (CalcolaTRStatiLimite(Normativa, record0.VN, record0.CU, TR_SLV, TR_SLC, TR_SLD, TR_SLO) == EsitoTR::Overflow)
-        throw ErroreZentavo(ZENTAVO_ERR_TEMPO_RITORNO,
+    if (engine::CalcolaTRStatiLimite(Normativa, record0.VN, record0.CU, TR_SLV, TR_SLC, TR_SLD, TR_SLO) == engine::EsitoTR::Overflow)
+        throw engine::ErroreZentavo(ZENTAVO_ERR_TEMPO_RITORNO,
                             "Vita nominale troppo grande: il tempo di ritorno supera il limite degli interi a 32 bit");
-    InterpolaParametri(MotoreGIS.MaglieTR, TR_SLV, TR_SLC, lon, lat, TR_SLD, TR_SLO, DatiZS_SL);
+    engine::InterpolaParametri(engine::MotoreGIS.MaglieTR, TR_SLV, TR_SLC, lon, lat, TR_SLD, TR_SLO, DatiZS_SL);
     return maglia;
 }
 
@@ -86,7 +86,7 @@ void CopiaParametriInG(const TGIS_DatiOut &da, TGIS_DatiOut &a) {
                                             &TGIS_DatiOut::SLO}) {
         const TGIS_ParZS origine = da.*stato;
         TGIS_ParZS destinazione = a.*stato;
-        destinazione.ag = round_to_f32(static_cast<Esteso>(origine.ag) / 10);
+        destinazione.ag = engine::round_to_f32(static_cast<engine::Esteso>(origine.ag) / 10);
         destinazione.Fo = origine.Fo;
         destinazione.Tc_s = origine.Tc_s;
         destinazione.Tr = origine.Tr;
@@ -99,7 +99,7 @@ int TFMapMain::ScriveRisultati(double lonED50, double latED50) {
     const MagliaTrovata maglia = CalcolaDatiSito(lon, lat);
     TGIS_DatiOut perRapporto{};
     perRapporto.NumVert = maglia.numVert;
-    for (int k = 0; k < kSlotMaglia; ++k) perRapporto.NumPunti[k] = maglia.id[k];
+    for (int k = 0; k < engine::kSlotMaglia; ++k) perRapporto.NumPunti[k] = maglia.id[k];
     CopiaParametriInG(DatiZS_SL, perRapporto);
     const rapporto::DatiRapporto dati{sCom.toStdString(), AltitudineDelCampo(colonnaSito->NxTextItem7), {lon, lat}};
     QStringList righe;
@@ -114,8 +114,8 @@ void TFMapMain::MostraSpettri(TGIS_DatiOut rec, const rapporto::DatiRapporto &da
         Panel3->Spettri->Svuota();
         return;
     }
-    const TGIS_MagliaTR &record0 = MotoreGIS.MaglieTR[0];
-    for (int k = 0; k < kSlotMaglia; ++k) {
+    const engine::TGIS_MagliaTR &record0 = engine::MotoreGIS.MaglieTR[0];
+    for (int k = 0; k < engine::kSlotMaglia; ++k) {
         rec.LonPunti[k] = record0.Lon[k];
         rec.LatPunti[k] = record0.Lat[k];
     }

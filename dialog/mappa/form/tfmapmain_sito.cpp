@@ -147,7 +147,7 @@ void TFMapMain::SB_ApplicaClick() {
     ColonnaSito &c = *colonnaSito;
     if (TB_Google->isChecked()) VaiAIndirizzo();
     if (c.NxRadioItem2->isChecked()) {
-        const CoordGeo wgs84 = ConvCoordED50toWGS84(static_cast<float>(LeggeNumeroCampo(c.NxTextItem5)),
+        const engine::CoordGeo wgs84 = engine::ConvCoordED50toWGS84(static_cast<float>(LeggeNumeroCampo(c.NxTextItem5)),
                                                     static_cast<float>(LeggeNumeroCampo(c.NxTextItem6)));
         ScriveCoordinata(c.Edit1, wgs84.lon);
         ScriveCoordinata(c.Edit2, wgs84.lat);

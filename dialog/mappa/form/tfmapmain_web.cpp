@@ -95,7 +95,7 @@ void TFMapMain::CambiaMappa() {
     }
     CreaNavigatore();
     WebBrowserDocumentComplete = false;
-    WebBrowser1->load(QUrl::fromLocalFile(QString::fromStdString(MotoreGIS.CartellaDll) + kPaginaMappa));
+    WebBrowser1->load(QUrl::fromLocalFile(QString::fromStdString(engine::MotoreGIS.CartellaDll) + kPaginaMappa));
 }
 
 void TFMapMain::MostraMappaLocale() {
@@ -179,7 +179,7 @@ void TFMapMain::LeggeCoordinateWeb(const QString &lonTesto, const QString &latTe
     const bool letto = !lon.isEmpty() && !lat.isEmpty();
     c.Edit1->setText(letto ? lon : QStringLiteral("0.0000"));
     c.Edit2->setText(letto ? lat : QStringLiteral("0.0000"));
-    const CoordGeo ed50 = ConvCoordWGS84toED50(static_cast<float>(LeggeNumeroCampo(c.Edit1)),
+    const engine::CoordGeo ed50 = engine::ConvCoordWGS84toED50(static_cast<float>(LeggeNumeroCampo(c.Edit1)),
                                                static_cast<float>(LeggeNumeroCampo(c.Edit2)));
     ScriveCoordinata(c.NxTextItem5, ed50.lon);
     ScriveCoordinata(c.NxTextItem6, ed50.lat);

@@ -117,11 +117,11 @@ VistaSpettri::VistaSpettri(QWidget *genitore) : QWidget(genitore)
     Svuota();
 }
 
-DatiSpettro VistaSpettri::Scelte() const
+engine::DatiSpettro VistaSpettri::Scelte() const
 {
-    DatiSpettro d;
-    d.suolo = static_cast<CategoriaSuolo>(std::max(0, CB_Suolo->currentIndex()));
-    d.topografia = static_cast<CategoriaTopografica>(std::max(0, CB_Topografia->currentIndex()));
+    engine::DatiSpettro d;
+    d.suolo = static_cast<engine::CategoriaSuolo>(std::max(0, CB_Suolo->currentIndex()));
+    d.topografia = static_cast<engine::CategoriaTopografica>(std::max(0, CB_Topografia->currentIndex()));
     d.smorzamento = SE_Smorzamento->value();
     d.q = SE_q->value();
     return d;
@@ -148,17 +148,17 @@ void VistaSpettri::Aggiorna()
         Grafico->ImpostaDati({});
         return;
     }
-    const DatiSpettro d = Scelte();
-    auto esito = CalcolaSpettriSito(sito_->rec, d);
+    const engine::DatiSpettro d = Scelte();
+    auto esito = engine::CalcolaSpettriSito(sito_->rec, d);
     if (auto *errore = std::get_if<std::string>(&esito)) {
         LB_Messaggio->setText(QString::fromStdString(*errore));
         Grafico->ImpostaDati({});
         PB_Relazione->setEnabled(false);
         return;
     }
-    const SpettriSito &spettri = std::get<SpettriSito>(esito);
-    const auto periodi = std::get<std::vector<double>>(PeriodiSpettro(0.01, 4.0));
-    grafico_spettri::DatiGrafico dati = grafico_spettri::GraficoSpettriSito(spettri, TipoSpettro::ElasticoOrizzontale, periodi);
+    const engine::SpettriSito &spettri = std::get<engine::SpettriSito>(esito);
+    const auto periodi = std::get<std::vector<double>>(engine::PeriodiSpettro(0.01, 4.0));
+    grafico_spettri::DatiGrafico dati = grafico_spettri::GraficoSpettriSito(spettri, engine::TipoSpettro::ElasticoOrizzontale, periodi);
     // The panel's chart is small: the legend names the states only, and
     // their return periods go to the tooltip.
     QStringList periodiRitorno;
@@ -169,7 +169,7 @@ void VistaSpettri::Aggiorna()
     Grafico->setToolTip(periodiRitorno.join(QLatin1Char('\n')));
     if (d.q > 1) {
         // The design spectra of the ultimate limit states, dashed in their state's colour.
-        const grafico_spettri::DatiGrafico progetto = grafico_spettri::GraficoSpettriSito(spettri, TipoSpettro::ProgettoOrizzontale, periodi);
+        const grafico_spettri::DatiGrafico progetto = grafico_spettri::GraficoSpettriSito(spettri, engine::TipoSpettro::ProgettoOrizzontale, periodi);
         for (std::size_t i = 2; i < progetto.curve.size(); ++i) {
             grafico_spettri::Curva c = progetto.curve[i];
             c.etichetta = QStringLiteral("Sd %1").arg(QLatin1String(spettri[i].nome));

@@ -47,7 +47,7 @@ public:
     void Svuota();
 
     // The choices as the engine takes them.
-    DatiSpettro Scelte() const;
+    engine::DatiSpettro Scelte() const;
 
     QComboBox *CB_Suolo;
     QComboBox *CB_Topografia;

@@ -11,7 +11,7 @@ const ColoriClassiT ColoriClassi = {
 };
 
 void IndiceTempoRitorno(int item, uint8_t &indice) {
-    if (item >= 1 && item <= kNumTR) indice = static_cast<uint8_t>(item - 1);
+    if (item >= 1 && item <= engine::kNumTR) indice = static_cast<uint8_t>(item - 1);
 }
 
 void IntervalloValori(std::span<const float> valori, float &lo, float &hi) {

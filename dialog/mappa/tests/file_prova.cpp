@@ -20,7 +20,7 @@ void AttendeErroreFile(const std::function<void()> &azione, const std::string &n
     try {
         azione();
         ADD_FAILURE() << "nessun errore per " << nome;
-    } catch (const ErroreZentavo &errore) {
+    } catch (const engine::ErroreZentavo &errore) {
         EXPECT_EQ(errore.codice(), ZENTAVO_ERR_FILE);
         EXPECT_NE(std::string(errore.what()).find(nome), std::string::npos) << errore.what();
     }

@@ -47,13 +47,13 @@ void ScriveShapefile(const fs::path &percorso, int tipo, const std::vector<std::
 namespace {
 
 void ScriveGriglia(const fs::path &cartella) {
-    std::vector<PuntoRiferimento> punti(kPuntiGriglia);
-    for (int k = 0; k < kPuntiGriglia; ++k) {
-        PuntoRiferimento &p = punti[k];
+    std::vector<engine::PuntoRiferimento> punti(engine::kPuntiGriglia);
+    for (int k = 0; k < engine::kPuntiGriglia; ++k) {
+        engine::PuntoRiferimento &p = punti[k];
         p.id = 10000 + k;
         p.lon = 10.0f + 0.001f * static_cast<float>(k % 100);
         p.lat = 42.0f + 0.001f * static_cast<float>(k / 100);
-        for (int t = 0; t < kNumTR; ++t) {
+        for (int t = 0; t < engine::kNumTR; ++t) {
             p.ag[t] = 2.0f;
             p.Fo[t] = 2.5f;
             p.Tc[t] = 0.3f;
@@ -63,7 +63,7 @@ void ScriveGriglia(const fs::path &cartella) {
     punti[0].ag[6] = kAgMassimo;
     punti[1].ag[6] = kAgMinimo;
     punti[2].ag[6] = kAgClasse5;
-    ScriveGeoDati((cartella / kNomeFileGeoDati).string(), *CostruisceGriglia(punti));
+    engine::ScriveGeoDati((cartella / engine::kNomeFileGeoDati).string(), *engine::CostruisceGriglia(punti));
 }
 
 }  // namespace

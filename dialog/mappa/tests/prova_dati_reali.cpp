@@ -17,9 +17,9 @@ namespace {
 
 TEST(DatiReali, SetteLayerEGrigliaColorata) {
     const std::string cartella = ZENTAVO_INSTALL_DIR;
-    if (!std::filesystem::exists(cartella + kFileComuni) || !std::filesystem::exists(cartella + kNomeFileGeoDati))
+    if (!std::filesystem::exists(cartella + kFileComuni) || !std::filesystem::exists(cartella + engine::kNomeFileGeoDati))
         GTEST_SKIP() << "install folder without the real data: " << cartella;
-    MotoreGIS.CartellaDll = cartella;
+    engine::MotoreGIS.CartellaDll = cartella;
     TFMapMain form;
     form.resize(1000, 800);
     form.show();
@@ -29,9 +29,9 @@ TEST(DatiReali, SetteLayerEGrigliaColorata) {
     EXPECT_EQ(form.sf_REG->NumShapes(), 20);
     EXPECT_EQ(form.sf_PROV->NumShapes(), 107);
     EXPECT_GT(form.sf_COM->NumShapes(), 7000);
-    ASSERT_EQ(form.sf_Grid->NumShapes(), kPuntiGriglia);
+    ASSERT_EQ(form.sf_Grid->NumShapes(), engine::kPuntiGriglia);
     // Every grid point has ag above 0 at 475 years, so each has a label.
-    EXPECT_EQ(mappa.NumLabels(kLayerGriglia), kPuntiGriglia);
+    EXPECT_EQ(mappa.NumLabels(kLayerGriglia), engine::kPuntiGriglia);
     EXPECT_GT(form.RangeColori[10], 2.5f);
     // The whole of Italy is in view.
     EXPECT_TRUE(mappa.Extents().Contiene(12.5, 41.9));

@@ -62,7 +62,7 @@ protected:
     void Prepara(const fs::path &pagina) {
         CreaInstallazione(cartella.percorso(), true);
         fs::copy_file(pagina, cartella.percorso() / "Norvel.htm", fs::copy_options::overwrite_existing);
-        MotoreGIS.CartellaDll = cartella.conSeparatore();
+        engine::MotoreGIS.CartellaDll = cartella.conSeparatore();
     }
     void Apri() {
         form = std::make_unique<TFMapMain>(scelte);
@@ -135,7 +135,7 @@ TEST_F(MappaWeb, PrimoClicMandaIlSitoAllaPaginaIlSecondoLoSposta) {
     EXPECT_EQ(NuoveChiamate(1), QJsonArray{Chiamata("GotoLatLng", {42.05, 10.05})});
     EXPECT_EQ(c.Edit1->text(), QStringLiteral("10.0500"));
     EXPECT_EQ(c.Edit2->text(), QStringLiteral("42.0500"));
-    const CoordGeo ed50 = ConvCoordWGS84toED50(10.05f, 42.05f);
+    const engine::CoordGeo ed50 = engine::ConvCoordWGS84toED50(10.05f, 42.05f);
     EXPECT_EQ(c.NxTextItem5->text(), FormatoCoordinata(ed50.lon));
     EXPECT_EQ(c.NxTextItem6->text(), FormatoCoordinata(ed50.lat));
     // The report follows the clicked point, with the page's altitude.

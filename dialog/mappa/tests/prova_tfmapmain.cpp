@@ -55,7 +55,7 @@ class FormMappa : public ::testing::Test {
 protected:
     void Prepara(bool conStrade) {
         CreaInstallazione(cartella.percorso(), conStrade);
-        MotoreGIS.CartellaDll = cartella.conSeparatore();
+        engine::MotoreGIS.CartellaDll = cartella.conSeparatore();
     }
     std::unique_ptr<TFMapMain> Apri() {
         auto form = std::make_unique<TFMapMain>(scelte);
@@ -456,7 +456,7 @@ TEST_F(FormMappa, GuidaRifiutataUnaVoltaAllaVolta) {
 
 TEST(FormMappaSenzaGriglia, LaCreazioneFallisceSenzaGeoDati) {
     CartellaTemporanea cartella;
-    MotoreGIS.CartellaDll = cartella.conSeparatore();
+    engine::MotoreGIS.CartellaDll = cartella.conSeparatore();
     EXPECT_THROW(TFMapMain form, std::exception);
 }
 
@@ -466,17 +466,17 @@ TEST(FormMappaSenzaGriglia, LaCreazioneFallisceConUnaGrigliaDanneggiata) {
     CartellaTemporanea cartella;
     CreaInstallazione(cartella.percorso(), false);
     {
-        std::fstream file(cartella.percorso() / kNomeFileGeoDati, std::ios::in | std::ios::out | std::ios::binary);
+        std::fstream file(cartella.percorso() / engine::kNomeFileGeoDati, std::ios::in | std::ios::out | std::ios::binary);
         const float nan = std::numeric_limits<float>::quiet_NaN();
-        file.seekp(6 * sizeof(BloccoGeoDati) + offsetof(BloccoGeoDati, ag) + sizeof(float));  // point 2, 475 years
+        file.seekp(6 * sizeof(engine::BloccoGeoDati) + offsetof(engine::BloccoGeoDati, ag) + sizeof(float));  // point 2, 475 years
         file.write(reinterpret_cast<const char *>(&nan), sizeof nan);
         ASSERT_TRUE(file);
     }
-    MotoreGIS.CartellaDll = cartella.conSeparatore();
+    engine::MotoreGIS.CartellaDll = cartella.conSeparatore();
     try {
         TFMapMain form;
         ADD_FAILURE() << "the form opened on a damaged grid";
-    } catch (const ErroreZentavo &e) {
+    } catch (const engine::ErroreZentavo &e) {
         EXPECT_EQ(e.codice(), ZENTAVO_ERR_GRIGLIA_CORROTTA);
         EXPECT_NE(std::string(e.what()).find("punto 2 (ID 10001), blocco 7"), std::string::npos) << e.what();
     }

@@ -67,7 +67,7 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "zentavo-mappa: %s non è una cartella\n", argv[1]);
         return 2;
     }
-    zentavo::MotoreGIS.CartellaDll = (cartella / "").string();
+    zentavo::engine::MotoreGIS.CartellaDll = (cartella / "").string();
     try {
         TFMapMain finestra;
         finestra.show();  // the form maximises itself

@@ -60,21 +60,21 @@ QColor ColoreStatoLimite(std::size_t indice)
     return kColori[indice % std::size(kColori)];
 }
 
-DatiGrafico GraficoSpettriSito(const SpettriSito &spettri, TipoSpettro tipo, const std::vector<double> &periodi,
+DatiGrafico GraficoSpettriSito(const engine::SpettriSito &spettri, engine::TipoSpettro tipo, const std::vector<double> &periodi,
                                const QString &titolo)
 {
     DatiGrafico dati;
     dati.titolo = titolo;
-    if (tipo == TipoSpettro::ElasticoVerticale || tipo == TipoSpettro::ProgettoVerticale)
-        dati.etichettaY = tipo == TipoSpettro::ElasticoVerticale ? QStringLiteral("Sve [g]") : QStringLiteral("Sd,v [g]");
-    else if (tipo == TipoSpettro::ProgettoOrizzontale)
+    if (tipo == engine::TipoSpettro::ElasticoVerticale || tipo == engine::TipoSpettro::ProgettoVerticale)
+        dati.etichettaY = tipo == engine::TipoSpettro::ElasticoVerticale ? QStringLiteral("Sve [g]") : QStringLiteral("Sd,v [g]");
+    else if (tipo == engine::TipoSpettro::ProgettoOrizzontale)
         dati.etichettaY = QStringLiteral("Sd [g]");
-    else if (tipo == TipoSpettro::SpostamentoElastico)
+    else if (tipo == engine::TipoSpettro::SpostamentoElastico)
         dati.etichettaY = QStringLiteral("SDe [m]");
     for (std::size_t i = 0; i < spettri.size(); ++i) {
         Curva c{QStringLiteral("%1 (TR = %2 anni)").arg(QLatin1String(spettri[i].nome)).arg(spettri[i].TR, 0, 'f', 0),
                 ColoreStatoLimite(i), periodi, std::vector<double>(periodi.size())};
-        CalcolaSpettro(spettri[i].c, tipo, c.x, c.y);
+        engine::CalcolaSpettro(spettri[i].c, tipo, c.x, c.y);
         dati.curve.push_back(std::move(c));
     }
     return dati;

@@ -107,9 +107,9 @@ const char *const kClassiUso[] = {"I", "II", "III", "IV"};
 
 void DisegnaRelazione(QPainter &p, const QRectF &pagina, double puntiPerMm, const DatiRelazione &d)
 {
-    auto esito = CalcolaSpettriSito(d.rec, d.spettro);
+    auto esito = engine::CalcolaSpettriSito(d.rec, d.spettro);
     if (auto *errore = std::get_if<std::string>(&esito)) throw std::runtime_error(*errore);
-    const SpettriSito &spettri = std::get<SpettriSito>(esito);
+    const engine::SpettriSito &spettri = std::get<engine::SpettriSito>(esito);
 
     p.save();
     p.fillRect(pagina, Qt::white);
@@ -159,7 +159,7 @@ void DisegnaRelazione(QPainter &p, const QRectF &pagina, double puntiPerMm, cons
         const int32_t id = d.rec.NumPunti[k];
         if (id == 0) continue;  // a repeated vertex
         const float lon = d.rec.LonPunti[k], lat = d.rec.LatPunti[k];
-        const float distanza = DistanzaGeodetica(static_cast<float>(d.latEd50), static_cast<float>(d.lonEd50), lat, lon);
+        const float distanza = engine::DistanzaGeodetica(static_cast<float>(d.latEd50), static_cast<float>(d.lonEd50), lat, lon);
         punti.push_back({QString::number(id), N(lon, 4), N(lat, 4), N(distanza / 1000.0, 3)});
     }
     if (d.rec.NumVert <= 2) {
@@ -179,14 +179,14 @@ void DisegnaRelazione(QPainter &p, const QRectF &pagina, double puntiPerMm, cons
     // Work data and limit states.
     y = g.Titolo(y, QStringLiteral("3. Opera e parametri per gli stati limite"));
     const int cu = std::clamp(d.CU, 1, 4);
-    const double VR = std::max(35.0, d.VN * static_cast<double>(CoefficienteUso(static_cast<uint8_t>(cu))));
+    const double VR = std::max(35.0, d.VN * static_cast<double>(engine::CoefficienteUso(static_cast<uint8_t>(cu))));
     g.Carattere(9);
     y += g.Testo(kMargine, y, larghezza,
                  QStringLiteral("Vita nominale VN = %1 anni;  classe d'uso %2 (CU = %3);  VR = VN·CU = %4 anni "
                                 "(non meno di 35)")
                      .arg(d.VN)
                      .arg(QLatin1String(kClassiUso[cu - 1]))
-                     .arg(N(CoefficienteUso(static_cast<uint8_t>(cu)), 1))
+                     .arg(N(engine::CoefficienteUso(static_cast<uint8_t>(cu)), 1))
                      .arg(N(VR, 0))) +
          1.5;
     const char *const kPVR[] = {"81 %", "63 %", "10 %", "5 %"};
@@ -207,7 +207,7 @@ void DisegnaRelazione(QPainter &p, const QRectF &pagina, double puntiPerMm, cons
     y += g.Testo(kMargine, y, larghezza,
                  QStringLiteral("Categoria di sottosuolo %1;  categoria topografica %2 (h/H = %3);  smorzamento "
                                 "ξ = %4 %")
-                     .arg(QLatin1String(NomeSuolo(d.spettro.suolo)), QLatin1String(NomeTopografia(d.spettro.topografia)),
+                     .arg(QLatin1String(engine::NomeSuolo(d.spettro.suolo)), QLatin1String(engine::NomeTopografia(d.spettro.topografia)),
                           N(d.spettro.hSuH, 2), N(d.spettro.smorzamento, 1))) +
          1.5;
     std::vector<std::vector<QString>> coefficienti;
@@ -220,10 +220,10 @@ void DisegnaRelazione(QPainter &p, const QRectF &pagina, double puntiPerMm, cons
                    QStringLiteral("TD [s]")},
                   coefficienti);
 
-    const auto periodi = std::get<std::vector<double>>(PeriodiSpettro(0.01, 4.0));
+    const auto periodi = std::get<std::vector<double>>(engine::PeriodiSpettro(0.01, 4.0));
     const double piede = kA4Altezza - kMargine - 14;
     DisegnaGrafico(p, g.Rettangolo(kMargine, y, larghezza, std::min(115.0, piede - y - 3)),
-                   GraficoSpettriSito(spettri, TipoSpettro::ElasticoOrizzontale, periodi));
+                   GraficoSpettriSito(spettri, engine::TipoSpettro::ElasticoOrizzontale, periodi));
 
     // Sources.
     p.setPen(QPen(QColor(0x90, 0x90, 0x90), g.Mm(0.15)));

@@ -20,7 +20,7 @@ void ScriveNelFile(const std::filesystem::path &file, const std::filesystem::pat
     opzioni.constant_memory = LXW_TRUE;
     lxw_workbook *wb = workbook_new_opt(file.c_str(), &opzioni);
     if (!wb)
-        throw ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile creare la cartella di lavoro \"" + archivio::TestoPercorso(percorso) + "\"");
+        throw engine::ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile creare la cartella di lavoro \"" + archivio::TestoPercorso(percorso) + "\"");
     try {
         riempie(wb);
     } catch (...) {
@@ -35,13 +35,13 @@ void ScriveNelFile(const std::filesystem::path &file, const std::filesystem::pat
 void Verifica(lxw_error e, const std::string &cosa)
 {
     if (e != LXW_NO_ERROR)
-        throw ErroreZentavo(ZENTAVO_ERR_FILE, "Cartella di lavoro: " + cosa + ": " + lxw_strerror(e));
+        throw engine::ErroreZentavo(ZENTAVO_ERR_FILE, "Cartella di lavoro: " + cosa + ": " + lxw_strerror(e));
 }
 
 lxw_worksheet *NuovoFoglio(lxw_workbook *wb, const char *nome)
 {
     lxw_worksheet *ws = workbook_add_worksheet(wb, nome);
-    if (!ws) throw ErroreZentavo(ZENTAVO_ERR_FILE, std::string("Impossibile creare il foglio \"") + nome + "\"");
+    if (!ws) throw engine::ErroreZentavo(ZENTAVO_ERR_FILE, std::string("Impossibile creare il foglio \"") + nome + "\"");
     return ws;
 }
 
@@ -71,10 +71,10 @@ void ScriveCartellaXlsx(const std::filesystem::path &percorso, const std::functi
         // Caught before any work is done: one message naming the user's
         // file, not the temporary's.
         if (e.guasto() == file::Guasto::Apertura)
-            throw ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile creare la cartella di lavoro \"" +
+            throw engine::ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile creare la cartella di lavoro \"" +
                                                       archivio::TestoPercorso(percorso) + "\"" +
                                                       (e.codiceErrno() ? ": " + std::string(std::strerror(e.codiceErrno())) : ""));
-        throw ErroreZentavo(ZENTAVO_ERR_FILE, e.what());
+        throw engine::ErroreZentavo(ZENTAVO_ERR_FILE, e.what());
     }
 }
 

@@ -18,10 +18,10 @@
 namespace zentavo::punti_sismici {
 namespace {
 
-constexpr int kRighePerPunto = kNumTR;
+constexpr int kRighePerPunto = engine::kNumTR;
 constexpr int kRigaCambioBlocco = 50000;
 constexpr lxw_col_t kColonnaSecondoBlocco = 10;
-constexpr std::array<const char *, kNumTR> kEtichetteTR = {"TR_30",  "TR_50",  "TR_72",  "TR_101", "TR_140",
+constexpr std::array<const char *, engine::kNumTR> kEtichetteTR = {"TR_30",  "TR_50",  "TR_72",  "TR_101", "TR_140",
                                                            "TR_201", "TR_475", "TR_975", "TR_2475"};
 constexpr std::array<const char *, 9> kIntestazione = {"Tempo", "Id", "X", "Y", "Lon", "Lat", "ag", "F0", "Tc*"};
 // Widths in the workbook's unit of 1/256 character: 3000 and 2000.
@@ -63,11 +63,11 @@ void ScriveIntestazione(lxw_worksheet *ws, lxw_col_t c, const Formati &f)
 }
 
 // Row r (from 1) of the block starting at point `primo`, at column c.
-void ScriveRiga(lxw_worksheet *ws, const TGrigliaGeoDati &g, int primo, lxw_row_t r, lxw_col_t c, const Formati &f)
+void ScriveRiga(lxw_worksheet *ws, const engine::TGrigliaGeoDati &g, int primo, lxw_row_t r, lxw_col_t c, const Formati &f)
 {
     const int punto = primo + static_cast<int>((r - 1) / kRighePerPunto);
     const int b = static_cast<int>((r - 1) % kRighePerPunto);
-    const BloccoGeoDati &blocco = g[b];
+    const engine::BloccoGeoDati &blocco = g[b];
     Verifica(worksheet_write_string(ws, r, c, kEtichetteTR[b], f.testo), "cella");
     Verifica(worksheet_write_number(ws, r, c + 1, blocco.Id[punto], f.testo), "cella");
     const std::array<float, 7> valori = {blocco.XY[punto][0], blocco.XY[punto][1], blocco.Lon[punto],
@@ -78,14 +78,14 @@ void ScriveRiga(lxw_worksheet *ws, const TGrigliaGeoDati &g, int primo, lxw_row_
 }
 
 // The two column blocks, row by row across both (constant-memory mode).
-void RiempiePuntiSismici(lxw_workbook *wb, const TGrigliaGeoDati &griglia)
+void RiempiePuntiSismici(lxw_workbook *wb, const engine::TGrigliaGeoDati &griglia)
 {
     lxw_worksheet *ws = NuovoFoglio(wb, "Sheet 1");
     const Formati f = CreaFormati(wb);
     ScriveIntestazione(ws, 0, f);
     ScriveIntestazione(ws, kColonnaSecondoBlocco, f);
     const lxw_row_t righePrimo = kPuntiPrimoBlocco * kRighePerPunto;
-    const lxw_row_t righeSecondo = (kPuntiGriglia - kPuntiPrimoBlocco) * kRighePerPunto;
+    const lxw_row_t righeSecondo = (engine::kPuntiGriglia - kPuntiPrimoBlocco) * kRighePerPunto;
     for (lxw_row_t r = 1; r <= righePrimo; ++r) {
         ScriveRiga(ws, griglia, 0, r, 0, f);
         if (r <= righeSecondo) ScriveRiga(ws, griglia, kPuntiPrimoBlocco, r, kColonnaSecondoBlocco, f);
@@ -94,7 +94,7 @@ void RiempiePuntiSismici(lxw_workbook *wb, const TGrigliaGeoDati &griglia)
 
 }  // namespace
 
-void ScrivePuntiSismici(const TGrigliaGeoDati &griglia, const std::filesystem::path &percorso)
+void ScrivePuntiSismici(const engine::TGrigliaGeoDati &griglia, const std::filesystem::path &percorso)
 {
     ScriveCartellaXlsx(percorso, [&](lxw_workbook *wb) { RiempiePuntiSismici(wb, griglia); });
 }

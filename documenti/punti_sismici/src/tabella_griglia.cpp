@@ -20,7 +20,7 @@ constexpr std::array<const char *, 8> kIntestazione = {
 constexpr std::array<const char *, 8> kFormatiNumero = {"0", "0.00000", "0.00000", "0", "0.0000", "0.0000",
                                                         "0.0000", "0.0000"};
 
-void RiempieTabella(lxw_workbook *wb, const TGrigliaGeoDati &griglia)
+void RiempieTabella(lxw_workbook *wb, const engine::TGrigliaGeoDati &griglia)
 {
     lxw_worksheet *ws = NuovoFoglio(wb, kNomeFoglio);
     lxw_format *intestazione = workbook_add_format(wb);
@@ -33,17 +33,17 @@ void RiempieTabella(lxw_workbook *wb, const TGrigliaGeoDati &griglia)
         Verifica(worksheet_write_string(ws, 0, c, kIntestazione[c], intestazione), "intestazione");
     }
     worksheet_freeze_panes(ws, 1, 0);
-    const lxw_row_t righe = static_cast<lxw_row_t>(kPuntiGriglia) * kNumTR;
+    const lxw_row_t righe = static_cast<lxw_row_t>(engine::kPuntiGriglia) * engine::kNumTR;
     Verifica(worksheet_autofilter(ws, 0, 0, righe, kIntestazione.size() - 1), "filtro");
     lxw_row_t r = 1;
-    for (int punto = 0; punto < kPuntiGriglia; ++punto)
-        for (int b = 0; b < kNumTR; ++b, ++r) {
-            const BloccoGeoDati &blocco = griglia[b];
+    for (int punto = 0; punto < engine::kPuntiGriglia; ++punto)
+        for (int b = 0; b < engine::kNumTR; ++b, ++r) {
+            const engine::BloccoGeoDati &blocco = griglia[b];
             // The engine's own scaling of ag from tenths of g to g.
-            const float agG = round_to_f32(static_cast<Esteso>(blocco.ag[punto]) / 10);
+            const float agG = engine::round_to_f32(static_cast<engine::Esteso>(blocco.ag[punto]) / 10);
             const std::array<double, kIntestazione.size()> valori = {
                 static_cast<double>(blocco.Id[punto]), blocco.Lon[punto], blocco.Lat[punto],
-                static_cast<double>(kTempiRitornoRif[b]), agG, blocco.ag[punto], blocco.Fo[punto],
+                static_cast<double>(engine::kTempiRitornoRif[b]), agG, blocco.ag[punto], blocco.Fo[punto],
                 blocco.Tc[punto]};
             for (lxw_col_t c = 0; c < valori.size(); ++c)
                 Verifica(worksheet_write_number(ws, r, c, valori[c], formati[c]), "cella");
@@ -52,7 +52,7 @@ void RiempieTabella(lxw_workbook *wb, const TGrigliaGeoDati &griglia)
 
 }  // namespace
 
-void ScriveTabellaGriglia(const TGrigliaGeoDati &griglia, const std::filesystem::path &percorso)
+void ScriveTabellaGriglia(const engine::TGrigliaGeoDati &griglia, const std::filesystem::path &percorso)
 {
     ScriveCartellaXlsx(percorso, [&](lxw_workbook *wb) { RiempieTabella(wb, griglia); });
 }

@@ -29,7 +29,7 @@ std::vector<int32_t> IdentificatoriOrdinati(const TGIS_DatiOut &rec)
 
 bool SitoCalcolabile(const TGIS_DatiOut &rec, PuntoED50 sito)
 {
-    return rec.NumVert > 2 || ZonaIsola(sito.lon, sito.lat) != 0;
+    return rec.NumVert > 2 || engine::ZonaIsola(sito.lon, sito.lat) != 0;
 }
 
 std::vector<std::string> RigheRapporto(const TGIS_DatiOut &rec, const DatiRapporto &dati)
@@ -56,7 +56,7 @@ std::vector<std::string> RigheRapporto(const TGIS_DatiOut &rec, const DatiRappor
                         FormatoFisso(p.ag, 5, 3) + "\t\t" + FormatoFisso(p.Fo, 5, 3) + "\t\t" +
                         FormatoFisso(p.Tc_s, 5, 3));
     }
-    if (ZonaIsola(dati.sito.lon, dati.sito.lat) != 0) {
+    if (engine::ZonaIsola(dati.sito.lon, dati.sito.lat) != 0) {
         righe.emplace_back();
         righe.push_back("Valori calcolati con riferimento al D.M. 14/01/2008 - Allegato B - Tabella 2");
     }

@@ -49,20 +49,20 @@ public:
     // that is not finite throws ZENTAVO_ERR_RISULTATO naming the grid file.
     TGIS_DatiOut Calcola(CoordED50 sito, const DatiOpera &opera);
 
-    const TGrigliaGeoDati &Griglia() const { return motore_->GrigliaGeoDati; }
-    const IndiceMaglia &Indice() const { return motore_->Indice; }
+    const engine::TGrigliaGeoDati &Griglia() const { return motore_->GrigliaGeoDati; }
+    const engine::IndiceMaglia &Indice() const { return motore_->Indice; }
     // The grid point by point, for the batch: made on first use, once for
     // every thread (a single site needs no copy of the grid).
-    const PuntoPerTR *PerPunto() const;
-    TMotoreGIS &Motore() { return *motore_; }
+    const engine::PuntoPerTR *PerPunto() const;
+    engine::TMotoreGIS &Motore() { return *motore_; }
     // The grid file read, as the messages name it.
     const std::string &FileGriglia() const { return fileGriglia_; }
 
 private:
-    std::unique_ptr<TMotoreGIS> motore_;
+    std::unique_ptr<engine::TMotoreGIS> motore_;
     std::string fileGriglia_;
     mutable std::once_flag perPuntoFatto_;
-    mutable std::vector<PuntoPerTR> perPunto_;
+    mutable std::vector<engine::PuntoPerTR> perPunto_;
 };
 
 // One thread's share of a batch: its own mesh, its table of the grid points'
@@ -83,9 +83,9 @@ private:
         std::array<int32_t, 4> TR;
     };
     const Calcolatore &calcolatore_;
-    const PuntoPerTR *perPunto_;
-    std::unique_ptr<TMaglieTR> maglie_;
-    TabellaNodi tabella_;
+    const engine::PuntoPerTR *perPunto_;
+    std::unique_ptr<engine::TMaglieTR> maglie_;
+    engine::TabellaNodi tabella_;
     std::vector<TempiOpera> tempi_;
 };
 

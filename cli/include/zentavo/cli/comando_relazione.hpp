@@ -13,7 +13,7 @@ namespace zentavo::cli {
 struct ArgomentiRelazione {
     ArgomentiSito sito;
     std::string suolo = "A", topografia = "T1";
-    DatiSpettro spettro;
+    engine::DatiSpettro spettro;
     std::filesystem::path pdf;
 };
 int ComandoRelazione(const ArgomentiRelazione &a, std::ostream &uscita);

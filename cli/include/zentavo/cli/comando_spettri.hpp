@@ -17,7 +17,7 @@ namespace zentavo::cli {
 struct ArgomentiSpettri {
     ArgomentiSito sito;
     std::string suolo = "A", topografia = "T1";
-    DatiSpettro spettro;            // suolo and topografia are read from the texts above
+    engine::DatiSpettro spettro;            // suolo and topografia are read from the texts above
     double passo = 0.01, tmax = 4.0;  // periods [s]
     Formato formato = Formato::Testo;
     std::filesystem::path grafico;  // .png or .svg; empty for none
@@ -27,7 +27,7 @@ int ComandoSpettri(const ArgomentiSpettri &a, std::ostream &uscita);
 // The texts of the soil and topography options as the engine's categories,
 // in `d`; throws ErroreZentavo(ZENTAVO_ERR_SPETTRO) for any other letter and
 // for a field of `d` out of its domain (VerificaDatiSpettro).
-DatiSpettro DatiSpettroDaTesto(const std::string &suolo, const std::string &topografia, DatiSpettro d);
+engine::DatiSpettro DatiSpettroDaTesto(const std::string &suolo, const std::string &topografia, engine::DatiSpettro d);
 
 // The ordinates of one limit state at every period. The design spectra are
 // those of the ultimate limit states only (SLV, SLC): empty for SLO and SLD,
@@ -36,15 +36,15 @@ struct OrdinateStato {
     std::vector<double> Se, Sve, Sd, Sdv, SDe;
 };
 struct TabellaSpettri {
-    DatiSpettro dati;
-    SpettriSito spettri;
+    engine::DatiSpettro dati;
+    engine::SpettriSito spettri;
     std::vector<double> periodi;
     std::array<OrdinateStato, 4> ordinate;  // SLO, SLD, SLV, SLC
 };
-TabellaSpettri CalcolaTabellaSpettri(const TGIS_DatiOut &rec, const DatiSpettro &d, std::vector<double> periodi);
+TabellaSpettri CalcolaTabellaSpettri(const TGIS_DatiOut &rec, const engine::DatiSpettro &d, std::vector<double> periodi);
 
 // CalcolaSpettriSito, or ErroreZentavo(ZENTAVO_ERR_SPETTRO) with its message.
-SpettriSito SpettriComando(const TGIS_DatiOut &rec, const DatiSpettro &d);
+engine::SpettriSito SpettriComando(const TGIS_DatiOut &rec, const engine::DatiSpettro &d);
 
 // PeriodiSpettro, or ErroreZentavo(ZENTAVO_ERR_SPETTRO) with its message.
 std::vector<double> PeriodiComando(double passo, double tmax);

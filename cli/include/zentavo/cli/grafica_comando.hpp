@@ -31,7 +31,7 @@ private:
 };
 
 // "Spettri elastici orizzontali - Roma (suolo C, T2, ξ = 5 %)".
-QString TitoloGraficoSpettri(const SitoCalcolato &s, const DatiSpettro &d);
+QString TitoloGraficoSpettri(const SitoCalcolato &s, const engine::DatiSpettro &d);
 
 // grafico_spettri::SalvaGrafico, its failures as ErroreZentavo(ZENTAVO_ERR_FILE).
 void SalvaGraficoComando(const std::filesystem::path &percorso, const grafico_spettri::DatiGrafico &dati);

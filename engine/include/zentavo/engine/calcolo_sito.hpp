@@ -12,7 +12,7 @@
 #include "zentavo/engine/ricerca_maglia.hpp"
 #include "zentavo/engine/tabella_nodi.hpp"
 
-namespace zentavo {
+namespace zentavo::engine {
 
 // Runs the whole computation for a site (ED50 degrees) on the engine store
 // `motore`, whose grid must be loaded, and fills the calculation fields of
@@ -50,4 +50,4 @@ void CompletaSito(const AmbienteCalcolo &a, const NodiMaglia &nodi, const std::a
 // finite number; the caller's own fields are not looked at.
 bool RisultatoFinito(const TGIS_DatiOut &rec);
 
-}  // namespace zentavo
+}  // namespace zentavo::engine

@@ -8,7 +8,7 @@
 // poles only (the longitude correction divides by cos φ).
 #pragma once
 
-namespace zentavo {
+namespace zentavo::engine {
 
 struct CoordGeo {
     float lon;  // decimal degrees
@@ -26,4 +26,4 @@ inline void ConvCoord_ED50toWGS84(float *pLon, float *pLat, float lon, float lat
     *pLat = r.lat;
 }
 
-}  // namespace zentavo
+}  // namespace zentavo::engine

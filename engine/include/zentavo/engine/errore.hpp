@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace zentavo {
+namespace zentavo::engine {
 
 class ErroreZentavo : public std::runtime_error {
 public:
@@ -28,4 +28,4 @@ struct EsitoErrore {
 // error. Call it only inside a catch block.
 EsitoErrore EsitoEccezioneCorrente() noexcept;
 
-}  // namespace zentavo
+}  // namespace zentavo::engine

@@ -17,7 +17,7 @@
 #include <string>
 
 
-namespace zentavo {
+namespace zentavo::engine {
 
 static_assert(std::endian::native == std::endian::little,
               "GeoDati.dat is read as a memory image: little-endian hosts only");
@@ -84,4 +84,4 @@ void LeggeGeoDatiConAppoggio(const std::string &percorso, TGrigliaGeoDati &appog
 // 1..10,751 and its identifier) and its block's return period.
 void VerificaGeoDati(const TGrigliaGeoDati &griglia, const std::string &descrizione);
 
-}  // namespace zentavo
+}  // namespace zentavo::engine

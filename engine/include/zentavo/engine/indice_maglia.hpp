@@ -11,7 +11,7 @@
 
 #include <vector>
 
-namespace zentavo {
+namespace zentavo::engine {
 
 struct BloccoGeoDati;
 
@@ -51,4 +51,4 @@ private:
     std::vector<int> punti_;         // finite points, by cell, ascending within a cell
 };
 
-}  // namespace zentavo
+}  // namespace zentavo::engine

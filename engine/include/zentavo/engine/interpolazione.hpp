@@ -10,7 +10,7 @@
 #include "zentavo/engine/griglia.hpp"
 #include "zentavo/engine/precisione.hpp"
 
-namespace zentavo {
+namespace zentavo::engine {
 
 // Sorts every record's vertex slots by record 0's identifiers: slots with a
 // positive identifier first, ascending (or descending), then the cleared
@@ -84,4 +84,4 @@ void ParametriDaMaglie(int n, const TGIS_MagliaTR (&M)[4], const int32_t (&TR)[4
 void InterpolaParametri(const TMaglieTR &records, int32_t TR_SLV, int32_t TR_SLC, float lon, float lat,
                         int32_t TR_SLD, int32_t TR_SLO, TGIS_DatiOut &out);
 
-}  // namespace zentavo
+}  // namespace zentavo::engine

@@ -5,7 +5,7 @@
 #include "zentavo/engine/griglia.hpp"
 #include "zentavo/engine/motore_gis.hpp"
 
-namespace zentavo {
+namespace zentavo::engine {
 
 struct PuntoGeo {
     float lon, lat;
@@ -28,4 +28,4 @@ inline bool VerificaIsole(TMotoreGIS &motore, float lon, float lat) { return Ver
 // Zone (1..5) containing the site, or 0.
 int ZonaIsola(float lon, float lat);
 
-}  // namespace zentavo
+}  // namespace zentavo::engine

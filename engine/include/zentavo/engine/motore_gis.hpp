@@ -7,7 +7,7 @@
 #include "zentavo/engine/griglia.hpp"
 #include "zentavo/engine/indice_maglia.hpp"
 
-namespace zentavo {
+namespace zentavo::engine {
 
 // The engine's one process-wide store. Unsynchronised: exports and dialog
 // actions run on one thread at a time.
@@ -35,4 +35,4 @@ void ImpostaCartellaDll();
 // was.
 void CaricaGeoDati();
 
-}  // namespace zentavo
+}  // namespace zentavo::engine

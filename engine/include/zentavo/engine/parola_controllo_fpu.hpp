@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-namespace zentavo {
+namespace zentavo::engine {
 
 // All six exceptions masked, 64-bit precision, round to nearest.
 inline constexpr uint16_t kParolaControlloDialogo = 0x133F;
@@ -60,4 +60,4 @@ private:
     ParolaControlloTemporanea x87_{kParolaControlloDialogo};
 };
 
-}  // namespace zentavo
+}  // namespace zentavo::engine

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-namespace zentavo {
+namespace zentavo::engine {
 
 // Folder of the shared library or program that contains this code, ending in
 // the platform's path separator; empty when the system cannot tell.
@@ -33,4 +33,4 @@ Funzione FunzioneLibreria(void *libreria, const char *nome)
     return funzione;
 }
 
-}  // namespace zentavo
+}  // namespace zentavo::engine

@@ -12,7 +12,7 @@
 #include <limits>
 #include <optional>
 
-namespace zentavo {
+namespace zentavo::engine {
 
 using Esteso = long double;
 static_assert(std::numeric_limits<Esteso>::digits == 64,
@@ -35,4 +35,4 @@ inline std::optional<int32_t> round_half_even_i32(Esteso x)
     return static_cast<int32_t>(r);
 }
 
-}  // namespace zentavo
+}  // namespace zentavo::engine

@@ -8,7 +8,7 @@
 #include "zentavo/engine/griglia.hpp"
 #include "zentavo/engine/motore_gis.hpp"
 
-namespace zentavo {
+namespace zentavo::engine {
 
 struct CoordPiane {
     float E;  // easting, km
@@ -58,4 +58,4 @@ NodiMaglia CercaMaglia(const TGrigliaGeoDati &griglia, const IndiceMaglia *indic
 // Number of slots of record 0 with a positive identifier.
 int ContaVerticiDistinti(const TGIS_MagliaTR &record0);
 
-}  // namespace zentavo
+}  // namespace zentavo::engine

@@ -9,7 +9,7 @@
 
 #include "zentavo/engine/griglia.hpp"
 
-namespace zentavo {
+namespace zentavo::engine {
 
 struct PuntoRiferimento {
     int32_t id = 0;
@@ -29,4 +29,4 @@ std::unique_ptr<TGrigliaGeoDati> CostruisceGriglia(const std::vector<PuntoRiferi
 // refuses is never written: a grid no reader would accept throws here.
 void ScriveGeoDati(const std::string &percorso, const TGrigliaGeoDati &griglia);
 
-}  // namespace zentavo
+}  // namespace zentavo::engine

@@ -19,7 +19,7 @@
 #include <string_view>
 #include <variant>
 
-namespace zentavo {
+namespace zentavo::engine {
 
 // Subsoil categories of Table 3.2.II.
 enum class CategoriaSuolo { A, B, C, D, E };
@@ -91,4 +91,4 @@ EsitoSpettro<double> OrdinataSpettro(const CoefficientiSpettro &c, TipoSpettro t
 std::string CalcolaSpettro(const CoefficientiSpettro &c, TipoSpettro tipo, std::span<const double> periodi,
                            std::span<double> ordinate);
 
-}  // namespace zentavo
+}  // namespace zentavo::engine

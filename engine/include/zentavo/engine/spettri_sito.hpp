@@ -9,7 +9,7 @@
 #include "zentavo/gis_tipi.h"
 #include "zentavo/engine/spettri.hpp"
 
-namespace zentavo {
+namespace zentavo::engine {
 
 struct SpettroStatoLimite {
     const char *nome;        // "SLO", "SLD", "SLV", "SLC"
@@ -30,4 +30,4 @@ EsitoSpettro<SpettriSito> CalcolaSpettriSito(const TGIS_DatiOut &rec, const Dati
 inline constexpr std::size_t kMassimoPeriodi = 100000;
 EsitoSpettro<std::vector<double>> PeriodiSpettro(double passo, double tmax);
 
-}  // namespace zentavo
+}  // namespace zentavo::engine

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-namespace zentavo {
+namespace zentavo::engine {
 
 // Reference return periods of the grid, index 0..8.
 inline constexpr std::array<int32_t, 9> kTempiRitornoRif = {30, 50, 72, 101, 140, 201, 475, 975, 2475};
@@ -30,4 +30,4 @@ enum class EsitoTR { Ok, Overflow };
 EsitoTR CalcolaTRStatiLimite(uint8_t normativa, int32_t VN, uint8_t CU,
                              int32_t &TR_SLV, int32_t &TR_SLC, int32_t &TR_SLD, int32_t &TR_SLO);
 
-}  // namespace zentavo
+}  // namespace zentavo::engine

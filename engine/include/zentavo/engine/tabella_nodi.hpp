@@ -8,7 +8,7 @@
 
 #include "zentavo/engine/griglia.hpp"
 
-namespace zentavo {
+namespace zentavo::engine {
 
 struct ValoriNodo {
     float ag, Fo, Tc;  // InterpolaLogTR between the bracketing reference blocks
@@ -37,4 +37,4 @@ private:
     std::vector<Colonna_> colonne_;
 };
 
-}  // namespace zentavo
+}  // namespace zentavo::engine

@@ -7,7 +7,7 @@
 
 #include "zentavo/engine/griglia.hpp"
 
-namespace zentavo {
+namespace zentavo::engine {
 
 // −1, 0 or 1: a against b with tolerance 0.00005 (half a unit of the fourth
 // decimal): 0 when |a − b| ≤ 0.00005.
@@ -38,4 +38,4 @@ struct EsitoTRDaPGA {
 // TRDaPGA, telling also whether P was outside the grid's range at the site.
 EsitoTRDaPGA TRDaPGAConCampo(const TMaglieTR &records, float P, float lon, float lat);
 
-}  // namespace zentavo
+}  // namespace zentavo::engine

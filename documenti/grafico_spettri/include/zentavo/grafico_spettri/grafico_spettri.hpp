@@ -36,7 +36,7 @@ QColor ColoreStatoLimite(std::size_t indice);
 // The four curves of `tipo` at `periodi`, labelled "SLO (TR = 30 anni)".
 // Each spectrum was already validated by CalcolaSpettriSito; `periodi` must
 // be finite and non-negative (as PeriodiSpettro gives).
-DatiGrafico GraficoSpettriSito(const SpettriSito &spettri, TipoSpettro tipo, const std::vector<double> &periodi,
+DatiGrafico GraficoSpettriSito(const engine::SpettriSito &spettri, engine::TipoSpettro tipo, const std::vector<double> &periodi,
                                const QString &titolo = {});
 
 // Paints the chart into `area` (device units), scaling text and lines to the

@@ -25,7 +25,7 @@ struct DatiRelazione {
     std::optional<float> altitudine;  // metres above sea level
     TGIS_DatiOut rec{};               // the engine's record of the site
     int VN = 50, CU = 2;
-    DatiSpettro spettro;              // soil, topography, damping
+    engine::DatiSpettro spettro;              // soil, topography, damping
 };
 
 // Paints the page into `pagina` (device units; `puntiPerMm` device units per

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace zentavo::ponte {
+namespace zentavo::bridge {
 
 // The fields of the extended version record the classification reads.
 struct DatiVersioneSistema {
@@ -31,4 +31,4 @@ uint8_t VersioneSistemaOperativo();
 using SondaVersioneSistema = std::function<DatiVersioneSistema()>;
 SondaVersioneSistema ImpostaSondaVersioneSistema(SondaVersioneSistema sonda);
 
-}  // namespace zentavo::ponte
+}  // namespace zentavo::bridge

@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <string>
 
-namespace zentavo::ponte {
+namespace zentavo::bridge {
 
 inline constexpr const char *kFileRegistroPredefinito = "/etc/norvel/registro.reg";
 inline constexpr const char *kVariabileRegistro = "NORVEL_REGISTRO";
@@ -46,4 +46,4 @@ std::string LeggeStringaRegistro(RadiceRegistro radice, const std::string &chiav
 // missing; empty when not set.
 std::string LeggePathNorvel();
 
-}  // namespace zentavo::ponte
+}  // namespace zentavo::bridge

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-namespace zentavo::ponte {
+namespace zentavo::bridge {
 
 // Receives one message, in UTF-8; returns when the user has dismissed it.
 using DestinazioneMessaggi = std::function<void(const std::string &testo)>;
@@ -20,4 +20,4 @@ DestinazioneMessaggi ImpostaDestinazioneMessaggi(DestinazioneMessaggi destinazio
 // fails loses its message rather than the caller's work.
 void MostraMessaggio(const std::string &testo) noexcept;
 
-}  // namespace zentavo::ponte
+}  // namespace zentavo::bridge

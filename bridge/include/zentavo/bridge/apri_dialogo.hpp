@@ -8,7 +8,7 @@
 #include "zentavo/applicazione_ospite.h"
 #include "zentavo/gis_tipi.h"
 
-namespace zentavo::ponte {
+namespace zentavo::bridge {
 
 // The library's dialog ended with an error it reported (a data file missing,
 // for instance). The record holds whatever the library wrote before it.
@@ -48,4 +48,4 @@ bool ApriDialogoGIS(ZentavoApplicazione *applicazione, bool valoriServizio, uint
 inline constexpr const char *kMessaggioNonDisponibile =
     "Funzionalità Zentavo non disponibile. Libreria dinamica non installata o non registrata";
 
-}  // namespace zentavo::ponte
+}  // namespace zentavo::bridge

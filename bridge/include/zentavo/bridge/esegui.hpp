@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace zentavo::ponte {
+namespace zentavo::bridge {
 
 // Show mode asked for the program's first window ("as the program prefers").
 inline constexpr int SW_SHOWDEFAULT = 10;
@@ -23,4 +23,4 @@ inline constexpr int SW_SHOWDEFAULT = 10;
 // and returns false. The caller's thread is blocked while it waits.
 bool EseguiEAttendi(const std::string &programma, const std::string &parametri, int modoVisualizzazione);
 
-}  // namespace zentavo::ponte
+}  // namespace zentavo::bridge

@@ -21,7 +21,7 @@
 // to such tables (a pointer to record 0) and never looks inside.
 struct TCoordComune;
 
-namespace zentavo::ponte {
+namespace zentavo::bridge {
 
 inline constexpr const char *kNomeFileLibreria = "Zentavo_dll.so";
 
@@ -84,4 +84,4 @@ void CaricaLibreriaGIS();
 // unmapped code.
 void ScaricaLibreriaGIS();
 
-}  // namespace zentavo::ponte
+}  // namespace zentavo::bridge

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace zentavo::ponte {
+namespace zentavo::bridge {
 
 struct FormatoNumerico {
     char decimale = '.';
@@ -23,4 +23,4 @@ FormatoNumerico FormatoNumericoUtente();
 using SondaFormatoNumerico = std::function<FormatoNumerico()>;
 SondaFormatoNumerico ImpostaSondaFormatoNumerico(SondaFormatoNumerico sonda);
 
-}  // namespace zentavo::ponte
+}  // namespace zentavo::bridge

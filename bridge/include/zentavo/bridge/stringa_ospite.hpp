@@ -8,7 +8,7 @@
 
 #include "zentavo/stringa_condivisa.h"
 
-namespace zentavo::ponte {
+namespace zentavo::bridge {
 
 class StringaOspite {
 public:
@@ -25,4 +25,4 @@ private:
     std::vector<ZentavoCarattere> memoria_;
 };
 
-}  // namespace zentavo::ponte
+}  // namespace zentavo::bridge
