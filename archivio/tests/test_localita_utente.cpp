@@ -112,14 +112,14 @@ void SpareVuoto(const TCoordLocUt &t)
     EXPECT_EQ(t.Lat.back(), 0.0f);
 }
 
-TEST_F(LocalitaUtente, NoFileGivesAnEmptyTableAndCreatesNothing)
+TEST_F(LocalitaUtente, SenzaFileDaUnaTabellaVuotaENonCreaNulla)
 {
     const TCoordLocUt t = LeggeLocalitaUtente(cartella_);
     EXPECT_EQ(t, TCoordLocUt{});
     EXPECT_TRUE(NomiFile(cartella_).empty());
 }
 
-TEST_F(LocalitaUtente, FirstAddOnAnEmptyTableWritesAnEightHundredByteFile)
+TEST_F(LocalitaUtente, LaPrimaAggiuntaSuUnaTabellaVuotaScriveUnFileDiOttocentoByte)
 {
     const TCoordLocUt t = AggiungeLocalita(TCoordLocUt{}, "Casa", "12.5", "41.9", "Casa al mare");
     EXPECT_EQ(t.NumLoc, 1);
@@ -144,7 +144,7 @@ TEST_F(LocalitaUtente, FirstAddOnAnEmptyTableWritesAnEightHundredByteFile)
 
 // Three different counts, so that a count or a column written in the wrong
 // place cannot go unnoticed; the bytes after each text travel as they are.
-TEST_F(LocalitaUtente, FileLayoutIsExactToTheByte)
+TEST_F(LocalitaUtente, TracciatoDelFileEsattoAlByte)
 {
     TCoordLocUt t;
     t.NomeLoc = Corta("campo");
@@ -190,7 +190,7 @@ TEST_F(LocalitaUtente, FileLayoutIsExactToTheByte)
     EXPECT_EQ(Int32A(b, 1044), 4);
 }
 
-TEST_F(LocalitaUtente, WritingThenReadingGivesTheSameTableAndTheSameBytes)
+TEST_F(LocalitaUtente, ScritturaPoiLetturaDannoLaStessaTabellaEGliStessiByte)
 {
     TCoordLocUt lunga = Tre();
     lunga.Nome[0] = Corta(std::string(255, '\xE8'));  // "è" in Windows-1252, a full-length name
@@ -216,7 +216,7 @@ TEST_F(LocalitaUtente, WritingThenReadingGivesTheSameTableAndTheSameBytes)
     EXPECT_EQ(LeggeByte(File()).size(), 264u + 256 + 4 + 4 + 4 + 4) << "an emptied table keeps its spare";
 }
 
-TEST_F(LocalitaUtente, DeletingTheSecondOfThreeLeavesTheFirstAndTheThirdRounded)
+TEST_F(LocalitaUtente, EliminareLaSecondaDiTreLasciaLaPrimaELaTerzaArrotondata)
 {
     const TCoordLocUt tre = Tre();
     ScriveLocalitaUtente(cartella_, tre);
@@ -241,7 +241,7 @@ TEST_F(LocalitaUtente, DeletingTheSecondOfThreeLeavesTheFirstAndTheThirdRounded)
 // Deleting from the end or from a table read without its spare: the entry
 // that moves into place is the spare, never something from outside. A table
 // read with more entries than NumLoc + 1 is cut back to them by any edit.
-TEST_F(LocalitaUtente, EditsOnTablesOfOtherSizesKeepOnlyLocationsAndAnEmptySpare)
+TEST_F(LocalitaUtente, ModificheSuTabelleDiAltreDimensioniTengonoSoloLocalitaEUnoSpareVuoto)
 {
     TCoordLocUt ultima = EliminaLocalita(Tre(), 3, "campo");
     EXPECT_EQ(ultima.NumLoc, 2);
@@ -283,7 +283,7 @@ TEST_F(LocalitaUtente, EditsOnTablesOfOtherSizesKeepOnlyLocationsAndAnEmptySpare
     }
 }
 
-TEST_F(LocalitaUtente, ModifyingKeepsTheLocationInItsPlace)
+TEST_F(LocalitaUtente, ModificareTieneLaLocalitaAlSuoPosto)
 {
     const TCoordLocUt tre = Tre();
     const TCoordLocUt t = ModificaLocalita(tre, 2, "Cantiere Sud", " 9.5 ", "+44.25", "Cantiere Sud");
@@ -300,7 +300,7 @@ TEST_F(LocalitaUtente, ModifyingKeepsTheLocationInItsPlace)
     EXPECT_EQ(Testo(t.NomeLoc), "Cantiere Sud");
 }
 
-TEST_F(LocalitaUtente, NamesAndTheFieldTextAreCutTo255Bytes)
+TEST_F(LocalitaUtente, INomiEIlTestoDelCampoSonoTagliatiA255Byte)
 {
     const std::string lungo(300, 'n');
     const TCoordLocUt t = AggiungeLocalita({}, lungo, "1", "1", lungo + "x");
@@ -309,7 +309,7 @@ TEST_F(LocalitaUtente, NamesAndTheFieldTextAreCutTo255Bytes)
     EXPECT_EQ(Testo(t.NomeLoc), lungo.substr(0, 255));
 }
 
-TEST_F(LocalitaUtente, CoordinateTextsAtTheEdgesAreAccepted)
+TEST_F(LocalitaUtente, TestiDelleCoordinateAgliEstremiSonoAccettati)
 {
     struct Caso {
         const char *lon, *lat;
@@ -331,7 +331,7 @@ TEST_F(LocalitaUtente, CoordinateTextsAtTheEdgesAreAccepted)
 
 // Each refused edit leaves the table and the saved file as they were: the
 // dialog saves only what an edit returned.
-TEST_F(LocalitaUtente, RefusedEditsChangeNeitherTheTableNorTheFile)
+TEST_F(LocalitaUtente, ModificheRifiutateNonCambianoNeLaTabellaNeIlFile)
 {
     const TCoordLocUt tre = Tre();
     ScriveLocalitaUtente(cartella_, tre);
@@ -387,7 +387,7 @@ TEST_F(LocalitaUtente, RefusedEditsChangeNeitherTheTableNorTheFile)
 
 // A table whose count no file could hold is refused before any array is
 // sized from it.
-TEST_F(LocalitaUtente, EditsRefuseACountNoFileCouldHold)
+TEST_F(LocalitaUtente, LeModificheRifiutanoUnConteggioCheNessunFilePotrebbeContenere)
 {
     for (const int32_t numLoc : {-1, std::numeric_limits<int32_t>::max()}) {
         SCOPED_TRACE(numLoc);
@@ -404,7 +404,7 @@ TEST_F(LocalitaUtente, EditsRefuseACountNoFileCouldHold)
 
 // Files that are cut short or whose counts lie: a clear error naming the
 // file, never a read past the end or an allocation the size of the count.
-TEST_F(LocalitaUtente, ShortOrLyingFilesAreRefused)
+TEST_F(LocalitaUtente, FileCortiOMendaciSonoRifiutati)
 {
     ScriveLocalitaUtente(cartella_, Tre());
     const std::vector<uint8_t> buono = LeggeByte(File());
@@ -457,7 +457,7 @@ TEST_F(LocalitaUtente, ShortOrLyingFilesAreRefused)
     }
 }
 
-TEST_F(LocalitaUtente, AFileThatCannotBeReadGivesAFileError)
+TEST_F(LocalitaUtente, UnFileCheNonSiPuoLeggereDaErroreFile)
 {
     fs::create_directory(File());
     Esito e = Errore([&] { LeggeLocalitaUtente(cartella_); });
@@ -484,7 +484,7 @@ TEST_F(LocalitaUtente, AFileThatCannotBeReadGivesAFileError)
 
 // A pipe in the file's place used to block the dialog for ever: the open
 // waited for a writer that never comes.
-TEST_F(LocalitaUtente, APipeOrAFolderInTheFilesPlaceIsRefusedAtOnce)
+TEST_F(LocalitaUtente, UnaFifoOUnaCartellaAlPostoDelFileVieneRifiutataSubito)
 {
     struct Caso {
         const char *nome;
@@ -509,7 +509,7 @@ TEST_F(LocalitaUtente, APipeOrAFolderInTheFilesPlaceIsRefusedAtOnce)
     fs::remove_all(File());
 }
 
-TEST_F(LocalitaUtente, SaveRefusesATableItCouldNotReadBack)
+TEST_F(LocalitaUtente, IlSalvataggioRifiutaUnaTabellaCheNonPotrebbeRileggere)
 {
     ScriveLocalitaUtente(cartella_, Tre());
     const auto byte = LeggeByte(File());
@@ -522,7 +522,7 @@ TEST_F(LocalitaUtente, SaveRefusesATableItCouldNotReadBack)
     EXPECT_EQ(LeggeByte(File()), byte);
 }
 
-TEST_F(LocalitaUtente, ASaveThatFailsKeepsThePreviousFile)
+TEST_F(LocalitaUtente, UnSalvataggioCheFallisceConservaIlFilePrecedente)
 {
     if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
     ScriveLocalitaUtente(cartella_, Tre());
@@ -539,7 +539,7 @@ TEST_F(LocalitaUtente, ASaveThatFailsKeepsThePreviousFile)
 // A failed save as above, in ways that stop root too (CI runs as root): the
 // new file breaks off at the size limit, or its temporary cannot be made
 // because the file itself is given as the folder.
-TEST_F(LocalitaUtente, ASaveThatFailsKeepsThePreviousFileEvenForRoot)
+TEST_F(LocalitaUtente, UnSalvataggioCheFallisceConservaIlFilePrecedenteAncheDaRoot)
 {
     const TCoordLocUt nuova = AggiungeLocalita(Tre(), "n", "1", "1", "");
     struct Caso {

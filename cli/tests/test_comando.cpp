@@ -49,7 +49,7 @@ void Verifica(const Caso &c)
     }
 }
 
-TEST(Comando, MainPaths)
+TEST(Comando, UsiPrincipali)
 {
     const std::string c = Cartella();
     const Caso casi[] = {
@@ -114,7 +114,7 @@ TEST(Comando, MainPaths)
     for (const Caso &caso : casi) Verifica(caso);
 }
 
-TEST(Comando, ErrorsAreOneLineAndANonZeroStatus)
+TEST(Comando, GliErroriSonoUnaRigaEUnoStatoDiversoDaZero)
 {
     const std::string c = Cartella();
     const Caso casi[] = {
@@ -175,7 +175,7 @@ TEST(Comando, ErrorsAreOneLineAndANonZeroStatus)
     for (const Caso &caso : casi) Verifica(caso);
 }
 
-TEST(Comando, BatchKeepsRowsAlignedAndFailsWhenARowFails)
+TEST(Comando, IlLottoTieneAllineateLeRigheEFallisceSeUnaRigaFallisce)
 {
     const Esito e = Esegui("lotto --formato lungo " + Cartella(),
                            "lon,lat,cu\n12.4964,41.9028,2\nabc,41.9,2\n12.5,41.9,9\n13,42,\n5,41.9,2\n8.99,39.99,2\n");
@@ -195,7 +195,7 @@ TEST(Comando, BatchKeepsRowsAlignedAndFailsWhenARowFails)
 }
 
 // A damaged grid used to be printed as "nan" with exit status 0.
-TEST(Comando, AnInstallWithADamagedGridIsRefusedByEveryCalculation)
+TEST(Comando, UnInstallazioneConUnaGrigliaDanneggiataVieneRifiutataDaOgniCalcolo)
 {
     const prova::CartellaTemporanea lavoro("griglia_danneggiata");
     const fs::path griglia = lavoro.percorso() / "GeoDati.dat";
@@ -219,7 +219,7 @@ TEST(Comando, AnInstallWithADamagedGridIsRefusedByEveryCalculation)
     for (const Caso &caso : casi) Verifica(caso);
 }
 
-TEST(Comando, ANamedBatchOutputAppearsOnlyWhenComplete)
+TEST(Comando, UnUscitaDiLottoConNomeAppareSoloQuandoECompleta)
 {
     const prova::CartellaTemporanea lavoro("lotto_file");
     const fs::path uscita = lavoro.percorso() / "risultati.csv";

@@ -33,7 +33,7 @@ protected:
     fs::path install_;
 };
 
-TEST_F(DatiReali, RomaLiesInsideItsOwnMunicipalityShape)
+TEST_F(DatiReali, RomaStaDentroLaFormaDelSuoComune)
 {
     const ComuneTrovato roma = CercaComune(install_, "Roma");
     const auto tabella = archivio::LeggeDatabaseComuni(install_);
@@ -48,7 +48,7 @@ TEST_F(DatiReali, RomaLiesInsideItsOwnMunicipalityShape)
     EXPECT_EQ(roma.altitudine, 20.0f);
 }
 
-TEST_F(DatiReali, EveryShapeNumberIsInRangeAndNamesAgree)
+TEST_F(DatiReali, OgniNumeroDiFormaStaNellIntervalloEINomiCoincidono)
 {
     const auto tabella = archivio::LeggeDatabaseComuni(install_);
     EXPECT_EQ(tabella.size(), 7899u);
@@ -80,7 +80,7 @@ TEST_F(DatiReali, EveryShapeNumberIsInRangeAndNamesAgree)
 
 
 // Names as people type them, against the official list.
-TEST_F(DatiReali, MunicipalitiesAreFoundByTheNamesPeopleType)
+TEST_F(DatiReali, IComuniSiTrovanoCoiNomiCheLaGenteDigita)
 {
     struct Caso {
         const char *scritto, *provincia, *trovato;
@@ -110,7 +110,7 @@ TEST_F(DatiReali, MunicipalitiesAreFoundByTheNamesPeopleType)
     }
 }
 
-TEST_F(DatiReali, AnUnknownNameSuggestsTheNearestOnes)
+TEST_F(DatiReali, UnNomeSconosciutoSuggerisceIPiuVicini)
 {
     const auto messaggio = [&](const std::string &nome) {
         try {
@@ -127,7 +127,7 @@ TEST_F(DatiReali, AnUnknownNameSuggestsTheNearestOnes)
 // The whole report for Roma on the real grid, frozen: any change to the
 // municipality's point, its rounding, the datum shift, the mesh search or the
 // interpolation shows up here as a changed line.
-TEST_F(DatiReali, RomaReportIsFrozen)
+TEST_F(DatiReali, IlRapportoDiRomaECongelato)
 {
     ArgomentiParametri a;
     a.cartella = install_;

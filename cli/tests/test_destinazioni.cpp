@@ -112,7 +112,7 @@ void VerificaDestinazioni(const std::string &nomeProva, const std::string &coman
     }
 }
 
-TEST(Destinazioni, BatchOutput)
+TEST(Destinazioni, UscitaDelLotto)
 {
     const prova::CartellaTemporanea lavoro("destinazioni_lotto");
     const fs::path siti = lavoro.percorso() / "siti.csv";
@@ -130,7 +130,7 @@ TEST(Destinazioni, BatchOutput)
     EXPECT_EQ(suStdout.out, riferimento.out);
 }
 
-TEST(Destinazioni, Workbook)
+TEST(Destinazioni, CartellaDiLavoro)
 {
     VerificaDestinazioni("destinazioni_cartella", "punti-sismici " + Cartella(), [](const std::string &scritto) {
         ASSERT_GT(scritto.size(), 4u);
@@ -146,7 +146,7 @@ TEST(Destinazioni, Workbook)
     }
 }
 
-TEST(Destinazioni, TwoBatchesWritingOneFileLeaveOneWholeResult)
+TEST(Destinazioni, DueLottiCheScrivonoUnoStessoFileLascianoUnSoloRisultatoIntero)
 {
     const prova::CartellaTemporanea lavoro("destinazioni_insieme");
     const fs::path uno = lavoro.percorso() / "uno.csv", due = lavoro.percorso() / "due.csv",

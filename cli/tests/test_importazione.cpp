@@ -39,7 +39,7 @@ struct Strato {
 
 std::string Testo(const uint8_t (&corta)[256]) { return testo::Utf8DaWindows1252(testo::LeggeStringaCorta(corta)); }
 
-TEST(Importazione, NameColumnsSitWhereTheDialogReadsThem)
+TEST(Importazione, LeColonneDeiNomiStannoDoveLeLeggeIlDialogo)
 {
     const fs::path install = InstallazioneDimostrativa();
     Strato regioni(install / kShapeRegioni), province(install / kShapeProvince), comuni(install / kShapeComuni);
@@ -56,7 +56,7 @@ TEST(Importazione, NameColumnsSitWhereTheDialogReadsThem)
     EXPECT_EQ(std::string(regioni.strato.GetMetadataItem("ENCODING_FROM_CPG", "SHAPEFILE")), "CP1252");
 }
 
-TEST(Importazione, EveryRecordPointsAtItsOwnShapes)
+TEST(Importazione, OgniRecordPuntaAlleSueForme)
 {
     const fs::path install = InstallazioneDimostrativa();
     Strato regioni(install / kShapeRegioni), province(install / kShapeProvince), comuni(install / kShapeComuni);
@@ -79,7 +79,7 @@ TEST(Importazione, EveryRecordPointsAtItsOwnShapes)
     EXPECT_EQ(float{tabella[3].Alt}, 20.0f);
 }
 
-TEST(Importazione, GridLayerFollowsTheGridStoreAndTheInstallIsComplete)
+TEST(Importazione, LoStratoDellaGrigliaSegueLArchivioDellaGrigliaELInstallazioneECompleta)
 {
     const fs::path install = InstallazioneDimostrativa();
     auto griglia = std::make_unique<engine::TGrigliaGeoDati>();
@@ -100,7 +100,7 @@ TEST(Importazione, GridLayerFollowsTheGridStoreAndTheInstallIsComplete)
     EXPECT_FALSE(fs::exists(install / ".importazione.tmp"));
 }
 
-TEST(Importazione, AFailedImportLeavesThePreviousInstall)
+TEST(Importazione, UnImportazioneFallitaLasciaLInstallazionePrecedente)
 {
     const CartellaTemporanea lavoro("importazione_fallita");
     const fs::path dati = lavoro.percorso() / "dati", install = lavoro.percorso() / "install";
@@ -125,7 +125,7 @@ TEST(Importazione, AFailedImportLeavesThePreviousInstall)
 
 // A table with a zero or negative value used to be imported into a grid the
 // engine computed NaN from; the importer now names the row and the column.
-TEST(Importazione, AGridTableWithValuesTheEngineCannotUseIsRefused)
+TEST(Importazione, UnaTabellaDellaGrigliaConValoriCheIlMotoreNonPuoUsareVieneRifiutata)
 {
     const CartellaTemporanea lavoro("griglia_non_valida");
     const fs::path dati = lavoro.percorso() / "dati";
@@ -178,7 +178,7 @@ TEST(Importazione, AGridTableWithValuesTheEngineCannotUseIsRefused)
     }
 }
 
-TEST(Importazione, AReimportWithoutRoadsRemovesTheOldRoadsLayer)
+TEST(Importazione, UnaNuovaImportazioneSenzaStradeRimuoveIlVecchioStratoDelleStrade)
 {
     const CartellaTemporanea lavoro("importazione_strade");
     const fs::path dati = lavoro.percorso() / "dati", install = lavoro.percorso() / "install";
@@ -198,7 +198,7 @@ TEST(Importazione, AReimportWithoutRoadsRemovesTheOldRoadsLayer)
     EXPECT_EQ(archivio::LeggeDatabaseComuni(install).size(), 6u);
 }
 
-TEST(Importazione, RegionNamesAndEditionDates)
+TEST(Importazione, NomiDelleRegioniEDateDellEdizione)
 {
     EXPECT_EQ(RegioneElenco("Trentino-Alto Adige/Südtirol"), "Trentino-Alto Adige");
     EXPECT_EQ(RegioneElenco("Valle d'Aosta/Vallée d'Aoste"), "Valle d'Aosta/Vallée d'Aoste");

@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 
 // The export reads "GeoDati.dat" beside Zentavo_dll.so, the build's install
 // folder; the batch reads the same file once.
-TEST(Lotto, EveryRowEqualsWhatTheExportGives)
+TEST(Lotto, OgniRigaCoincideConQuelloCheDaLEsportazione)
 {
     const fs::path install = prova::InstallazioneDellaBuild();
     Calcolatore calcolatore(install);
@@ -71,7 +71,7 @@ TEST(Lotto, EveryRowEqualsWhatTheExportGives)
 
 // More rows than one block, with every kind of failing row among them: the
 // text and the counts must not depend on how many threads computed them.
-TEST(Lotto, TheOutputDoesNotDependOnTheThreads)
+TEST(Lotto, LUscitaNonDipendeDaiThread)
 {
     Calcolatore calcolatore(prova::InstallazioneDellaBuild());
     std::string ingresso = "id,lon,lat,vn,cu\n";
@@ -114,7 +114,7 @@ TEST(Lotto, TheOutputDoesNotDependOnTheThreads)
 
 // The same two sites saved by spreadsheets with different settings give the
 // same numbers, written back in each file's own convention.
-TEST(Lotto, SpreadsheetDialectsInAndOut)
+TEST(Lotto, DialettiDeiFogliDiCalcoloInIngressoEInUscita)
 {
     Calcolatore calcolatore(prova::InstallazioneDellaBuild());
     const auto esegui = [&](const std::string &ingresso, OpzioniLotto opzioni = {}) {
@@ -169,7 +169,7 @@ TEST(Lotto, SpreadsheetDialectsInAndOut)
 
 // The one-row-per-site shape and the JSON lines carry the very values of the
 // whole record, in the same shortest-form text; a failed row keeps its place.
-TEST(Lotto, ShapesOfTheOutput)
+TEST(Lotto, FormeDellUscita)
 {
     Calcolatore calcolatore(prova::InstallazioneDellaBuild());
     const std::string ingresso = "id,lon,lat\nR,12.4964,41.9028\nA,13.3984,42.3512\nM,5,41.9\nX,abc,41\n";
@@ -301,7 +301,7 @@ std::vector<std::string> FormatiNumero(const std::string &stili)
     return formati;
 }
 
-TEST(PuntiSismici, TwoColumnBlocksWithTheirHeaders)
+TEST(PuntiSismici, DueBlocchiDiColonneConLeLoroIntestazioni)
 {
     const prova::CartellaTemporanea lavoro("punti_sismici");
     Calcolatore calcolatore(prova::InstallazioneDimostrativa());
@@ -362,7 +362,7 @@ TEST(PuntiSismici, TwoColumnBlocksWithTheirHeaders)
         EXPECT_EQ(formato(valore), "0.0000") << valore;
 }
 
-TEST(PuntiSismici, OneTableFormWithUnitsAndTheReturnPeriodAsANumber)
+TEST(PuntiSismici, UnaFormaATabellaConLeUnitaDiMisuraEIlTempoDiRitornoComeNumero)
 {
     const prova::CartellaTemporanea lavoro("tabella_griglia");
     Calcolatore calcolatore(prova::InstallazioneDimostrativa());

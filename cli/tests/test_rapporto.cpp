@@ -28,7 +28,7 @@ TGIS_DatiOut Record(int numVert, std::initializer_list<int32_t> id)
     return rec;
 }
 
-TEST(Rapporto, FullReportLineByLine)
+TEST(Rapporto, RapportoCompletoRigaPerRiga)
 {
     const auto righe = RigheRapporto(Record(4, {28513, 28290, 28512, 28291}), {"Roma", 20.0f, kSitoInGriglia});
     const std::vector<std::string> attese = {
@@ -47,7 +47,7 @@ TEST(Rapporto, FullReportLineByLine)
     EXPECT_EQ(righe, attese);
 }
 
-TEST(Rapporto, CoordinateLineVariants)
+TEST(Rapporto, VariantiDellaRigaDelleCoordinate)
 {
     struct Caso {
         const char *nome;
@@ -66,7 +66,7 @@ TEST(Rapporto, CoordinateLineVariants)
     }
 }
 
-TEST(Rapporto, FewVerticesAndIslands)
+TEST(Rapporto, PochiVerticiEIsole)
 {
     const auto tre = RigheRapporto(Record(3, {7, 0, 5, 6}), {"X", 1.0f, kSitoInGriglia});
     ASSERT_EQ(tre.size(), 10u);
@@ -82,7 +82,7 @@ TEST(Rapporto, FewVerticesAndIslands)
     EXPECT_EQ(isola[7], "Valori calcolati con riferimento al D.M. 14/01/2008 - Allegato B - Tabella 2");
 }
 
-TEST(Rapporto, MachineFormatsCarryEveryBit)
+TEST(Rapporto, IFormatiPerLaMacchinaPortanoOgniBit)
 {
     TGIS_DatiOut rec = Record(4, {11, 12, 13, 14});
     rec.SLV.ag = 0.1f + 1e-8f;

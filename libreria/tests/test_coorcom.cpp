@@ -116,9 +116,9 @@ protected:
     std::unique_ptr<StringaProva> nomeCartella_;
 };
 
-TEST(RecordComune, LayoutIsTheSameSeenFromC) { EXPECT_EQ(DimensioneRecordComuneDaC(), 792); }
+TEST(RecordComune, IlTracciatoELoStessoVistoDaC) { EXPECT_EQ(DimensioneRecordComuneDaC(), 792); }
 
-TEST_F(DatabaseComuni, ThreeRecordsGiveTheDocumentedFileLayout)
+TEST_F(DatabaseComuni, TreRecordDannoIlTracciatoDelFileDocumentato)
 {
     const auto tre = SalvaTre();
     const auto indice = LeggeByte(cartella_ / "CoorCom2.dat");
@@ -140,7 +140,7 @@ TEST_F(DatabaseComuni, ThreeRecordsGiveTheDocumentedFileLayout)
     EXPECT_EQ(dati[512], 255) << "a 255-character name keeps length byte 255";
 }
 
-TEST_F(DatabaseComuni, ReadingWithResizeGivesBackEveryByte)
+TEST_F(DatabaseComuni, LetturaConRidimensionamentoRestituisceOgniByte)
 {
     const auto tre = SalvaTre();
     int32_t n = -1;
@@ -157,7 +157,7 @@ TEST_F(DatabaseComuni, ReadingWithResizeGivesBackEveryByte)
     EXPECT_EQ(tabella, nullptr);
 }
 
-TEST_F(DatabaseComuni, EmptyDatabase)
+TEST_F(DatabaseComuni, DatabaseVuoto)
 {
     TCoordComuni vuota = nullptr;
     GIS_SalvaDatabaseCoorCom(cartella(), &vuota);
@@ -175,7 +175,7 @@ TEST_F(DatabaseComuni, EmptyDatabase)
     EXPECT_EQ(tabella, nullptr) << "resizing a library table to 0 releases it";
 }
 
-TEST_F(DatabaseComuni, ReadingWithoutResizeFillsTheCallersOwnTable)
+TEST_F(DatabaseComuni, LetturaSenzaRidimensionamentoRiempieLaTabellaDelChiamante)
 {
     const auto tre = SalvaTre();
     TabellaChiamante esatta(3);
@@ -201,7 +201,7 @@ TEST_F(DatabaseComuni, ReadingWithoutResizeFillsTheCallersOwnTable)
     EXPECT_EQ(h, altra.handle());
 }
 
-TEST_F(DatabaseComuni, TablesTheLibraryMustNotTouchAreRefused)
+TEST_F(DatabaseComuni, TabelleCheLaLibreriaNonDeveToccareSonoRifiutate)
 {
     SalvaTre();
     struct Caso {
@@ -233,7 +233,7 @@ TEST_F(DatabaseComuni, TablesTheLibraryMustNotTouchAreRefused)
     EXPECT_EQ(CodiceErrore(), ZENTAVO_OK);
 }
 
-TEST_F(DatabaseComuni, ALibraryTableOfTheWrongLengthIsReplaced)
+TEST_F(DatabaseComuni, UnaTabellaDellaLibreriaDellaLunghezzaSbagliataVieneSostituita)
 {
     SalvaTre();
     TCoordComuni tabella = nullptr;
@@ -247,7 +247,7 @@ TEST_F(DatabaseComuni, ALibraryTableOfTheWrongLengthIsReplaced)
 
 // Files that are short or claim more than they hold: a clear error, and
 // neither the count nor the table changes.
-TEST_F(DatabaseComuni, ShortAndLyingFilesFailCleanly)
+TEST_F(DatabaseComuni, FileCortiEMendaciFallisconoInModoPulito)
 {
     SalvaTre();
     const auto indice = LeggeByte(cartella_ / "CoorCom2.dat");
@@ -316,7 +316,7 @@ TEST_F(DatabaseComuni, ShortAndLyingFilesFailCleanly)
 }
 
 // A pipe in the place of either file used to block the call for ever.
-TEST_F(DatabaseComuni, APipeOrAFolderInPlaceOfEitherFileIsRefusedAtOnce)
+TEST_F(DatabaseComuni, UnaFifoOUnaCartellaAlPostoDiUnoDeiDueFileVieneRifiutataSubito)
 {
     SalvaTre();
     const fs::path copia = cartella_ / "copia";
@@ -357,7 +357,7 @@ TEST_F(DatabaseComuni, APipeOrAFolderInPlaceOfEitherFileIsRefusedAtOnce)
     }
 }
 
-TEST_F(DatabaseComuni, FolderForms)
+TEST_F(DatabaseComuni, FormeDelNomeDellaCartella)
 {
     SalvaTre();
     int32_t n = 0;
@@ -385,7 +385,7 @@ TEST_F(DatabaseComuni, FolderForms)
     EXPECT_EQ(CodiceErrore(), ZENTAVO_ERR_PUNTATORE_NULLO);
 }
 
-TEST_F(DatabaseComuni, AFailedSaveLeavesThePreviousFilesIntact)
+TEST_F(DatabaseComuni, UnSalvataggioFallitoLasciaIntattiIFilePrecedenti)
 {
     SalvaTre();
     const auto indice = LeggeByte(cartella_ / "CoorCom2.dat");

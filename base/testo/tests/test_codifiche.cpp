@@ -10,7 +10,7 @@
 namespace zentavo::testo {
 namespace {
 
-TEST(Codifiche, Windows1252RoundTrip)
+TEST(Codifiche, Windows1252AndataERitorno)
 {
     struct Caso {
         std::string utf8, ansi;
@@ -30,7 +30,7 @@ TEST(Codifiche, Windows1252RoundTrip)
 
 // Every defined byte survives the trip through UTF-8; a wrong entry in the
 // high-zone table would break it for that byte only.
-TEST(Codifiche, EveryDefinedWindows1252ByteRoundTrips)
+TEST(Codifiche, OgniByteDefinitoDiWindows1252FaAndataERitorno)
 {
     for (int b = 1; b < 256; ++b) {
         const std::string ansi(1, static_cast<char>(b));
@@ -39,7 +39,7 @@ TEST(Codifiche, EveryDefinedWindows1252ByteRoundTrips)
     }
 }
 
-TEST(Codifiche, CharactersOutsideTheCodePage)
+TEST(Codifiche, CaratteriFuoriDallaCodePage)
 {
     EXPECT_EQ(Windows1252DaUtf8("Savogna d'Isonzo-Sovodnje ob Soči"), "Savogna d'Isonzo-Sovodnje ob Soci");
     EXPECT_EQ(Windows1252DaUtf8("Łódź"), "L\xF3" "dz") << "ó is in the code page, Ł and ź are not";
@@ -52,7 +52,7 @@ TEST(Codifiche, CharactersOutsideTheCodePage)
     EXPECT_EQ(Windows1252DaUtf8("Łódź", Mancanti::Interrogativo), "?\xF3" "d?");
 }
 
-TEST(Codifiche, Utf8AndUtf16RoundTrip)
+TEST(Codifiche, Utf8EUtf16AndataERitorno)
 {
     for (const std::u16string testo : {u"", u"Roma", u"Vallée \U0001F600", u"€ 日本", u"\uFFFF\U0010FFFF"}) {
         const std::string utf8 = Utf8DaUtf16(testo);
@@ -62,7 +62,7 @@ TEST(Codifiche, Utf8AndUtf16RoundTrip)
 }
 
 // Each damaged sequence leaves exactly one U+FFFD and the text around it.
-TEST(Codifiche, MalformedUtf8BecomesOneReplacementPerSequence)
+TEST(Codifiche, Utf8MalformatoDiventaUnCarattereDiSostituzionePerSequenza)
 {
     struct Caso {
         const char *nome;
@@ -85,7 +85,7 @@ TEST(Codifiche, MalformedUtf8BecomesOneReplacementPerSequence)
     EXPECT_EQ(Windows1252DaUtf8("\xC0\x80" "a\xE2\x82" "b"), "?a?b");
 }
 
-TEST(Codifiche, UnpairedSurrogates)
+TEST(Codifiche, SurrogatiSenzaCoppia)
 {
     struct Caso {
         const char *nome;
@@ -106,7 +106,7 @@ TEST(Codifiche, UnpairedSurrogates)
     }
 }
 
-TEST(Codifiche, UpperCaseTouchesOnlyAToZ)
+TEST(Codifiche, IlMaiuscoloToccaSoloLeLettereDaAAZ)
 {
     EXPECT_EQ(MaiuscoleAscii("Valle d'Aosta/Vall\xE9" "e d'Aoste"), "VALLE D'AOSTA/VALL\xE9" "E D'AOSTE");
 }

@@ -17,7 +17,7 @@ std::string Printf(const char *formato, double v)
     return b;
 }
 
-TEST(NumeriTesto, FormatoFissoIsPrintfInTheCLocale)
+TEST(NumeriTesto, FormatoFissoComePrintfNellaLocaleC)
 {
     struct Caso {
         double valore;
@@ -33,7 +33,7 @@ TEST(NumeriTesto, FormatoFissoIsPrintfInTheCLocale)
         EXPECT_EQ(FormatoFisso(c.valore, c.larghezza, c.decimali), Printf(c.formato, c.valore)) << c.valore;
 }
 
-TEST(NumeriTesto, LeggeNumeroTakesTheWholeTextOnly)
+TEST(NumeriTesto, LeggeNumeroPrendeSoloIlTestoIntero)
 {
     struct Caso {
         const char *testo;
@@ -48,7 +48,7 @@ TEST(NumeriTesto, LeggeNumeroTakesTheWholeTextOnly)
     EXPECT_EQ(LeggeInteroTesto("99999999999"), std::nullopt);
 }
 
-TEST(NumeriTesto, ADecimalCommaLocaleChangesNothing)
+TEST(NumeriTesto, UnaLocaleConLaVirgolaDecimaleNonCambiaNulla)
 {
     // Whatever locale the machine offers: none of them may reach these helpers.
     for (const char *nome : {"it_IT.UTF-8", "de_DE.UTF-8", "C.UTF-8"}) {

@@ -10,7 +10,7 @@
 namespace zentavo::testo {
 namespace {
 
-TEST(StringaCorta, ShortStringsStopAt255Bytes)
+TEST(StringaCorta, LeStringheCorteSiFermanoA255Byte)
 {
     uint8_t blocco[256] = {};
     ImpostaStringaCorta(blocco, std::string(300, 'a'));
@@ -22,7 +22,7 @@ TEST(StringaCorta, ShortStringsStopAt255Bytes)
 
 // A field of 11 bytes holds 10 characters; writing never touches the byte
 // after it, and a shorter text leaves the field's tail as it was.
-TEST(StringaCorta, TheFieldsRoomIsItsSizeLessTheLengthByte)
+TEST(StringaCorta, LoSpazioDelCampoELaSuaDimensioneMenoIlByteDiLunghezza)
 {
     uint8_t record[12];
     std::memset(record, 'x', sizeof record);
@@ -36,7 +36,7 @@ TEST(StringaCorta, TheFieldsRoomIsItsSizeLessTheLengthByte)
     EXPECT_EQ(std::string(record + 1, record + 11), "Arial New ");
 }
 
-TEST(StringaCorta, ADamagedLengthByteReadsNoFurtherThanTheField)
+TEST(StringaCorta, UnByteDiLunghezzaDanneggiatoNonFaLeggereOltreIlCampo)
 {
     uint8_t record[12];
     std::memset(record, 'b', sizeof record);

@@ -20,7 +20,7 @@ std::shared_ptr<Shapefile> ComuniDiProva() {
                                       FormaDa(kFormaPoligono, {Quadrato(10.25, 0.5, 11, 0.6)})});
 }
 
-TEST(TrovaComune, ContainmentInTableOrderThenTheTwoFallbacks) {
+TEST(TrovaComune, ContenimentoNellOrdineDellaTabellaPoiIDueRipieghi) {
     const auto comuni = ComuniDiProva();
     const std::vector<TCoordComune> tabella = {
         Comune("Uno", 2, 2, 0, 0, "P", "R", 7, 9),
@@ -56,7 +56,7 @@ TEST(TrovaComune, ContainmentInTableOrderThenTheTwoFallbacks) {
     EXPECT_EQ(CercaComuneDelPunto(rovesciata, *comuni, 4, 2).comune, 1);
 }
 
-TEST(TrovaComune, NoBoundaryWithinATenthKeepsTheNearestReferencePoint) {
+TEST(TrovaComune, NessunConfineEntroUnDecimoTieneIlPuntoDiRiferimentoPiuVicino) {
     const auto comuni = ComuniDiProva();
     // The only other record of the province has its vertices far away; a
     // record of another province with a vertex right by the point is ignored.
@@ -65,7 +65,7 @@ TEST(TrovaComune, NoBoundaryWithinATenthKeepsTheNearestReferencePoint) {
     EXPECT_EQ(CercaComuneDelPunto(tabella, *comuni, 10.2, 0.5).comune, 1);
 }
 
-TEST(ElenchiAmministrativi, ProvincesOncePerShapeSortedIgnoringCase) {
+TEST(ElenchiAmministrativi, ProvinceUnaVoltaPerFormaOrdinateSenzaBadareAlleMaiuscole) {
     const std::vector<TCoordComune> tabella = {
         Comune("Aosta", 7.3, 45.7, 0, 0, "Valle d'Aosta/Vallée d'Aoste", "Valle d'Aosta/Vallée d'Aoste", 3, 0),
         Comune("Roma", 12.5, 41.9, 0, 1, "Roma", "Lazio", 1, 1),
@@ -82,7 +82,7 @@ TEST(ElenchiAmministrativi, ProvincesOncePerShapeSortedIgnoringCase) {
     EXPECT_EQ(ProvinceDellaRegione(tabella, "", 4).size(), 4);
 }
 
-TEST(ElenchiAmministrativi, MunicipalitiesInTableOrderWithTheirRecords) {
+TEST(ElenchiAmministrativi, ComuniNellOrdineDellaTabellaConILoroRecord) {
     const std::vector<TCoordComune> tabella = {
         Comune("Castello", 13.5, 46.0, 0, 0, "Gorizia", "Friuli-Venezia Giulia", 0, 0),
         Comune("Roma", 12.5, 41.9, 0, 1, "Roma", "Lazio", 1, 1),
