@@ -94,7 +94,7 @@ EsitoRisposta ApplicaRisposta(const std::vector<std::string> &righe, TGIS_DatiOu
     const struct {
         size_t riga;
         long double divisore;
-        CampoImpaccato<TGIS_DatiOut, float> campo;  // alt and distCosta are misaligned in the record
+        libreria::CampoImpaccato<TGIS_DatiOut, float> campo;  // alt and distCosta are misaligned in the record
     } reali[] = {
         {kRigaLon, 1.0L, ZENTAVO_CAMPO(TGIS_DatiOut, LonSito)},
         {kRigaLat, 1.0L, ZENTAVO_CAMPO(TGIS_DatiOut, LatSito)},
@@ -104,7 +104,7 @@ EsitoRisposta ApplicaRisposta(const std::vector<std::string> &righe, TGIS_DatiOu
     for (const auto &r : reali) {
         const auto valore = RealeRiga(righe, r.riga, r.divisore, formato);
         if (!valore) return EsitoRisposta::Interrotta;
-        ScriveCampo(dati, r.campo, *valore);
+        libreria::ScriveCampo(dati, r.campo, *valore);
     }
 
     const auto nome = ValoreRiga(righe, kRigaSito);

@@ -81,7 +81,7 @@ std::vector<std::string> RigheIntestazione(const DatiIntestazione &d)
                                     1, 0) +
                 " m)";
     return {
-        std::string("Zentavo ") + kVersioneZentavo + " - Azione sismica di progetto secondo il " + NomeNormativa(o.normativa),
+        std::string("Zentavo ") + libreria::kVersioneZentavo + " - Azione sismica di progetto secondo il " + NomeNormativa(o.normativa),
         "Vita nominale VN = " + std::to_string(o.VN) + " anni; classe d'uso " + ClasseRomana(o.CU) + " (CU = " +
             testo::FormatoFisso(engine::CoefficienteUso(static_cast<uint8_t>(o.CU)), 1, 1) + "); " + periodo,
         datum,

@@ -101,7 +101,7 @@ int main(int argc, char **argv)
     CLI::App app{"zentavo: azione sismica di progetto del D.M. 14/01/2008 per un sito italiano", "zentavo"};
     ImpostaItaliano(app);
     app.require_subcommand(1);
-    app.set_version_flag("--versione", zentavo::kVersioneZentavo, "Mostra la versione ed esce");
+    app.set_version_flag("--versione", zentavo::libreria::kVersioneZentavo, "Mostra la versione ed esce");
 
     ArgomentiParametri parametri;
     std::string formato = "testo";

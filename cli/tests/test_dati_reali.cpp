@@ -136,7 +136,7 @@ TEST_F(DatiReali, IlRapportoDiRomaECongelato)
     ASSERT_EQ(ComandoParametri(a, uscita), 0);
     const std::string testo = uscita.str();
     const std::string heading = testo.substr(0, testo.find("\n\n") + 2);
-    EXPECT_EQ(heading, std::string("Zentavo ") + kVersioneZentavo +
+    EXPECT_EQ(heading, std::string("Zentavo ") + libreria::kVersioneZentavo +
                            " - Azione sismica di progetto secondo il D.M. 14/01/2008\n"
                            "Vita nominale VN = 50 anni; classe d'uso II (CU = 1.0); VR = VN x CU = 50 anni\n"
                            "Coordinate del sito (WGS84): lon 12.4837, lat 41.8928; in ED50: lon 12.484626, "

@@ -68,7 +68,7 @@ void TFAbout::showEvent(QShowEvent *evento)
 void TFAbout::FormShow()
 {
     applicazione_.HelpFile = (CartellaLauncher() + kNomeCartellaGuida).toStdU16String();
-    Label1->setText(QString::fromLatin1(kVersioneZentavo));
+    Label1->setText(QString::fromLatin1(libreria::kVersioneZentavo));
     Label1->adjustSize();
 }
 

@@ -18,6 +18,7 @@
 #include "zentavo/zentavo_dll.h"
 
 using namespace zentavo;
+using namespace zentavo::libreria;
 
 namespace {
 

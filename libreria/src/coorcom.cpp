@@ -13,6 +13,7 @@
 #include "zentavo/testo/codifiche.hpp"
 
 using namespace zentavo;
+using namespace zentavo::libreria;
 
 namespace {
 

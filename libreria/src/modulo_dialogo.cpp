@@ -7,7 +7,7 @@
 #include "zentavo/engine/percorso_modulo.hpp"
 #include "zentavo/zentavo_dll.h"
 
-namespace zentavo {
+namespace zentavo::libreria {
 
 namespace {
 
@@ -54,4 +54,4 @@ ZentavoDialogoApriFn ApriDialogoDelModulo()
     return apri;
 }
 
-}  // namespace zentavo
+}  // namespace zentavo::libreria

@@ -3,7 +3,7 @@
 
 #include "zentavo/modulo_dialogo.h"
 
-namespace zentavo {
+namespace zentavo::libreria {
 
 // The module's entry point. Loads the module the first time (thread-safe) and
 // keeps it loaded: Qt cannot be unloaded and loaded again in one process.
@@ -12,4 +12,4 @@ namespace zentavo {
 // a later call tries again.
 ZentavoDialogoApriFn ApriDialogoDelModulo();
 
-}  // namespace zentavo
+}  // namespace zentavo::libreria

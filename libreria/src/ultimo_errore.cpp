@@ -1,6 +1,6 @@
 #include "ultimo_errore.hpp"
 
-namespace zentavo {
+namespace zentavo::libreria {
 
 namespace {
 struct UltimoErrore {
@@ -26,4 +26,4 @@ int32_t LeggeUltimoErrore(const char **messaggio) noexcept
     return tUltimo.codice;
 }
 
-}  // namespace zentavo
+}  // namespace zentavo::libreria

@@ -10,7 +10,7 @@
 #include "zentavo/engine/parola_controllo_fpu.hpp"
 #include "zentavo/zentavo_dll.h"
 
-namespace zentavo {
+namespace zentavo::libreria {
 
 void ImpostaUltimoErrore(int32_t codice, const std::string &messaggio) noexcept;
 inline void AzzeraUltimoErrore() noexcept { ImpostaUltimoErrore(ZENTAVO_OK, std::string()); }
@@ -47,4 +47,4 @@ T *RichiedePuntatore(T *p, const char *nome)
     return p;
 }
 
-}  // namespace zentavo
+}  // namespace zentavo::libreria

@@ -10,6 +10,7 @@
 #include "zentavo/engine/errore.hpp"
 
 using namespace zentavo;
+using namespace zentavo::libreria;
 
 ZENTAVO_API void ZENTAVO_CALL VisualizzaDialog(ZentavoApplicazione *applicazione, int32_t tipoCostruzione,
                                                uint8_t classeUso, int32_t vitaNominale, uint8_t /*esistente*/,

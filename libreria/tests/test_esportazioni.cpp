@@ -14,7 +14,7 @@
 #include "zentavo/engine/interpolazione.hpp"
 #include "zentavo/engine/parola_controllo_fpu.hpp"
 
-namespace zentavo {
+namespace zentavo::libreria {
 namespace {
 
 using prova::LibreriaProva;
@@ -504,4 +504,4 @@ TEST(CartellaDellaLibreria, FuoriDallaCodePageAnsiLaGrigliaAccantoVieneTrovata)
 }
 
 }  // namespace
-}  // namespace zentavo
+}  // namespace zentavo::libreria

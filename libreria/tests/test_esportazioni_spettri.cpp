@@ -9,7 +9,7 @@
 
 #include "libreria_prova.hpp"
 
-namespace zentavo {
+namespace zentavo::libreria {
 namespace {
 
 // Rock (A, T1), ag 0.25, Fo 2.4, Tc* 0.3: TB 0.1, TC 0.3, TD 2.6.
@@ -108,4 +108,4 @@ TEST_F(EsportazioneSpettri, RifiutaIngressiFuoriDominioSenzaScrivere)
 }
 
 }  // namespace
-}  // namespace zentavo
+}  // namespace zentavo::libreria

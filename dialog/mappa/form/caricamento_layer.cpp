@@ -16,12 +16,12 @@ std::shared_ptr<Shapefile> Apri(const std::string &cartella, const char *file, s
 
 void StileAmministrativo(ControlloMappa &mappa, int layer, const TOpzVis &opz) {
     const CampiLayerAmministrativo &c = kCampiLayerAmministrativi[layer];
-    mappa.SetShapeLayerLineWidth(layer, static_cast<float>(LeggeCampo(opz, c.spessoreBordo)));
-    mappa.SetShapeLayerLineColor(layer, LeggeCampo(opz, c.coloreBordo));
-    mappa.SetShapeLayerFillColor(layer, LeggeCampo(opz, c.coloreRiempimento));
-    mappa.LayerFont(layer, Da1252(TestoStringaCorta(LeggeCampo(opz, c.carattere))),
-                    LeggeCampo(opz, c.dimensioneCarattere));
-    mappa.LabelColor(layer, LeggeCampo(opz, c.coloreEtichette));
+    mappa.SetShapeLayerLineWidth(layer, static_cast<float>(libreria::LeggeCampo(opz, c.spessoreBordo)));
+    mappa.SetShapeLayerLineColor(layer, libreria::LeggeCampo(opz, c.coloreBordo));
+    mappa.SetShapeLayerFillColor(layer, libreria::LeggeCampo(opz, c.coloreRiempimento));
+    mappa.LayerFont(layer, Da1252(TestoStringaCorta(libreria::LeggeCampo(opz, c.carattere))),
+                    libreria::LeggeCampo(opz, c.dimensioneCarattere));
+    mappa.LabelColor(layer, libreria::LeggeCampo(opz, c.coloreEtichette));
 }
 
 }  // namespace

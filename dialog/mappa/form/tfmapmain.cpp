@@ -213,7 +213,7 @@ void TFMapMain::resizeEvent(QResizeEvent *evento) {
 }
 
 void TFMapMain::FormShow() {
-    setWindowTitle(QStringLiteral("Zentavo ") + QString::fromLatin1(kVersioneZentavo));
+    setWindowTitle(QStringLiteral("Zentavo ") + QString::fromLatin1(libreria::kVersioneZentavo));
     Map->SetBackColor(kColoreMare);
     ColonnaSito &c = *colonnaSito;
     Protetto([&] {

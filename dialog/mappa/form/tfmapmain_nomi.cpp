@@ -14,8 +14,8 @@ void TFMapMain::CB_VisNomiToolButtonClick(int layer) {
     const CampiLayerAmministrativo &c = kCampiLayerAmministrativi[layer];
     const std::shared_ptr<Shapefile> shapefile = Map->LayerShapefile(riga.layer);
     CaricaNomi(nomiDaCaricare[layer], QString::fromUtf8(riga.cosa), riga.colonna, riga.layer, *shapefile,
-               LeggeCampo(opz, c.coloreEtichette), LeggeCampo(opz, c.dimensioneCarattere),
-               Da1252(TestoStringaCorta(LeggeCampo(opz, c.carattere))), *Map, this);
+               libreria::LeggeCampo(opz, c.coloreEtichette), libreria::LeggeCampo(opz, c.dimensioneCarattere),
+               Da1252(TestoStringaCorta(libreria::LeggeCampo(opz, c.carattere))), *Map, this);
     Map->SetLayerLabelsVisible(riga.layer, Panel10->Voci(layer).nomi->isChecked());
 }
 

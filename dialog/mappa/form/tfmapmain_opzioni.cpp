@@ -73,7 +73,7 @@ void TFMapMain::OpzioniPredefinite() {
 
 void TFMapMain::ApplicaOpzioni() {
     for (int layer = 0; layer < 3; ++layer)
-        Panel10->Voci(layer).spessoreBordo->setValue(LeggeCampo(opz, kCampiLayerAmministrativi[layer].spessoreBordo));
+        Panel10->Voci(layer).spessoreBordo->setValue(libreria::LeggeCampo(opz, kCampiLayerAmministrativi[layer].spessoreBordo));
     Panel7->SE_DimPntGriglia->setValue(opz.DimPunti);
     Panel7->SpinEdit3->setValue(opz.SpessB_LF);
     Panel7->SpinEdit5->setValue(opz.Spess_Stra);
@@ -85,7 +85,7 @@ void TFMapMain::ApplicaOpzioni() {
 
 void TFMapMain::LeggeOpzioni() {
     for (int layer = 0; layer < 3; ++layer)
-        ScriveCampo(opz, kCampiLayerAmministrativi[layer].spessoreBordo, Panel10->Voci(layer).spessoreBordo->value());
+        libreria::ScriveCampo(opz, kCampiLayerAmministrativi[layer].spessoreBordo, Panel10->Voci(layer).spessoreBordo->value());
     opz.DimPunti = Panel7->SE_DimPntGriglia->value();
     opz.SpessB_LF = Panel7->SpinEdit3->value();
     opz.Spess_Stra = Panel7->SpinEdit5->value();
@@ -104,32 +104,32 @@ bool TFMapMain::ToolButton18Click() {
 
 void TFMapMain::SceltaColoreBordo(int layer) {
     const CampoOpz<uint32_t> campo = kCampiLayerAmministrativi[layer].coloreBordo;
-    if (const auto colore = scelte_->ScegliColore(this, LeggeCampo(opz, campo))) {
+    if (const auto colore = scelte_->ScegliColore(this, libreria::LeggeCampo(opz, campo))) {
         Map->SetShapeLayerLineColor(layer, *colore);
-        ScriveCampo(opz, campo, *colore);
+        libreria::ScriveCampo(opz, campo, *colore);
     }
 }
 
 void TFMapMain::SceltaColoreRiempimento(int layer) {
     const CampoOpz<uint32_t> campo = kCampiLayerAmministrativi[layer].coloreRiempimento;
-    if (const auto colore = scelte_->ScegliColore(this, LeggeCampo(opz, campo))) {
+    if (const auto colore = scelte_->ScegliColore(this, libreria::LeggeCampo(opz, campo))) {
         Map->SetShapeLayerFillColor(layer, *colore);
-        ScriveCampo(opz, campo, *colore);
+        libreria::ScriveCampo(opz, campo, *colore);
     }
 }
 
 void TFMapMain::SceltaCarattereLayer(int layer) {
     const CampiLayerAmministrativo &c = kCampiLayerAmministrativi[layer];
-    const SceltaCarattere iniziale{Da1252(TestoStringaCorta(LeggeCampo(opz, c.carattere))),
-                                   LeggeCampo(opz, c.dimensioneCarattere), LeggeCampo(opz, c.coloreEtichette)};
+    const SceltaCarattere iniziale{Da1252(TestoStringaCorta(libreria::LeggeCampo(opz, c.carattere))),
+                                   libreria::LeggeCampo(opz, c.dimensioneCarattere), libreria::LeggeCampo(opz, c.coloreEtichette)};
     if (const auto scelta = scelte_->ScegliCarattere(this, iniziale, true)) {
         Map->LayerFont(layer, scelta->nome, scelta->dimensione);
         Map->LabelColor(layer, scelta->colore);
-        StringaCorta50 carattere = LeggeCampo(opz, c.carattere);
+        StringaCorta50 carattere = libreria::LeggeCampo(opz, c.carattere);
         ImpostaStringaCorta(carattere, A1252(scelta->nome));
-        ScriveCampo(opz, c.carattere, carattere);
-        ScriveCampo(opz, c.dimensioneCarattere, scelta->dimensione);
-        ScriveCampo(opz, c.coloreEtichette, scelta->colore);
+        libreria::ScriveCampo(opz, c.carattere, carattere);
+        libreria::ScriveCampo(opz, c.dimensioneCarattere, scelta->dimensione);
+        libreria::ScriveCampo(opz, c.coloreEtichette, scelta->colore);
     }
 }
 

@@ -14,11 +14,11 @@ namespace {
 // packed record (see campo_impaccato.hpp).
 template <typename T>
 void SeIncompleto(TOpzVis &opz, const TOpzVis &predefinite, CampoOpz<T> campo, size_t letti) {
-    if (campo.posizione + sizeof(T) > letti) ScriveCampo(opz, campo, LeggeCampo(predefinite, campo));
+    if (campo.posizione + sizeof(T) > letti) libreria::ScriveCampo(opz, campo, libreria::LeggeCampo(predefinite, campo));
 }
 
 void ColoreValido(TOpzVis &opz, const TOpzVis &predefinite, CampoOpz<uint32_t> campo) {
-    if (LeggeCampo(opz, campo) > kColoreWinMassimo) ScriveCampo(opz, campo, LeggeCampo(predefinite, campo));
+    if (libreria::LeggeCampo(opz, campo) > kColoreWinMassimo) libreria::ScriveCampo(opz, campo, libreria::LeggeCampo(predefinite, campo));
 }
 
 void NomeValido(StringaCorta50 &nome, const StringaCorta50 &predefinito) {
@@ -30,8 +30,8 @@ void NomeValido(StringaCorta50 &nome, const StringaCorta50 &predefinito) {
 template <typename Intero>
 void InIntervallo(TOpzVis &opz, const TOpzVis &predefinite, CampoOpz<Intero> campo, Intero minimo,
                   Intero massimo) {
-    const Intero valore = LeggeCampo(opz, campo);
-    if (valore < minimo || valore > massimo) ScriveCampo(opz, campo, LeggeCampo(predefinite, campo));
+    const Intero valore = libreria::LeggeCampo(opz, campo);
+    if (valore < minimo || valore > massimo) libreria::ScriveCampo(opz, campo, libreria::LeggeCampo(predefinite, campo));
 }
 
 #define CAMPO(nome) ZENTAVO_CAMPO(TOpzVis, nome)

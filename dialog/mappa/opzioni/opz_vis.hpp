@@ -109,7 +109,7 @@ namespace zentavo::mappa {
 // most of them are misaligned in the packed record (see campo_impaccato.hpp),
 // so they are read with LeggeCampo and written with ScriveCampo.
 template <typename T>
-using CampoOpz = CampoImpaccato<TOpzVis, T>;
+using CampoOpz = libreria::CampoImpaccato<TOpzVis, T>;
 
 struct CampiLayerAmministrativo {
     CampoOpz<int32_t> spessoreBordo;

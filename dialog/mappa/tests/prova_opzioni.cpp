@@ -82,14 +82,14 @@ TEST(OpzioniVisualizzazione, TabellaDeiLayerScriveISuoiCampi) {
     TOpzVis opz = OpzioniPredefiniteNuove();
     for (int layer = 0; layer < 3; ++layer) {
         const CampiLayerAmministrativo &c = kCampiLayerAmministrativi[layer];
-        ScriveCampo(opz, c.spessoreBordo, 10 * layer + 1);
-        ScriveCampo(opz, c.coloreBordo, 100u * layer + 2);
-        ScriveCampo(opz, c.coloreRiempimento, 100u * layer + 3);
-        ScriveCampo(opz, c.dimensioneCarattere, 10 * layer + 4);
-        ScriveCampo(opz, c.coloreEtichette, 100u * layer + 5);
-        StringaCorta50 nome = LeggeCampo(opz, c.carattere);
+        libreria::ScriveCampo(opz, c.spessoreBordo, 10 * layer + 1);
+        libreria::ScriveCampo(opz, c.coloreBordo, 100u * layer + 2);
+        libreria::ScriveCampo(opz, c.coloreRiempimento, 100u * layer + 3);
+        libreria::ScriveCampo(opz, c.dimensioneCarattere, 10 * layer + 4);
+        libreria::ScriveCampo(opz, c.coloreEtichette, 100u * layer + 5);
+        StringaCorta50 nome = libreria::LeggeCampo(opz, c.carattere);
         ImpostaStringaCorta(nome, "Font" + std::to_string(layer));
-        ScriveCampo(opz, c.carattere, nome);
+        libreria::ScriveCampo(opz, c.carattere, nome);
     }
     const TOpzVis atteso = [] {
         TOpzVis o = OpzioniPredefiniteNuove();
@@ -102,7 +102,7 @@ TEST(OpzioniVisualizzazione, TabellaDeiLayerScriveISuoiCampi) {
         return o;
     }();
     EXPECT_EQ(Byte(opz), Byte(atteso));
-    EXPECT_EQ(LeggeCampo(opz, kCampiLayerAmministrativi[1].coloreEtichette), 105u);
+    EXPECT_EQ(libreria::LeggeCampo(opz, kCampiLayerAmministrativi[1].coloreEtichette), 105u);
 }
 
 TEST(FileOpzioni, ScritturaELetturaDanoLoStessoRecord) {

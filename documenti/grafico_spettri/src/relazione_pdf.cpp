@@ -239,7 +239,7 @@ void DisegnaRelazione(QPainter &p, const QRectF &pagina, double puntiPerMm, cons
                                  "par. 2.4 (VN, CU, VR), 3.2.1-3.2.3 e Allegati A e B."));
     g.Testo(kMargine, yp, larghezza,
             QStringLiteral("Elaborato con Zentavo %1 il %2")
-                .arg(QLatin1String(kVersioneZentavo), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))));
+                .arg(QLatin1String(libreria::kVersioneZentavo), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))));
     p.restore();
 }
 

@@ -15,7 +15,7 @@
 #include <cstring>
 #include <type_traits>
 
-namespace zentavo {
+namespace zentavo::libreria {
 
 // The field of type T at byte `posizione` of a Record.
 template <typename Record, typename T>
@@ -38,9 +38,9 @@ void ScriveCampo(Record &record, CampoImpaccato<Record, T> campo, const std::typ
     std::memcpy(reinterpret_cast<unsigned char *>(&record) + campo.posizione, &valore, sizeof valore);
 }
 
-}  // namespace zentavo
+}  // namespace zentavo::libreria
 
 // The CampoImpaccato of Record's field `nome`, its type taken from the
 // declaration so that a table cannot name the wrong one.
 #define ZENTAVO_CAMPO(Record, nome) \
-    (::zentavo::CampoImpaccato<Record, decltype(Record::nome)>{offsetof(Record, nome)})
+    (::zentavo::libreria::CampoImpaccato<Record, decltype(Record::nome)>{offsetof(Record, nome)})
