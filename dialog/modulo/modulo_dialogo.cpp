@@ -42,6 +42,9 @@ class ApplicazionePerLaChiamata {
 public:
     ApplicazionePerLaChiamata() : precedente_(qInstallMessageHandler(&Silenzio)) {
         const std::string localePrecedente = std::setlocale(LC_ALL, nullptr);
+        // The online map's browser engine needs contexts it can share with
+        // the application's: they can only be asked for before it exists.
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
         applicazione_.emplace(argc_, argv_);
         std::setlocale(LC_ALL, localePrecedente.c_str());
     }

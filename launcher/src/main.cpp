@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "attributi_qt.hpp"
 #include "finestra_guida.hpp"
 #include "processo_launcher.hpp"
 #include "ufabout.hpp"
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
     // (event filters, style and font caches, metatypes) may point into the
     // library's code, which must still be mapped when the application
     // object cleans up.
+    launcher::PreparaAttributiQt();
     std::optional<QApplication> applicazioneQt(std::in_place, argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zentavo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Zentavo"));

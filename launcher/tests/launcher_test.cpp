@@ -2,6 +2,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -55,7 +56,7 @@ protected:
         TFAbout splash(processo.applicazione);
         splash.show();
         bool scaduto = false;
-        QTimer::singleShot(15000, [&] {
+        QTimer::singleShot(limiteMs, [&] {
             scaduto = true;
             QCoreApplication::quit();
         });
@@ -74,6 +75,7 @@ protected:
     std::optional<StatoProva> statoFinale;
     ZentavoApplicazione *oggettoApplicazione = nullptr;
     qint64 durataMs = 0;
+    int limiteMs = 15000;  // past it the program is taken as hung
 };
 
 TEST_F(EsecuzioneLauncher, ConLaLibreriaRealeApreIlDialogoEFinisceQuandoSiChiude)
@@ -96,6 +98,35 @@ TEST_F(EsecuzioneLauncher, ConLaLibreriaRealeApreIlDialogoEFinisceQuandoSiChiude
     EXPECT_TRUE(aperto);
     EXPECT_TRUE(messaggi.testi.empty());
     EXPECT_GE(durataMs, 900);  // the splash stayed up for its second
+}
+
+// The online map's browser engine starts inside the library's dialog module,
+// long after the application: without shared contexts it crashed the launcher
+// on the first page.
+TEST_F(EsecuzioneLauncher, LaMappaOnLineNonFermaIlProgramma)
+{
+    constexpr int kInVitaMs = 10000;
+    bool online = false;
+    QTimer cerca;
+    cerca.setInterval(50);
+    QObject::connect(&cerca, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->objectName() != QStringLiteral("FMapMain") || !w->isVisible()) continue;
+            cerca.stop();
+            for (QAction *azione : w->findChildren<QAction *>())
+                if (azione->text() == QStringLiteral("Visualizza Mappa On-Line")) {
+                    azione->trigger();
+                    online = true;
+                }
+            QTimer::singleShot(kInVitaMs, w, [w] { w->findChild<QPushButton *>(QStringLiteral("SB_Chiudi"))->click(); });
+            return;
+        }
+    });
+    cerca.start();
+    limiteMs = kInVitaMs + 15000;
+    Esegui(RegistroNorvel({{"pathZentavo", CARTELLA_LIBRERIA_REALE}}));
+    EXPECT_TRUE(online);
+    EXPECT_GE(durataMs, kInVitaMs);
 }
 
 TEST_F(EsecuzioneLauncher, SenzaChiaveNelRegistroQuattroMessaggiPoiFine)

@@ -45,6 +45,8 @@ bool ScegliComune(TFMapMain &finestra, const QString &nome) {
 }  // namespace
 
 int main(int argc, char **argv) {
+    // The online map's browser engine shares its contexts with the application's.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication applicazione(argc, argv);
     QString comune, immagine;
     bool argomentiValidi = argc >= 2 && argc % 2 == 0;
