@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libgdal-dev gdal-bin
-  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev qt6-webengine-dev
+  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev qt6-webengine-dev qt6-translations-l10n
   libjs-leaflet
   libxlsxwriter-dev libcli11-dev nlohmann-json3-dev
   xvfb xauth xdotool

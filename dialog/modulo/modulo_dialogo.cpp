@@ -16,6 +16,7 @@
 #include <string>
 
 #include "form/tfmapmain.hpp"
+#include "form/traduzioni_qt.hpp"
 #include "zentavo/engine/errore.hpp"
 #include "zentavo/engine/griglia.hpp"
 #include "zentavo/engine/motore_gis.hpp"
@@ -24,6 +25,7 @@
 using namespace zentavo;
 using zentavo::mappa::ArgomentiDialogo;
 using zentavo::mappa::TFMapMain;
+using zentavo::mappa::TraduzioniQtItaliane;
 
 namespace {
 
@@ -97,6 +99,8 @@ void Esegue(const ArgomentiDialogo &argomenti, TGIS_DatiOut &dati) {
                             "Il programma chiamante non ha un'applicazione grafica per la mappa di Zentavo");
     }
 
+    // Gone before the application made for this call, if there is one.
+    const TraduzioniQtItaliane italiano;
     std::unique_ptr<TFMapMain> dialogo;
     try {
         engine::ImpostaCartellaDll();

@@ -1,11 +1,13 @@
 #include "form/scelte_utente.hpp"
 
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 #include <algorithm>
 
 #include "form/dialogo_carattere.hpp"
@@ -17,6 +19,12 @@ namespace {
 QString SuffissoPer(const RichiestaFile &richiesta, int filtro) {
     if (richiesta.suffissi.isEmpty()) return {};
     return richiesta.suffissi.value(filtro, richiesta.suffissi.constLast());
+}
+
+QString CartellaDocumenti() {
+    const QString documenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documenti.isEmpty() && QDir(documenti).exists()) return documenti;
+    return QDir::homePath();
 }
 
 RichiestaFile RichiestaPdf() {
@@ -45,6 +53,9 @@ std::optional<SceltaFile> ScelteUtente::ScegliFileDaSalvare(QWidget *genitore, c
     dialogo.setOption(QFileDialog::DontConfirmOverwrite, !richiesta.confermaSovrascrittura);
     dialogo.setNameFilters(richiesta.filtri);
     dialogo.setDefaultSuffix(SuffissoPer(richiesta, 0));
+    // The person's documents, not wherever the program happens to run from
+    // (an installed program's folder is not theirs to write in).
+    dialogo.setDirectory(CartellaDocumenti());
     dialogo.selectFile(richiesta.nomeProposto);
     // Each filter starts again from the proposed name, and a bare name takes
     // that filter's suffix: a name typed for one format never keeps another

@@ -2,13 +2,16 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QStandardPaths>
 #include <QTimer>
 #include <functional>
 
 #include "fixture_mappa.hpp"
 #include "form/immagine_mappa.hpp"
+#include "form/traduzioni_qt.hpp"
 
 namespace zentavo::mappa::prova {
 namespace {
@@ -20,6 +23,37 @@ void QuandoSiApre(const std::function<void(QFileDialog &)> &risponde) {
         if (!dialogo) return QuandoSiApre(risponde);
         risponde(*dialogo);
     });
+}
+
+// Qt's standard dialogs speak Italian while the map dialog is open, and the
+// application's own language is back once it is closed.
+TEST(TraduzioniQt, ItalianoFinoAllaChiusuraDelDialogo) {
+    const QString annulla = QCoreApplication::translate("QPlatformTheme", "Cancel");
+    {
+        const TraduzioniQtItaliane italiano;
+        ASSERT_TRUE(italiano.Installate()) << "Debian's qt6-translations-l10n is missing";
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annulla"));
+        EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Save As"), QStringLiteral("Salva come"));
+    }
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), annulla);
+}
+
+// A save starts among the person's documents (or at home without them), not
+// in the folder the program was started from.
+TEST(ScelteUtente, IlFileDaSalvareParteDaiDocumenti) {
+    CartellaTemporanea cartella;
+    const QString prima = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(cartella.percorso().string()));
+    QString partenza;
+    QuandoSiApre([&](QFileDialog &dialogo) {
+        partenza = dialogo.directory().absolutePath();
+        dialogo.reject();
+    });
+    ScelteUtente().ScegliFileDaSalvare(nullptr, RichiestaSalvaCartina());
+    QDir::setCurrent(prima);
+    const QString documenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_TRUE(partenza == QDir(documenti).absolutePath() || partenza == QDir::home().absolutePath()) << partenza.toStdString();
+    EXPECT_NE(partenza, QDir(QString::fromStdString(cartella.percorso().string())).absolutePath());
 }
 
 // The "save as" dialog as the user meets it: the proposed name, and a filter

@@ -16,6 +16,7 @@
 
 #include "form/colonna_sito.hpp"
 #include "form/tfmapmain.hpp"
+#include "form/traduzioni_qt.hpp"
 #include "sito/elenchi_amministrativi.hpp"
 #include "zentavo/engine/griglia.hpp"
 #include "zentavo/engine/motore_gis.hpp"
@@ -48,6 +49,7 @@ int main(int argc, char **argv) {
     // The online map's browser engine shares its contexts with the application's.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication applicazione(argc, argv);
+    const zentavo::mappa::TraduzioniQtItaliane italiano;
     QString comune, immagine;
     bool argomentiValidi = argc >= 2 && argc % 2 == 0;
     for (int i = 2; argomentiValidi && i + 1 < argc; i += 2) {
