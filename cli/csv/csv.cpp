@@ -1,45 +1,87 @@
 #include "zentavo/cli/csv.hpp"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
 
+#include "zentavo/cli/citazione.hpp"
 #include "zentavo/engine/errore.hpp"
 #include "zentavo/testo/codifiche.hpp"
 #include "zentavo/zentavo_dll.h"
 
 namespace zentavo::cli {
+namespace {
+
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+[[noreturn]] void ErroreFormato(const std::string &messaggio)
+{
+    throw engine::ErroreZentavo(ZENTAVO_ERR_FORMATO, messaggio);
+}
+
+std::string Colonna(std::size_t indice) { return "colonna " + std::to_string(indice + 1); }
+
+bool Controllo(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
+
+}  // namespace
+
+std::size_t DivideRigaCsv(std::string_view riga, char separatore, std::vector<std::string> &campi,
+                          std::size_t massimo)
+{
+    if (!riga.empty() && riga.back() == '\r') riga.remove_suffix(1);
+    std::size_t n = 0;
+    std::size_t i = 0;
+    for (;;) {
+        // Fields past `massimo` are walked over, only counted.
+        std::string *campo = nullptr;
+        if (n < massimo) {
+            if (campi.size() <= n) campi.emplace_back();
+            campo = &campi[n];
+            campo->clear();
+        }
+        if (i < riga.size() && riga[i] == '"') {
+            ++i;
+            for (;;) {
+                const std::size_t virgolette = riga.find('"', i);
+                if (virgolette == std::string_view::npos)
+                    ErroreFormato(Colonna(n) + ": virgolette non chiuse");
+                if (campo) campo->append(riga.substr(i, virgolette - i));
+                i = virgolette + 1;
+                if (i < riga.size() && riga[i] == '"') {  // "" is one quote
+                    if (campo) *campo += '"';
+                    ++i;
+                    continue;
+                }
+                break;
+            }
+            if (i < riga.size() && riga[i] != separatore)
+                ErroreFormato(Colonna(n) + ": testo dopo le virgolette di chiusura");
+        } else {
+            const std::size_t fine = std::min(riga.find(separatore, i), riga.size());
+            if (campo) campo->assign(riga.substr(i, fine - i));
+            i = fine;
+        }
+        ++n;
+        if (i >= riga.size()) break;
+        ++i;  // the separator
+    }
+    campi.resize(std::min(n, massimo));
+    return n;
+}
 
 std::vector<std::string> DivideRigaCsv(std::string_view riga, char separatore)
 {
-    if (!riga.empty() && riga.back() == '\r') riga.remove_suffix(1);
-    std::vector<std::string> campi(1);
-    bool traVirgolette = false;
-    for (std::size_t i = 0; i < riga.size(); ++i) {
-        const char c = riga[i];
-        if (traVirgolette) {
-            if (c == '"' && i + 1 < riga.size() && riga[i + 1] == '"') {
-                campi.back() += '"';
-                ++i;
-            } else if (c == '"') {
-                traVirgolette = false;
-            } else {
-                campi.back() += c;
-            }
-        } else if (c == '"') {
-            traVirgolette = true;
-        } else if (c == separatore) {
-            campi.emplace_back();
-        } else {
-            campi.back() += c;
-        }
-    }
-    if (traVirgolette) throw engine::ErroreZentavo(ZENTAVO_ERR_FORMATO, "Virgolette non chiuse nella riga CSV");
+    std::vector<std::string> campi;
+    DivideRigaCsv(riga, separatore, campi, std::numeric_limits<std::size_t>::max());
     return campi;
 }
 
 std::string CampoCsv(std::string_view testo, char separatore)
 {
-    const char speciali[] = {separatore, '"', '\r', '\n', '\0'};
-    if (testo.find_first_of(speciali) == std::string_view::npos) return std::string(testo);
+    const bool semplice = std::none_of(testo.begin(), testo.end(),
+                                       [&](char c) { return c == separatore || c == '"' || Controllo(c); });
+    if (semplice) return std::string(testo);
     std::string out = "\"";
     for (const char c : testo) {
         if (c == '"') out += '"';
@@ -48,16 +90,35 @@ std::string CampoCsv(std::string_view testo, char separatore)
     return out + '"';
 }
 
+bool PareFormula(std::string_view testo)
+{
+    if (testo.empty()) return false;
+    if (std::string_view("=+-@\t\r").find(testo.front()) == std::string_view::npos) return false;
+    // A signed number is a number, not a formula ("-12.5", "+41,9").
+    std::string numero(testo.substr(testo.front() == '+' ? 1 : 0));
+    std::replace(numero.begin(), numero.end(), ',', '.');
+    double valore = 0;
+    const auto [fine, esito] = std::from_chars(numero.data(), numero.data() + numero.size(), valore);
+    const bool eNumero = !numero.empty() && esito == std::errc() && fine == numero.data() + numero.size() &&
+                         std::isfinite(valore);
+    return !eNumero;
+}
+
 char RilevaSeparatore(std::string_view intestazione)
 {
     int virgole = 0, puntiEVirgola = 0, tabulazioni = 0;
     bool traVirgolette = false;
+    bool inizioCampo = true;
     for (const char c : intestazione) {
-        if (c == '"') traVirgolette = !traVirgolette;
+        // As DivideRigaCsv reads it: a quote opens a quoted name only at the
+        // start of one.
+        if (c == '"' && (traVirgolette || inizioCampo)) traVirgolette = !traVirgolette;
+        inizioCampo = false;
         if (traVirgolette) continue;
         virgole += c == ',';
         puntiEVirgola += c == ';';
         tabulazioni += c == '\t';
+        inizioCampo = c == ',' || c == ';' || c == '\t';
     }
     if (virgole >= puntiEVirgola && virgole >= tabulazioni) return ',';
     return puntiEVirgola >= tabulazioni ? ';' : '\t';
@@ -82,19 +143,57 @@ std::string InDialetto(std::string riga, DialettoCsv dialetto)
     return riga;
 }
 
-LettoreCsv::LettoreCsv(std::istream &ingresso, std::optional<char> separatore) : ingresso_(ingresso)
+LettoreCsv::LettoreCsv(std::istream &ingresso, std::optional<char> separatore)
+    : ingresso_(ingresso), buffer_(kLunghezzaMassimaRiga + 1)
 {
-    std::string riga;
-    if (!std::getline(ingresso_, riga))
-        throw engine::ErroreZentavo(ZENTAVO_ERR_FORMATO, "File CSV vuoto: manca la riga di intestazione");
+    const Linea prima = LeggeLinea();
+    if (prima == Linea::Fine)
+        ErroreFormato("File CSV vuoto: manca la riga di intestazione");
     riga_ = 1;
-    if (riga.rfind("\xEF\xBB\xBF", 0) == 0) riga.erase(0, 3);  // byte-order mark of spreadsheet exports
+    if (prima == Linea::TroppoLunga)
+        ErroreFormato("Riga 1 (intestazione) più lunga di " + std::to_string(kLunghezzaMassimaRiga) +
+                      " byte: il file non sembra un CSV di siti");
+    std::string_view riga = linea_;
+    while (riga.substr(0, kBom.size()) == kBom) riga.remove_prefix(kBom.size());  // spreadsheet exports, at times twice
     separatore_ = separatore ? *separatore : RilevaSeparatore(riga);
-    intestazione_ = DivideRigaCsv(riga, separatore_);
+    try {
+        DivideRigaCsv(riga, separatore_, intestazione_, std::numeric_limits<std::size_t>::max());
+    } catch (const engine::ErroreZentavo &e) {
+        ErroreFormato("Riga 1 (intestazione), " + std::string(e.what()));
+    }
     for (std::string &nome : intestazione_) {  // blanks spreadsheets leave around names
         nome.erase(nome.find_last_not_of(' ') + 1);
         nome.erase(0, nome.find_first_not_of(' '));
     }
+}
+
+LettoreCsv::Linea LettoreCsv::LeggeLinea()
+{
+    ingresso_.getline(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    const auto letti = static_cast<std::size_t>(ingresso_.gcount());
+    VerificaLettura();
+    if (!ingresso_.fail()) {
+        // The line end was taken too, and counted, unless the input ended first.
+        linea_ = std::string_view(buffer_.data(), ingresso_.eof() ? letti : letti - 1);
+        return Linea::Letta;
+    }
+    if (letti == 0) return Linea::Fine;  // nothing left
+    ingresso_.clear();  // the buffer filled up before the line ended
+    return Linea::TroppoLunga;
+}
+
+void LettoreCsv::SaltaResto()
+{
+    ingresso_.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    VerificaLettura();
+}
+
+void LettoreCsv::VerificaLettura() const
+{
+    if (!ingresso_.bad()) return;
+    throw engine::ErroreZentavo(ZENTAVO_ERR_FILE, "Lettura del file dei siti non riuscita" +
+                                                      (riga_ > 0 ? " dopo la riga " + std::to_string(riga_) : std::string()) +
+                                                      ": il file non è stato letto tutto");
 }
 
 std::optional<std::size_t> LettoreCsv::Colonna(std::string_view nome) const
@@ -108,28 +207,45 @@ std::optional<std::size_t> LettoreCsv::Colonna(std::string_view nome) const
 std::size_t LettoreCsv::ColonnaRichiesta(std::string_view nome) const
 {
     if (const auto i = Colonna(nome)) return *i;
+    // The names read, quoted one by one and the list cut short: a header that
+    // is not one (a binary file, a megabyte of text) stays a one-line message.
     std::string trovate;
-    for (const std::string &c : intestazione_) trovate += (trovate.empty() ? "\"" : ", \"") + c + "\"";
+    std::size_t mostrate = 0;
+    for (const std::string &c : intestazione_) {
+        if (trovate.size() > 2 * kCitazioneMassima) break;
+        trovate += (trovate.empty() ? "" : ", ") + Citazione(c);
+        ++mostrate;
+    }
+    if (mostrate < intestazione_.size())
+        trovate += " e altre " + std::to_string(intestazione_.size() - mostrate);
     const char *nomeSeparatore = separatore_ == ',' ? "virgola" : separatore_ == ';' ? "punto e virgola" : "tabulazione";
-    throw engine::ErroreZentavo(ZENTAVO_ERR_FORMATO, "Colonna \"" + std::string(nome) + "\" assente nell'intestazione CSV " +
-                                                 "(colonne lette con separatore " + nomeSeparatore + ": " + trovate +
-                                                 ")");
+    ErroreFormato("Riga 1 (intestazione): colonna \"" + std::string(nome) + "\" assente " +
+                  "(colonne lette con separatore " + nomeSeparatore + ": " + trovate + ")");
 }
 
 bool LettoreCsv::Prossima(std::vector<std::string> &campi)
 {
-    std::string riga;
-    while (std::getline(ingresso_, riga)) {
+    for (;;) {
+        const Linea linea = LeggeLinea();
+        if (linea == Linea::Fine) return false;
         ++riga_;
-        if (riga.empty() || riga == "\r") continue;
-        campi = DivideRigaCsv(riga, separatore_);
-        if (campi.size() != intestazione_.size())
-            throw engine::ErroreZentavo(ZENTAVO_ERR_FORMATO, "Riga " + std::to_string(riga_) + ": " +
-                                                         std::to_string(campi.size()) + " campi invece di " +
-                                                         std::to_string(intestazione_.size()));
+        const std::string dove = "riga " + std::to_string(riga_);
+        if (linea == Linea::TroppoLunga) {
+            SaltaResto();
+            ErroreFormato(dove + ": più lunga di " + std::to_string(kLunghezzaMassimaRiga) + " byte, non letta");
+        }
+        if (linea_.empty() || linea_ == "\r") continue;
+        std::size_t n = 0;
+        try {
+            // One field more than the header is enough to tell a wrong row.
+            n = DivideRigaCsv(linea_, separatore_, campi, intestazione_.size() + 1);
+        } catch (const engine::ErroreZentavo &e) {
+            ErroreFormato(dove + ", " + e.what());
+        }
+        if (n != intestazione_.size())
+            ErroreFormato(dove + ": " + std::to_string(n) + " campi invece di " + std::to_string(intestazione_.size()));
         return true;
     }
-    return false;
 }
 
 }  // namespace zentavo::cli

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "zentavo/cli/citazione.hpp"
 #include "zentavo/cli/scrittore_csv.hpp"
 #include "zentavo/engine/errore.hpp"
 #include "zentavo/zentavo_dll.h"
@@ -23,7 +24,7 @@ T LeggeNumero(std::string_view testo, std::string_view cosa)
     if constexpr (std::is_floating_point_v<T>) valido = valido && std::isfinite(valore);
     if (!valido)
         throw engine::ErroreZentavo(ZENTAVO_ERR_FORMATO,
-                            std::string(cosa) + " non valido: \"" + std::string(testo) + "\"");
+                            std::string(cosa) + " non valido: " + Citazione(testo));
     return valore;
 }
 

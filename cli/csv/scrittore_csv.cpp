@@ -40,8 +40,14 @@ void ScrittoreCsv::Ripete(std::size_t da, std::size_t a)
 
 void ScrittoreCsv::Campo(std::string_view testo)
 {
-    const char speciali[] = {dialetto_.separatore, '"', '\r', '\n', '\0'};
-    if (testo.find_first_of(speciali) == std::string_view::npos) Testo(testo);
+    // A text a spreadsheet would run as a formula is written as text, with the
+    // apostrophe that marks text in a cell (the usual defence against formula
+    // injection); numbers stay numbers.
+    if (PareFormula(testo)) return Testo(CampoCsv("'" + std::string(testo), dialetto_.separatore));
+    const bool semplice = std::none_of(testo.begin(), testo.end(), [&](char c) {
+        return c == dialetto_.separatore || c == '"' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+    });
+    if (semplice) Testo(testo);
     else Testo(CampoCsv(testo, dialetto_.separatore));
 }
 

@@ -79,6 +79,10 @@ int ComandoLotto(const ArgomentiLotto &a, std::ostream &standard)
     if (fileUscita) ConfermaUscita(*fileUscita);
     else VerificaScrittura(uscita, "standard output");
     if (barra.Attiva()) std::cerr << RiepilogoLotto(esito) << '\n';
+    if (esito.windows1252 > 0)
+        std::cerr << "zentavo: " << esito.windows1252
+                  << " righe con testo non UTF-8, lette come Windows-1252 (la codifica dei fogli di calcolo "
+                     "italiani)\n";
     if (esito.errori > 0) {
         const char *dove = a.forma == FormaLotto::Lungo ? "righe ERRORE" : a.forma == FormaLotto::Jsonl ? "campo esito"
                                                                                                       : "colonna esito";

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include <nlohmann/json.hpp>
-
 #include "zentavo/cli/rapporto.hpp"
+#include "zentavo/cli/testa_jsonl.hpp"
 #include "zentavo/engine/errore.hpp"
 #include "zentavo/engine/interpolazione.hpp"
 #include "zentavo/zentavo_dll.h"
@@ -142,10 +141,10 @@ void FormatoreBreve::Scrive(ScrittoreCsv &csv, const RisultatoRiga &r) const
     csv.FineRiga();
 }
 
-void ScriveJsonl(std::string &uscita, const RisultatoRiga &r)
+bool ScriveJsonl(std::string &uscita, const RisultatoRiga &r)
 {
-    const nlohmann::json testa = {{"id", r.id}, {"lon", r.lon}, {"lat", r.lat}, {"esito", TestoEsito(r)}};
-    std::string riga = testa.dump(-1);
+    bool windows1252 = false;
+    std::string riga = TestaJsonl(r.id, r.lon, r.lat, TestoEsito(r), windows1252);
     if (r.rec) {
         const std::string corpo = JsonRisultato(*r.rec, DatiRapporto{{}, std::nullopt, r.sito}, -1);
         riga.back() = ',';
@@ -153,6 +152,7 @@ void ScriveJsonl(std::string &uscita, const RisultatoRiga &r)
     }
     uscita += riga;
     uscita += '\n';
+    return windows1252;
 }
 
 }  // namespace zentavo::cli

@@ -7,13 +7,16 @@
 #include "zentavo/cli/lotto.hpp"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <exception>
+#include <new>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "zentavo/cli/citazione.hpp"
 #include "zentavo/cli/csv.hpp"
 #include "zentavo/cli/forme_lotto.hpp"
 #include "zentavo/cli/numeri.hpp"
@@ -27,6 +30,9 @@ namespace {
 
 constexpr std::size_t kRigheBlocco = 2048;
 constexpr std::size_t kRigheFetta = 64;
+// A block also ends once its rows hold this much text, so that long rows
+// (up to kLunghezzaMassimaRiga each) do not multiply by the block's rows.
+constexpr std::size_t kByteBlocco = std::size_t{16} << 20;
 
 // The same ranges the command's options accept.
 void RichiedeDatiOpera(const DatiOpera &opera, const std::string &riga)
@@ -49,17 +55,21 @@ DialettoCsv DialettoUscita(StileUscita stile, DialettoCsv ingresso)
     return ingresso;
 }
 
-// One input row as read: its fields, or the reason it could not be split.
+// The columns the batch reads, in the order of RigaIngresso::valori.
+enum CampoUsato : std::size_t { kLon, kLat, kId, kVN, kCU, kCampiUsati };
+
+// One input row as read: the fields the batch uses (only those are kept, so
+// a wide file costs no more than a narrow one), or the reason it could not
+// be split.
 struct RigaIngresso {
     long numero = 0;  // 1-based among the sites, the id of a row without one
     long linea = 0;   // line of the file
-    std::vector<std::string> campi;
+    std::array<std::string, kCampiUsati> valori;  // "" for a column the file lacks
     std::optional<std::string> errore;
 };
 
 struct Colonne {
-    std::size_t lon, lat;
-    std::optional<std::size_t> id, VN, CU;
+    std::array<std::optional<std::size_t>, kCampiUsati> indice;  // lon and lat always there
     std::vector<std::string> nomi;  // the header's names, for messages
 };
 
@@ -71,7 +81,10 @@ struct Contesto {
     const FormatoreBreve &breve;
 };
 
-enum class EsitoRiga { Calcolata, Errore, FuoriGriglia };
+// What the rows of a block came to, counted by every computing thread.
+struct Conteggi {
+    std::atomic<long> errori{0}, fuoriGriglia{0}, windows1252{0};
+};
 
 // The row's site, work data and result; on failure the reason. Each thread
 // reuses one of these from row to row.
@@ -89,23 +102,23 @@ void CalcolaRiga(CalcoloSiti &calcolo, const Contesto &contesto, const RigaIngre
     c.risultato.id = c.numero;
     try {
         if (r.errore) throw engine::ErroreZentavo(ZENTAVO_ERR_FORMATO, *r.errore);
-        const std::vector<std::string> &campi = r.campi;
-        if (colonne.id) c.risultato.id = campi[*colonne.id];
-        c.risultato.lon = campi[colonne.lon];
-        c.risultato.lat = campi[colonne.lat];
+        const auto &campi = r.valori;
+        if (colonne.indice[kId]) c.risultato.id = campi[kId];
+        c.risultato.lon = campi[kLon];
+        c.risultato.lat = campi[kLat];
         // A number in the input's decimal convention; the message names the
         // line and the column as a spreadsheet shows them.
-        const auto numero = [&](std::size_t k) { return ConPuntoDecimale(campi[k], contesto.letto.decimale); };
-        const auto dove = [&](std::size_t k) {
-            return "riga " + std::to_string(r.linea) + ", colonna " + std::to_string(k + 1) + " (" + colonne.nomi[k] +
-                   "): valore";
+        const auto numero = [&](CampoUsato k) { return ConPuntoDecimale(campi[k], contesto.letto.decimale); };
+        const auto dove = [&](CampoUsato k) {
+            const std::size_t colonna = *colonne.indice[k];
+            return "riga " + std::to_string(r.linea) + ", colonna " + std::to_string(colonna + 1) + " (" +
+                   TestoSicuro(colonne.nomi[colonna]) + "): valore";
         };
         const std::string riga = "riga " + std::to_string(r.linea) + ": ";
-        Sito sito{LeggeFloat(numero(colonne.lon), dove(colonne.lon)), LeggeFloat(numero(colonne.lat), dove(colonne.lat)),
-                  contesto.opzioni.ed50};
+        Sito sito{LeggeFloat(numero(kLon), dove(kLon)), LeggeFloat(numero(kLat), dove(kLat)), contesto.opzioni.ed50};
         DatiOpera opera = contesto.opzioni.opera;
-        if (colonne.VN && !campi[*colonne.VN].empty()) opera.VN = LeggeIntero(campi[*colonne.VN], dove(*colonne.VN));
-        if (colonne.CU && !campi[*colonne.CU].empty()) opera.CU = LeggeIntero(campi[*colonne.CU], dove(*colonne.CU));
+        if (colonne.indice[kVN] && !campi[kVN].empty()) opera.VN = LeggeIntero(campi[kVN], dove(kVN));
+        if (colonne.indice[kCU] && !campi[kCU].empty()) opera.CU = LeggeIntero(campi[kCU], dove(kCU));
         RichiedeDatiOpera(opera, riga);
         const CoordED50 ed50 = InED50(sito);
         c.rec = calcolo.Calcola(ed50, opera);
@@ -139,37 +152,71 @@ void ScriveLungo(ScrittoreCsv &csv, const RisultatoRiga &r)
     ScriveRigheCsvRisultato(csv, prefisso, *r.rec);
 }
 
-// Computes the row and appends its output in the chosen shape to `csv`.
-EsitoRiga ScriveRiga(CalcoloSiti &calcolo, const Contesto &contesto, const RigaIngresso &r, CalcoloRiga &c,
-                     ScrittoreCsv &csv)
+// Appends the row's output in the chosen shape to `csv`; true when its
+// text, not being UTF-8, was read as Windows-1252 (JSON lines only).
+bool ScriveForma(const Contesto &contesto, const RisultatoRiga &r, ScrittoreCsv &csv)
 {
-    CalcolaRiga(calcolo, contesto, r, c);
     switch (contesto.opzioni.forma) {
-    case FormaLotto::Lungo: ScriveLungo(csv, c.risultato); break;
-    case FormaLotto::Breve: contesto.breve.Scrive(csv, c.risultato); break;
+    case FormaLotto::Lungo: ScriveLungo(csv, r); return false;
+    case FormaLotto::Breve: contesto.breve.Scrive(csv, r); return false;
     case FormaLotto::Jsonl: {
         std::string riga;
-        ScriveJsonl(riga, c.risultato);
+        const bool windows1252 = ScriveJsonl(riga, r);
         csv.Testo(riga);
-        break;
+        return windows1252;
     }
     }
-    if (c.risultato.rec) return EsitoRiga::Calcolata;
-    return c.risultato.fuoriGriglia ? EsitoRiga::FuoriGriglia : EsitoRiga::Errore;
+    return false;
 }
 
-// Reads up to kRigheBlocco rows into `blocco` (reusing its rows' storage);
-// returns how many.
-std::size_t LeggeBlocco(LettoreCsv &lettore, long &letti, std::vector<RigaIngresso> &blocco)
+// Computes the row, appends its output to `csv` and counts it. A row whose
+// output cannot be formed is written as a failed row: no row ends the batch.
+void ScriveRiga(CalcoloSiti &calcolo, const Contesto &contesto, const RigaIngresso &r, CalcoloRiga &c,
+                ScrittoreCsv &csv, Conteggi &conteggi)
+{
+    CalcolaRiga(calcolo, contesto, r, c);
+    const std::size_t inizio = csv.Posizione();
+    bool windows1252 = false;
+    try {
+        windows1252 = ScriveForma(contesto, c.risultato, csv);
+    } catch (const std::bad_alloc &) {
+        throw;
+    } catch (const std::exception &e) {
+        csv.Riporta(inizio);
+        c.errore = "riga " + std::to_string(r.linea) + ": risultato non scrivibile: " + TestoSicuro(e.what());
+        c.risultato.rec = nullptr;
+        c.risultato.fuoriGriglia = false;
+        c.risultato.errore = c.errore;
+        windows1252 = ScriveForma(contesto, c.risultato, csv);
+    }
+    if (windows1252) ++conteggi.windows1252;
+    if (c.risultato.rec) return;
+    ++conteggi.errori;
+    if (c.risultato.fuoriGriglia) ++conteggi.fuoriGriglia;
+}
+
+// Reads up to kRigheBlocco rows, or kByteBlocco of their fields, into
+// `blocco` (reusing its rows' storage); returns how many. `campi` is the
+// reader's work space. A row that cannot be read keeps its place with the
+// reason; an input that cannot be read ends the batch (ZENTAVO_ERR_FILE).
+std::size_t LeggeBlocco(LettoreCsv &lettore, const Colonne &colonne, long &letti, std::vector<RigaIngresso> &blocco,
+                        std::vector<std::string> &campi)
 {
     std::size_t n = 0;
-    for (; n < kRigheBlocco; ++n) {
+    for (std::size_t byte = 0; n < kRigheBlocco && byte < kByteBlocco; ++n) {
         RigaIngresso &r = blocco[n];
         r.errore.reset();
         try {
-            if (!lettore.Prossima(r.campi)) break;
-        } catch (const std::exception &e) {
+            if (!lettore.Prossima(campi)) break;
+            for (std::size_t k = 0; k < kCampiUsati; ++k) {
+                if (colonne.indice[k]) std::swap(r.valori[k], campi[*colonne.indice[k]]);
+                else r.valori[k].clear();
+                byte += r.valori[k].size();
+            }
+        } catch (const engine::ErroreZentavo &e) {
+            if (e.codice() != ZENTAVO_ERR_FORMATO) throw;
             r.errore = e.what();
+            for (std::string &valore : r.valori) valore.clear();
         }
         r.numero = ++letti;
         r.linea = lettore.Riga();
@@ -193,8 +240,9 @@ EsitoLotto EseguiLotto(Calcolatore &calcolatore, std::istream &ingresso, std::os
     DialettoCsv letto = DialettoDaSeparatore(lettore.Separatore());
     if (opzioni.decimale) letto.decimale = *opzioni.decimale;
     const DialettoCsv scritto = DialettoUscita(opzioni.stile, letto);
-    const Colonne colonne{lettore.ColonnaRichiesta("lon"), lettore.ColonnaRichiesta("lat"), lettore.Colonna("id"),
-                          lettore.Colonna("vn"), lettore.Colonna("cu"), lettore.Intestazione()};
+    const Colonne colonne{{lettore.ColonnaRichiesta("lon"), lettore.ColonnaRichiesta("lat"), lettore.Colonna("id"),
+                           lettore.Colonna("vn"), lettore.Colonna("cu")},
+                          lettore.Intestazione()};
     const FormatoreBreve breve(opzioni.campi, opzioni.vertici);
     const Contesto contesto{colonne, opzioni, letto, breve};
     if (opzioni.forma == FormaLotto::Lungo)
@@ -212,10 +260,11 @@ EsitoLotto EseguiLotto(Calcolatore &calcolatore, std::istream &ingresso, std::os
     for (ScrittoreCsv &fetta : fette) fetta.ImpostaDialetto(scritto);
     EsitoLotto esito;
     long letti = 0;
-    while (const std::size_t n = LeggeBlocco(lettore, letti, blocco)) {
+    std::vector<std::string> campi;
+    while (const std::size_t n = LeggeBlocco(lettore, colonne, letti, blocco, campi)) {
         const std::size_t nFette = (n + kRigheFetta - 1) / kRigheFetta;
         std::atomic<std::size_t> prossima{0};
-        std::atomic<long> errori{0}, fuoriGriglia{0};
+        Conteggi conteggi;
         std::exception_ptr guasto;
         std::atomic_flag guastoPreso = ATOMIC_FLAG_INIT;
         auto lavora = [&](CalcoloSiti &calcolo) {
@@ -225,11 +274,7 @@ EsitoLotto EseguiLotto(Calcolatore &calcolatore, std::istream &ingresso, std::os
                     ScrittoreCsv &csv = fette[f];
                     csv.Svuota();
                     for (std::size_t i = f * kRigheFetta; i < std::min(n, (f + 1) * kRigheFetta); ++i)
-                        switch (ScriveRiga(calcolo, contesto, blocco[i], riga, csv)) {
-                        case EsitoRiga::FuoriGriglia: ++fuoriGriglia; [[fallthrough]];
-                        case EsitoRiga::Errore: ++errori; break;
-                        case EsitoRiga::Calcolata: break;
-                        }
+                        ScriveRiga(calcolo, contesto, blocco[i], riga, csv, conteggi);
                 }
             } catch (...) {  // out of memory: ends the batch, not the process
                 if (!guastoPreso.test_and_set()) guasto = std::current_exception();
@@ -245,8 +290,9 @@ EsitoLotto EseguiLotto(Calcolatore &calcolatore, std::istream &ingresso, std::os
 
         for (std::size_t f = 0; f < nFette; ++f) uscita << fette[f].Scritto();
         esito.siti += static_cast<long>(n);
-        esito.errori += errori;
-        esito.fuoriGriglia += fuoriGriglia;
+        esito.errori += conteggi.errori;
+        esito.fuoriGriglia += conteggi.fuoriGriglia;
+        esito.windows1252 += conteggi.windows1252;
         if (avanzamento) avanzamento(esito.siti);
     }
     uscita.flush();

@@ -145,7 +145,7 @@ TEST(Comando, GliErroriSonoUnaRigaEUnoStatoDiversoDaZero)
          "--verso: \"utm\" non è tra i valori ammessi (ed50,wgs84)"},
         {"no subcommand", "", "", 2, "", "manca il comando: parametri, lotto"},
         {"unknown subcommand", "calcola", "", 2, "", "zentavo: "},
-        {"batch input without coordinates", "lotto " + c, "id,x,y\n1,2,3\n", 1, "", "Colonna \"lon\""},
+        {"batch input without coordinates", "lotto " + c, "id,x,y\n1,2,3\n", 1, "", "colonna \"lon\" assente"},
         {"import without data", "importa --cartella /tmp", "", 1, "", "Indicare --dati, oppure --dimostrativi"},
         {"real data without their edition", "importa --dati /tmp --cartella /tmp", "", 1, "",
          "Con --dati indicare anche --edizione"},

@@ -101,7 +101,7 @@ TEST(Lotto, LUscitaNonDipendeDaiThread)
     EXPECT_EQ(uno.siti, 5000);
     EXPECT_GT(uno.errori, 90);
     for (const char *riga : {"\ne1,abc,42,\"ERRORE: riga 2, colonna 2 (lon)", "\ne3,12.5,42,ERRORE: riga 196: classe d'uso",
-                             "\n292,,,ERRORE: Riga 293: 2 campi invece di 5", ",,,ERRORE: Virgolette non chiuse"})
+                             "\n292,,,ERRORE: riga 293: 2 campi invece di 5", ",,,\"ERRORE: riga 390, colonna 1: virgolette non chiuse"})
         EXPECT_NE(testoUno.find(riga), std::string::npos) << riga;
     EXPECT_EQ(esegui(2, due), testoUno);
     EXPECT_EQ(esegui(3, tre), testoUno);

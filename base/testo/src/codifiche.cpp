@@ -75,6 +75,19 @@ char32_t DecodificaUtf8(std::string_view testo, std::size_t &i)
     return c;
 }
 
+}  // namespace
+
+bool Utf8Valido(std::string_view testo)
+{
+    for (std::size_t i = 0; i < testo.size();) {
+        const std::size_t inizio = i;
+        if (DecodificaUtf8(testo, i) == kSostituto && testo.substr(inizio, i - inizio) != "\xEF\xBF\xBD") return false;
+    }
+    return true;
+}
+
+namespace {
+
 char ByteWindows1252(char32_t c, Mancanti mancanti)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);

@@ -80,7 +80,12 @@ TEST(Codifiche, Utf8MalformatoDiventaUnCarattereDiSostituzionePerSequenza)
         {"encoded surrogate", "\xED\xA0\x80", u"\uFFFD"},
         {"beyond U+10FFFF", "\xF4\x90\x80\x80", u"\uFFFD"},
     };
-    for (const Caso &c : casi) EXPECT_EQ(Utf16DaUtf8(c.utf8), c.atteso) << c.nome;
+    for (const Caso &c : casi) {
+        EXPECT_EQ(Utf16DaUtf8(c.utf8), c.atteso) << c.nome;
+        EXPECT_FALSE(Utf8Valido(c.utf8)) << c.nome;
+    }
+    for (const char *valido : {"", "Cefal\xC3\xB9", "\xEF\xBF\xBD written out", "\xF0\x9F\x98\x80", "\xF4\x8F\xBF\xBF"})
+        EXPECT_TRUE(Utf8Valido(valido)) << valido;
     // The single-byte side marks the same sequences, one "?" each.
     EXPECT_EQ(Windows1252DaUtf8("\xC0\x80" "a\xE2\x82" "b"), "?a?b");
 }

@@ -4,6 +4,7 @@
 // them — a semicolon or a tab, with a decimal comma in numbers.
 #pragma once
 
+#include <cstddef>
 #include <istream>
 #include <optional>
 #include <string>
@@ -18,12 +19,32 @@ struct DialettoCsv {
     char decimale = '.';
 };
 
-// Splits one line into fields ("" inside quotes is one quote). A trailing CR
-// is dropped. Throws ErroreZentavo(ZENTAVO_ERR_FORMATO) on an unclosed quote.
-std::vector<std::string> DivideRigaCsv(std::string_view riga, char separatore = ',');
+// The longest line the reader takes (1 MiB, line end excluded). A longer
+// line is a row error and reading goes on after it, so that one runaway line
+// (a file that is not CSV, a cell pasted whole) neither fills the memory nor
+// hides the rows after it.
+inline constexpr std::size_t kLunghezzaMassimaRiga = std::size_t{1} << 20;
 
-// A field written for CSV: quoted only when it must be.
+// Splits one line into fields, RFC 4180 style: a field that begins with a
+// quote runs to the matching quote ("" inside it is one quote) and must be
+// followed by the separator or the line end; a quote inside a field that does
+// not begin with one is an ordinary character, kept. A trailing CR is
+// dropped. Throws ErroreZentavo(ZENTAVO_ERR_FORMATO) naming the column of an
+// unclosed quote or of text after a closing one.
+std::vector<std::string> DivideRigaCsv(std::string_view riga, char separatore = ',');
+// The same into `campi`, reusing its strings, keeping at most `massimo`
+// fields; returns how many the line has.
+std::size_t DivideRigaCsv(std::string_view riga, char separatore, std::vector<std::string> &campi,
+                          std::size_t massimo);
+
+// A field written for CSV: quoted when it holds the separator, a quote or
+// any control byte (a line end, a tab, NUL), otherwise as it is.
 std::string CampoCsv(std::string_view testo, char separatore = ',');
+
+// Whether a spreadsheet opening the file would take the text as a formula:
+// it begins with '=', '+', '-', '@', a tab or a CR and is not, as a whole, a
+// finite number (with a decimal point or comma).
+bool PareFormula(std::string_view testo);
 
 // The separator a header line uses: whichever of ';', tab and ',' occurs most
 // often outside quotes (',' wins a tie, then ';'); ',' when none does.
@@ -47,8 +68,10 @@ std::string InDialetto(std::string riga, DialettoCsv dialetto);
 class LettoreCsv {
 public:
     // `separatore`: the fields' separator, or nothing to take it from the
-    // header line (RilevaSeparatore). A UTF-8 byte-order mark before the
-    // header and CR line ends are accepted.
+    // header line (RilevaSeparatore). UTF-8 byte-order marks before the
+    // header (some tools add a second one) and CR line ends are accepted.
+    // Throws ErroreZentavo: ZENTAVO_ERR_FORMATO for a missing or overlong
+    // header, ZENTAVO_ERR_FILE when the input cannot be read.
     explicit LettoreCsv(std::istream &ingresso, std::optional<char> separatore = ',');
 
     char Separatore() const { return separatore_; }
@@ -59,17 +82,32 @@ public:
     // Like Colonna, but throws ErroreZentavo naming the missing column.
     std::size_t ColonnaRichiesta(std::string_view nome) const;
 
-    // The next non-empty row; false at the end of the input. Throws when the
-    // row has a different number of fields than the header.
+    // The next non-empty row; false at the end of the input. A row that
+    // cannot be read as fields (longer than kLunghezzaMassimaRiga, a
+    // different number of fields than the header, bad quotes) throws
+    // ErroreZentavo(ZENTAVO_ERR_FORMATO) naming its line and, where there is
+    // one, its column; the next call goes on with the following line. A
+    // failing input is never taken for its end: it throws
+    // ErroreZentavo(ZENTAVO_ERR_FILE).
     bool Prossima(std::vector<std::string> &campi);
-    // 1-based line number of the row last returned.
+    // 1-based line number of the row last returned or refused.
     long Riga() const { return riga_; }
 
 private:
+    enum class Linea { Letta, TroppoLunga, Fine };
+    // The next line into linea_ (without its line end); after TroppoLunga
+    // the rest of the line is still to be read (SaltaResto).
+    Linea LeggeLinea();
+    void SaltaResto();
+    // Throws ErroreZentavo(ZENTAVO_ERR_FILE) when the input failed.
+    void VerificaLettura() const;
+
     std::istream &ingresso_;
     char separatore_ = ',';
     std::vector<std::string> intestazione_;
     long riga_ = 0;
+    std::vector<char> buffer_;  // kLunghezzaMassimaRiga + 1 bytes, allocated once
+    std::string_view linea_;
 };
 
 }  // namespace zentavo::cli

@@ -50,7 +50,8 @@ private:
 
 // One line of JSON: the row's id, its coordinates as written and `esito`,
 // then the fields of `parametri --formato json`; for a failed row only the
-// first four.
-void ScriveJsonl(std::string &uscita, const RisultatoRiga &r);
+// first four. Text that is not UTF-8 is read as Windows-1252: returns true
+// when the row had such text.
+bool ScriveJsonl(std::string &uscita, const RisultatoRiga &r);
 
 }  // namespace zentavo::cli

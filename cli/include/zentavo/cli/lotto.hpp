@@ -43,6 +43,7 @@ struct EsitoLotto {
     long siti = 0;
     long errori = 0;        // rows written as ERRORE, of which
     long fuoriGriglia = 0;  // sites the grid does not cover
+    long windows1252 = 0;   // JSON rows whose text was not UTF-8 and was read as Windows-1252
 };
 
 // "Siti: N (calcolati C, rifiutati R, fuori dalla griglia F)".

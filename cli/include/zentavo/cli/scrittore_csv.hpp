@@ -19,7 +19,9 @@ public:
 
     // The text as it is (already CSV).
     void Testo(std::string_view testo);
-    // A field, quoted only when it must be (as CampoCsv, for the separator).
+    // A text field, quoted only when it must be (as CampoCsv, for the
+    // separator), with a leading apostrophe when a spreadsheet would take it
+    // for a formula (PareFormula).
     void Campo(std::string_view testo);
     // The shortest text that reads back as the same float (as TestoFloat),
     // with the dialect's decimal mark.

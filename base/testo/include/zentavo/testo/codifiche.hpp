@@ -24,6 +24,9 @@ std::string Utf8DaUtf16(std::u16string_view utf16);
 // such a text (a folder name, say) check this before converting.
 std::optional<std::size_t> SurrogatoIsolato(std::u16string_view utf16);
 
+// Whether `testo` is well-formed UTF-8 throughout (U+FFFD written out is).
+bool Utf8Valido(std::string_view testo);
+
 // The five bytes Windows-1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D)
 // become U+FFFD.
 std::string Utf8DaWindows1252(std::string_view ansi);
