@@ -24,12 +24,14 @@ namespace {
 
 
 // The output named by -o (file::FlussoUscita), with the command's error code.
-void ApreUscita(std::optional<file::FlussoUscita> &uscita, const fs::path &percorso)
+void ApreUscita(std::optional<file::FlussoUscita> &uscita, const fs::path &percorso, bool forza)
 {
     try {
-        uscita.emplace(percorso);
+        uscita.emplace(percorso, forza);
     } catch (const file::ErroreFile &e) {
-        throw engine::ErroreZentavo(ZENTAVO_ERR_FILE, e.what());
+        const bool protetto = e.guasto() == file::Guasto::SolaLettura;
+        throw engine::ErroreZentavo(ZENTAVO_ERR_FILE,
+                                    e.what() + std::string(protetto ? " (--forza per sostituirlo)" : ""));
     }
 }
 
@@ -69,7 +71,7 @@ int ComandoLotto(const ArgomentiLotto &a, std::ostream &standard)
     // so an interrupted batch never leaves a file that looks complete; a
     // device or a pipe (/dev/null, /dev/stdout) is written into as it is.
     std::optional<file::FlussoUscita> fileUscita;
-    if (a.uscita != "-") ApreUscita(fileUscita, a.uscita);
+    if (a.uscita != "-") ApreUscita(fileUscita, a.uscita, a.forza);
     std::ostream &uscita = fileUscita ? static_cast<std::ostream &>(*fileUscita) : standard;
 
     const OpzioniLotto opzioni{a.opera, a.ed50, a.thread, a.separatore, a.decimale, a.stile, a.forma, a.campi, a.vertici};

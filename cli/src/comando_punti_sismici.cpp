@@ -9,10 +9,10 @@ int ComandoPuntiSismici(const ArgomentiPuntiSismici &a, std::ostream &uscita)
 {
     Calcolatore calcolatore(a.cartella);
     const fs::path file = a.uscita.empty() ? a.cartella / punti_sismici::kNomePuntiSismici : a.uscita;
-    punti_sismici::ScrivePuntiSismici(calcolatore.Griglia(), file);
+    punti_sismici::ScrivePuntiSismici(calcolatore.Griglia(), file, a.forza);
     uscita << "Scritto " << archivio::TestoPercorso(file) << " (" << engine::kPuntiGriglia * engine::kNumTR << " righe di dati)\n";
     if (!a.tabella.empty()) {
-        punti_sismici::ScriveTabellaGriglia(calcolatore.Griglia(), a.tabella);
+        punti_sismici::ScriveTabellaGriglia(calcolatore.Griglia(), a.tabella, a.forza);
         uscita << "Scritto " << archivio::TestoPercorso(a.tabella) << " (foglio \"Griglia NTC 2008\", "
                << engine::kPuntiGriglia * engine::kNumTR << " righe di dati)\n";
     }

@@ -17,6 +17,7 @@
 #include "opzioni_spettri.hpp"
 #include "zentavo/engine/errore.hpp"
 #include "zentavo/engine/percorso_modulo.hpp"
+#include "zentavo/file/pulizia_segnali.hpp"
 #include "zentavo/versione.hpp"
 #include "zentavo/zentavo_dll.h"
 
@@ -98,6 +99,9 @@ CLI::Option *AggiungeCartella(CLI::App *c, std::filesystem::path &cartella)
 
 int main(int argc, char **argv)
 {
+    // A batch or a workbook stopped with Ctrl+C or a kill leaves no
+    // temporary file behind.
+    zentavo::file::RimuoveTemporaneiAlSegnale();
     CLI::App app{"zentavo: azione sismica di progetto del D.M. 14/01/2008 per un sito italiano", "zentavo"};
     ImpostaItaliano(app);
     app.require_subcommand(1);
@@ -128,6 +132,7 @@ int main(int argc, char **argv)
     AggiungeCartella(cl, lotto.cartella);
     cl->add_option("--ingresso,-i", lotto.ingresso, "File CSV dei siti (- = standard input)");
     cl->add_option("--uscita,-o", lotto.uscita, "File CSV dei risultati (- = standard output)");
+    cl->add_flag("--forza", lotto.forza, "Sostituisce anche un file di uscita di sola lettura");
     cl->add_flag("--ed50", lotto.ed50, "Coordinate nel datum ED50 invece di WGS84");
     AggiungeOpera(cl, lotto.opera);
     lotto.thread = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
@@ -180,6 +185,7 @@ int main(int argc, char **argv)
     auto *cx = NuovoComando(app, "punti-sismici", "Cartella di lavoro PuntiSismici.xls con tutta la griglia");
     AggiungeCartella(cx, punti.cartella);
     cx->add_option("--uscita,-o", punti.uscita, "File da scrivere (predefinito: PuntiSismici.xls nella cartella)");
+    cx->add_flag("--forza", punti.forza, "Sostituisce anche file di sola lettura");
     cx->add_option("--xlsx", punti.tabella,
                    "Scrive anche questo file .xlsx: una sola tabella, una riga per punto e tempo di ritorno, ag in g e "
                    "in g/10 (foglio \"Griglia NTC 2008\")");

@@ -3,9 +3,13 @@
 // refused and a write that fails is an error; two runs writing the same file
 // never mix their rows.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -175,6 +179,74 @@ TEST(Destinazioni, DueLottiCheScrivonoUnoStessoFileLascianoUnSoloRisultatoIntero
         EXPECT_TRUE(scritto == atteso1 || scritto == atteso2) << scritto.size() << " byte, né l'uno né l'altro";
     }
     EXPECT_FALSE(RestanoTemporanei(lavoro.percorso()));
+}
+
+// A protected output is replaced only with --forza; a private one stays
+// private.
+TEST(Destinazioni, IlLottoRispettaIPermessiDelFile)
+{
+    const prova::CartellaTemporanea lavoro("destinazioni_permessi");
+    const fs::path siti = lavoro.percorso() / "siti.csv", uscita = lavoro.percorso() / "risultati.csv";
+    std::ofstream(siti) << "lon,lat\n12.5,41.9\n";
+    const std::string comando =
+        "lotto " + Cartella() + " -i '" + siti.string() + "' -o '" + uscita.string() + "'";
+    std::ofstream(uscita) << "contenuto precedente";
+    ASSERT_EQ(::chmod(uscita.c_str(), 0444), 0);
+    const Esito rifiutato = Esegui(lavoro.percorso(), "rifiutato", comando);
+    EXPECT_EQ(rifiutato.stato, 1);
+    EXPECT_NE(rifiutato.err.find("è di sola lettura (--forza per sostituirlo)"), std::string::npos) << rifiutato.err;
+    EXPECT_EQ(LeggeFile(uscita), "contenuto precedente");
+    const Esito forzato = Esegui(lavoro.percorso(), "forzato", comando + " --forza");
+    EXPECT_EQ(forzato.stato, 0) << forzato.err;
+    EXPECT_NE(LeggeFile(uscita).find(",ok"), std::string::npos);
+
+    ASSERT_EQ(::chmod(uscita.c_str(), 0600), 0);
+    EXPECT_EQ(Esegui(lavoro.percorso(), "privato", comando).stato, 0);
+    struct stat info{};
+    ASSERT_EQ(::stat(uscita.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_FALSE(RestanoTemporanei(lavoro.percorso()));
+}
+
+// Ctrl+C or a kill while the batch writes: the temporary goes, the previous
+// file stays, and the program still ends by the signal.
+TEST(Destinazioni, UnLottoInterrottoNonLasciaIlTemporaneo)
+{
+    const prova::CartellaTemporanea lavoro("destinazioni_segnale");
+    const fs::path uscita = lavoro.percorso() / "risultati.csv";
+    const std::string installazione = prova::InstallazioneDimostrativa().string();
+    for (const int segnale : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(segnale);
+        std::ofstream(uscita) << "contenuto precedente";
+        int tubo[2];
+        ASSERT_EQ(::pipe(tubo), 0);
+        const pid_t figlio = ::fork();
+        ASSERT_GE(figlio, 0);
+        if (figlio == 0) {
+            // Standard input: a pipe the test keeps open, so the batch waits
+            // for its rows with the temporary created.
+            ::dup2(tubo[0], 0);
+            ::close(tubo[0]);
+            ::close(tubo[1]);
+            ::execl(ZENTAVO_ESEGUIBILE, ZENTAVO_ESEGUIBILE, "lotto", "--cartella",
+                    installazione.c_str(), "-o", uscita.c_str(), static_cast<char *>(nullptr));
+            ::_exit(127);
+        }
+        ::close(tubo[0]);
+        const std::string righe = "lon,lat\n12.5,41.9\n";
+        ASSERT_EQ(::write(tubo[1], righe.data(), righe.size()), static_cast<ssize_t>(righe.size()));
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!RestanoTemporanei(lavoro.percorso()) && std::chrono::steady_clock::now() < limite)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_TRUE(RestanoTemporanei(lavoro.percorso())) << "the batch never began its output";
+        ::kill(figlio, segnale);
+        int stato = 0;
+        ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
+        ::close(tubo[1]);
+        EXPECT_TRUE(WIFSIGNALED(stato) && WTERMSIG(stato) == segnale) << stato;
+        EXPECT_FALSE(RestanoTemporanei(lavoro.percorso()));
+        EXPECT_EQ(LeggeFile(uscita), "contenuto precedente");
+    }
 }
 
 }  // namespace

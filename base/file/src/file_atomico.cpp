@@ -8,6 +8,7 @@
 #include "zentavo/file/file_atomico.hpp"
 
 #include "zentavo/file/rinomina.hpp"
+#include "pulizia_segnali_interna.hpp"
 
 #include <algorithm>
 #include <array>
@@ -92,6 +93,17 @@ int SuDisco(int d) { return _commit(d); }
 int Chiudi(int d) { return _close(d); }
 bool DescrittoreDelProcesso(const fs::path &, int &) { return false; }
 
+// Windows keeps a file's permissions in its folder's ACL, which the new file
+// inherits like the old one had.
+void CopiaProprieta(int, const fs::path &) {}
+
+bool SolaLettura(const fs::path &percorso)
+{
+    std::error_code e;
+    const fs::perms permessi = fs::status(percorso, e).permissions();
+    return !e && (permessi & fs::perms::owner_write) == fs::perms::none;
+}
+
 #else
 
 // O_NONBLOCK lets the open of a pipe with no writer return at once; the
@@ -145,6 +157,26 @@ long long ScriveSu(int d, const void *dati, std::size_t quanti) { return ::write
 int SuDisco(int d) { return ::fsync(d); }
 int Chiudi(int d) { return ::close(d); }
 
+// The replaced file's owner, group and mode onto the temporary `d`: a private
+// file (0600) stays private, a shared one stays shared. The owner and group
+// are set only where the system lets this process (root, or a group it
+// belongs to); chown comes first, as it may clear the set-id bits.
+void CopiaProprieta(int d, const fs::path &destinazione)
+{
+    struct stat info{};
+    if (::stat(destinazione.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return;
+    if (::fchown(d, info.st_uid, info.st_gid) != 0) (void)::fchown(d, static_cast<uid_t>(-1), info.st_gid);
+    (void)::fchmod(d, info.st_mode & 07777);
+}
+
+bool SolaLettura(const fs::path &percorso)
+{
+    struct stat info{};
+    if (::stat(percorso.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    // Root may write anything: the permission bits still say what was meant.
+    return (info.st_mode & 0222) == 0 || ::access(percorso.c_str(), W_OK) != 0;
+}
+
 // "/proc/<this process>/fd/N", where /dev/stdout and /dev/fd/N lead: the
 // descriptor N itself, which may be a file opened for appending by the shell.
 // Reopening the path would start at offset 0, replacing it would lose it.
@@ -195,6 +227,31 @@ void ScriveTutto(int d, const void *dati, std::size_t quanti, const fs::path &pe
         p += n;
         quanti -= static_cast<std::size_t>(n);
     }
+}
+
+// The temporary's name for a file named `nome`: "." + nome +
+// ".zentavo-tmp-" + `suffisso`, with `nome` cut (never inside a character)
+// so that the whole fits the 255 units every common file system allows for
+// one name: any name the target may have, its temporary may have too.
+fs::path NomeTemporaneo(const fs::path &nome, const std::string &suffisso)
+{
+    constexpr std::size_t kNomeMassimo = 255;
+    using Unita = fs::path::value_type;
+    const std::basic_string<Unita> coda = fs::path(".zentavo-tmp-" + suffisso).native();
+    std::basic_string<Unita> testa = nome.native();
+    const std::size_t spazio = kNomeMassimo - 1 - coda.size();
+    if (testa.size() > spazio) {
+        std::size_t taglio = spazio;
+        // Back to the first unit of a character: a UTF-8 continuation byte
+        // (10xxxxxx) or the low half of a UTF-16 surrogate pair.
+        const auto seguito = [](auto u) {
+            if constexpr (sizeof(u) == 1) return (static_cast<unsigned char>(u) & 0xC0) == 0x80;
+            else return u >= 0xDC00 && u <= 0xDFFF;
+        };
+        while (taglio > 0 && seguito(testa[taglio])) --taglio;
+        testa.resize(taglio);
+    }
+    return fs::path(Unita('.') + testa + coda);
 }
 
 // Six letters or digits, as mkstemp; the generator is seeded per thread so
@@ -286,13 +343,12 @@ FileAtomico::FileAtomico(fs::path destinazione) : destinazione_(std::move(destin
     for (int tentativo = 0; tentativo < 100; ++tentativo) {
         // Built as a path, not as narrow text, so that any name Windows
         // allows survives.
-        fs::path nomeTemporaneo = ".";
-        nomeTemporaneo += nome;
-        nomeTemporaneo += ".zentavo-tmp-" + SuffissoCasuale();
-        fs::path candidato = cartella / nomeTemporaneo;
+        fs::path candidato = cartella / NomeTemporaneo(nome, SuffissoCasuale());
         descrittore_ = CreaEsclusivo(candidato);
         if (descrittore_ >= 0) {
             temporaneo_ = std::move(candidato);
+            registrazione_ = RegistraTemporaneo(temporaneo_);
+            CopiaProprieta(descrittore_, destinazione_);
             return;
         }
         codice = errno;
@@ -308,6 +364,7 @@ FileAtomico::~FileAtomico()
         std::error_code ignorato;
         fs::remove(temporaneo_, ignorato);
     }
+    DimenticaTemporaneo(registrazione_);
 }
 
 void FileAtomico::Scrive(const void *dati, std::size_t quanti)
@@ -334,6 +391,8 @@ void FileAtomico::Conferma()
     RinominaSostituendo(temporaneo_, destinazione_, e);
     if (e) Errore(Guasto::Sostituzione, e.value(), "sostituire", destinazione_, e.message());
     confermato_ = true;
+    DimenticaTemporaneo(registrazione_);
+    registrazione_ = -1;
 }
 
 void ScriveFileAtomico(const fs::path &destinazione, const void *dati, std::size_t quanti)
@@ -345,7 +404,7 @@ void ScriveFileAtomico(const fs::path &destinazione, const void *dati, std::size
 
 // ---- Output files named by the user ----
 
-Destinazione RisolveDestinazione(const fs::path &percorso)
+Destinazione RisolveDestinazione(const fs::path &percorso, bool forza)
 {
     if (percorso.filename().empty())
         Errore(Guasto::NonRegolare, 0, "scrivere", percorso, "il percorso non nomina un file");
@@ -373,6 +432,8 @@ Destinazione RisolveDestinazione(const fs::path &percorso)
         p = obiettivo.is_absolute() ? obiettivo : cartella / obiettivo;
     }
     const fs::file_type tipo = fs::status(p, e).type();
+    if (tipo == fs::file_type::regular && !forza && SolaLettura(p))
+        Errore(Guasto::SolaLettura, 0, "sostituire", percorso, "è di sola lettura");
     if (tipo == fs::file_type::not_found || tipo == fs::file_type::regular) return {p, false};
     if (tipo == fs::file_type::directory)
         Errore(Guasto::NonRegolare, 0, "scrivere", percorso, "al suo posto c'è una cartella");
@@ -418,7 +479,8 @@ private:
     std::array<char, 64 * 1024> blocco_{};
 };
 
-FlussoUscita::FlussoUscita(const fs::path &percorso) : std::ostream(nullptr), dove_(RisolveDestinazione(percorso))
+FlussoUscita::FlussoUscita(const fs::path &percorso, bool forza)
+    : std::ostream(nullptr), dove_(RisolveDestinazione(percorso, forza))
 {
     if (!dove_.diretta) {
         atomico_ = std::make_unique<FileAtomico>(dove_.percorso);

@@ -45,14 +45,15 @@ lxw_worksheet *NuovoFoglio(lxw_workbook *wb, const char *nome)
     return ws;
 }
 
-void ScriveCartellaXlsx(const std::filesystem::path &percorso, const std::function<void(lxw_workbook *)> &riempie)
+void ScriveCartellaXlsx(const std::filesystem::path &percorso, const std::function<void(lxw_workbook *)> &riempie,
+                        bool forza)
 {
     try {
         // The writer seeks back into its file, so it always writes a file of
         // its own: beside the target when the target is replaced, in the
         // system's temporary folder when the target is a device or a pipe
         // that then receives the finished bytes.
-        const file::Destinazione dove = file::RisolveDestinazione(percorso);
+        const file::Destinazione dove = file::RisolveDestinazione(percorso, forza);
         file::FileAtomico temporaneo(dove.diretta ? std::filesystem::temp_directory_path() / percorso.filename()
                                                   : dove.percorso);
         temporaneo.Chiude();
@@ -62,7 +63,7 @@ void ScriveCartellaXlsx(const std::filesystem::path &percorso, const std::functi
             return;
         }
         file::FileInLettura letto(temporaneo.Temporaneo());
-        file::FlussoUscita uscita(percorso);
+        file::FlussoUscita uscita(percorso, forza);
         std::vector<char> blocco(64 * 1024);
         while (const std::size_t n = letto.Legge(blocco.data(), blocco.size()))
             uscita.write(blocco.data(), static_cast<std::streamsize>(n));

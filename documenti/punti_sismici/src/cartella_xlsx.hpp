@@ -20,8 +20,10 @@ lxw_worksheet *NuovoFoglio(lxw_workbook *wb, const char *nome);
 // they must be written in order), lets `riempie` fill it, and closes it; the
 // finished file then replaces `percorso` (a link is followed to the file it
 // names), or is copied into it when `percorso` is a device or a pipe
-// (/dev/null, /dev/stdout); a folder is refused. A failure at any point leaves
-// a previous file intact. Throws ErroreZentavo.
-void ScriveCartellaXlsx(const std::filesystem::path &percorso, const std::function<void(lxw_workbook *)> &riempie);
+// (/dev/null, /dev/stdout); a folder is refused, and so is a read-only file
+// unless `forza`. A failure at any point leaves a previous file intact.
+// Throws ErroreZentavo.
+void ScriveCartellaXlsx(const std::filesystem::path &percorso, const std::function<void(lxw_workbook *)> &riempie,
+                        bool forza = false);
 
 }  // namespace zentavo::punti_sismici

@@ -94,9 +94,9 @@ void RiempiePuntiSismici(lxw_workbook *wb, const engine::TGrigliaGeoDati &grigli
 
 }  // namespace
 
-void ScrivePuntiSismici(const engine::TGrigliaGeoDati &griglia, const std::filesystem::path &percorso)
+void ScrivePuntiSismici(const engine::TGrigliaGeoDati &griglia, const std::filesystem::path &percorso, bool forza)
 {
-    ScriveCartellaXlsx(percorso, [&](lxw_workbook *wb) { RiempiePuntiSismici(wb, griglia); });
+    ScriveCartellaXlsx(percorso, [&](lxw_workbook *wb) { RiempiePuntiSismici(wb, griglia); }, forza);
 }
 
 }  // namespace zentavo::punti_sismici

@@ -52,9 +52,9 @@ void RiempieTabella(lxw_workbook *wb, const engine::TGrigliaGeoDati &griglia)
 
 }  // namespace
 
-void ScriveTabellaGriglia(const engine::TGrigliaGeoDati &griglia, const std::filesystem::path &percorso)
+void ScriveTabellaGriglia(const engine::TGrigliaGeoDati &griglia, const std::filesystem::path &percorso, bool forza)
 {
-    ScriveCartellaXlsx(percorso, [&](lxw_workbook *wb) { RiempieTabella(wb, griglia); });
+    ScriveCartellaXlsx(percorso, [&](lxw_workbook *wb) { RiempieTabella(wb, griglia); }, forza);
 }
 
 }  // namespace zentavo::punti_sismici

@@ -30,6 +30,7 @@ int ComandoParametri(const ArgomentiParametri &a, std::ostream &uscita);
 struct ArgomentiLotto {
     std::filesystem::path cartella;
     std::string ingresso = "-", uscita = "-";  // "-": standard input / output
+    bool forza = false;  // replace a read-only output file too
     bool ed50 = false;
     DatiOpera opera;
     int thread = 1;  // computing threads
@@ -63,6 +64,7 @@ struct ArgomentiPuntiSismici {
     std::filesystem::path cartella;
     std::filesystem::path uscita;  // empty: cartella / "PuntiSismici.xls"
     std::filesystem::path tabella;  // also the one-table workbook here, when not empty
+    bool forza = false;  // replace read-only files too
 };
 int ComandoPuntiSismici(const ArgomentiPuntiSismici &a, std::ostream &uscita);
 

@@ -5,8 +5,12 @@
 // writers never mix. Standard library only, for every module.
 //
 // Temporary files are created beside their target as
-// ".NAME.zentavo-tmp-XXXXXX" (six random letters or digits), exclusively; a
-// failed write removes its own, and only a killed process leaves one behind.
+// ".NAME.zentavo-tmp-XXXXXX" (six random letters or digits; NAME cut short
+// when the whole would pass the system's 255-unit limit on a name),
+// exclusively; a failed write removes its own. A file replaced keeps its
+// permissions and, where the system lets the process, its owner and group.
+// Only a killed process leaves a temporary behind, and not even that when
+// the program asked for RimuoveTemporaneiAlSegnale (pulizia_segnali.hpp).
 #pragma once
 
 #include <cstddef>
@@ -30,6 +34,7 @@ enum class Guasto {
     Lettura,
     Scrittura,
     Sostituzione,  // the final rename failed
+    SolaLettura,   // a user-named file that is read-only, not to be replaced unasked
 };
 
 // Its message is an Italian sentence naming the file.
@@ -107,6 +112,7 @@ public:
 private:
     std::filesystem::path destinazione_, temporaneo_;
     int descrittore_ = -1;
+    int registrazione_ = -1;  // the temporary's place in the signal cleanup's list
     bool confermato_ = false;
 };
 
@@ -134,8 +140,10 @@ struct Destinazione {
 };
 
 // A missing path or a regular file is replaced; a folder is refused with
-// ErroreFile(NonRegolare).
-Destinazione RisolveDestinazione(const std::filesystem::path &percorso);
+// ErroreFile(NonRegolare), and a read-only file (no write permission for
+// this process, or none for anyone) with ErroreFile(SolaLettura) unless
+// `forza`: a file someone protected is not overwritten by accident.
+Destinazione RisolveDestinazione(const std::filesystem::path &percorso, bool forza = false);
 
 // An output stream to a user-named path, following RisolveDestinazione: a
 // file is replaced atomically by Conferma, anything else is written into
@@ -143,7 +151,7 @@ Destinazione RisolveDestinazione(const std::filesystem::path &percorso);
 // destructor of an unconfirmed stream leaves a replaced file as it was.
 class FlussoUscita : public std::ostream {
 public:
-    explicit FlussoUscita(const std::filesystem::path &percorso);
+    explicit FlussoUscita(const std::filesystem::path &percorso, bool forza = false);
     ~FlussoUscita() override;
 
     void Conferma();

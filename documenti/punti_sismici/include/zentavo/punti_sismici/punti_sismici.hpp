@@ -18,12 +18,14 @@ inline constexpr const char *kNomePuntiSismici = "PuntiSismici.xls";
 // failure leaves a previous workbook intact; a link is followed to the file
 // it names, a device or a pipe (/dev/null, /dev/stdout) receives the bytes
 // as they are, a folder is refused. Throws ErroreZentavo.
-void ScrivePuntiSismici(const engine::TGrigliaGeoDati &griglia, const std::filesystem::path &percorso);
+void ScrivePuntiSismici(const engine::TGrigliaGeoDati &griglia, const std::filesystem::path &percorso,
+                        bool forza = false);
 
 // The grid as one table for filtering and pivoting: sheet "Griglia NTC 2008",
 // one row per grid point and reference return period (TR as a number), ag
 // both in g and in tenths of g, units in the headers, the header row frozen
 // and filterable. Written the same safe way as ScrivePuntiSismici.
-void ScriveTabellaGriglia(const engine::TGrigliaGeoDati &griglia, const std::filesystem::path &percorso);
+void ScriveTabellaGriglia(const engine::TGrigliaGeoDati &griglia, const std::filesystem::path &percorso,
+                          bool forza = false);
 
 }  // namespace zentavo::punti_sismici
