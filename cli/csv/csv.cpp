@@ -144,7 +144,7 @@ std::string InDialetto(std::string riga, DialettoCsv dialetto)
 }
 
 LettoreCsv::LettoreCsv(std::istream &ingresso, std::optional<char> separatore)
-    : ingresso_(ingresso), buffer_(kLunghezzaMassimaRiga + 1)
+    : ingresso_(ingresso), buffer_(4096)
 {
     const Linea prima = LeggeLinea();
     if (prima == Linea::Fine)
@@ -169,17 +169,27 @@ LettoreCsv::LettoreCsv(std::istream &ingresso, std::optional<char> separatore)
 
 LettoreCsv::Linea LettoreCsv::LeggeLinea()
 {
-    ingresso_.getline(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-    const auto letti = static_cast<std::size_t>(ingresso_.gcount());
-    VerificaLettura();
-    if (!ingresso_.fail()) {
-        // The line end was taken too, and counted, unless the input ended first.
-        linea_ = std::string_view(buffer_.data(), ingresso_.eof() ? letti : letti - 1);
-        return Linea::Letta;
+    // The buffer starts small and doubles up to the limit: an ordinary file
+    // never needs more than a few kilobytes.
+    std::size_t usati = 0;
+    for (;;) {
+        ingresso_.getline(buffer_.data() + usati, static_cast<std::streamsize>(buffer_.size() - usati));
+        const auto letti = static_cast<std::size_t>(ingresso_.gcount());
+        usati += letti;
+        VerificaLettura();
+        if (!ingresso_.fail()) {
+            // The line end was taken too, and counted, unless the input ended first.
+            linea_ = std::string_view(buffer_.data(), ingresso_.eof() ? usati : usati - 1);
+            return Linea::Letta;
+        }
+        if (ingresso_.eof()) {  // nothing more in this call: the input ends
+            linea_ = std::string_view(buffer_.data(), usati);
+            return usati == 0 ? Linea::Fine : Linea::Letta;
+        }
+        ingresso_.clear();  // the buffer filled up before the line ended
+        if (buffer_.size() > kLunghezzaMassimaRiga) return Linea::TroppoLunga;
+        buffer_.resize(std::min(2 * buffer_.size(), kLunghezzaMassimaRiga + 1));
     }
-    if (letti == 0) return Linea::Fine;  // nothing left
-    ingresso_.clear();  // the buffer filled up before the line ended
-    return Linea::TroppoLunga;
 }
 
 void LettoreCsv::SaltaResto()

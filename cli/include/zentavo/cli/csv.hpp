@@ -106,7 +106,7 @@ private:
     char separatore_ = ',';
     std::vector<std::string> intestazione_;
     long riga_ = 0;
-    std::vector<char> buffer_;  // kLunghezzaMassimaRiga + 1 bytes, allocated once
+    std::vector<char> buffer_;  // grows up to kLunghezzaMassimaRiga + 1 bytes
     std::string_view linea_;
 };
 
