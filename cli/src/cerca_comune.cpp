@@ -11,6 +11,7 @@
 
 #include "zentavo/archivio/database_comuni.hpp"
 #include "zentavo/archivio/sigle_province.hpp"
+#include "zentavo/cli/citazione.hpp"
 #include "zentavo/cli/numeri.hpp"
 #include "zentavo/engine/errore.hpp"
 #include "zentavo/testo/codifiche.hpp"
@@ -23,6 +24,10 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kSuggerimenti = 3;
+// The database keeps a name in a 255-byte field: a longer text names no
+// municipality, and comparing it with every name (edit distances for the
+// suggestions) would take seconds for nothing.
+constexpr std::size_t kNomeMassimo = 255;
 
 std::string Utf8(const uint8_t (&corta)[256]) { return testo::Utf8DaWindows1252(testo::LeggeStringaCorta(corta)); }
 
@@ -131,6 +136,9 @@ float QuattroDecimali(float v) { return LeggeFloat(Formatta("%2.4f", v), "coordi
 
 ComuneTrovato CercaComune(const fs::path &cartella, const std::string &nome, const std::string &provincia)
 {
+    if (nome.size() > kNomeMassimo)
+        throw engine::ErroreZentavo(ZENTAVO_ERR_FORMATO, "Nome del comune troppo lungo: " + Citazione(nome) +
+                                                             " (al massimo " + std::to_string(kNomeMassimo) + " byte)");
     const std::vector<TCoordComune> comuni = archivio::LeggeDatabaseComuni(cartella);
     std::vector<Candidato> candidati;
     const std::vector<std::string> formeProvincia = provincia.empty() ? std::vector<std::string>{}
@@ -138,22 +146,22 @@ ComuneTrovato CercaComune(const fs::path &cartella, const std::string &nome, con
     for (const TCoordComune &c : comuni)
         if (provincia.empty() || FormeComuni(Forme(c.Prov), formeProvincia)) candidati.push_back({&c, Forme(c.Nome)});
     if (candidati.empty())
-        throw engine::ErroreZentavo(ZENTAVO_ERR_FORMATO, "Provincia \"" + provincia +
-                                                     "\" non trovata (nome della provincia o sigla di due lettere)");
+        throw engine::ErroreZentavo(ZENTAVO_ERR_FORMATO, "Provincia " + Citazione(provincia) +
+                                                     " non trovata (nome della provincia o sigla di due lettere)");
 
     const std::string cercato = testo::NomePiegato(testo::Windows1252DaUtf8(nome));
     std::vector<const TCoordComune *> trovati;
     for (const Confronto confronto : {Confronto::NomeIntero, Confronto::UnaMeta, Confronto::SenzaPreposizioni})
         if (trovati = Corrispondenti(candidati, cercato, confronto); !trovati.empty()) break;
 
-    const std::string dove = provincia.empty() ? "" : " in provincia di " + provincia;
+    const std::string dove = provincia.empty() ? "" : " in provincia di " + TestoSicuro(provincia);
     if (trovati.empty())
-        throw engine::ErroreZentavo(ZENTAVO_ERR_FORMATO, "Comune \"" + nome + "\" non trovato" + dove +
+        throw engine::ErroreZentavo(ZENTAVO_ERR_FORMATO, "Comune " + Citazione(nome) + " non trovato" + dove +
                                                      ". Forse intendevi: " + Suggerimenti(candidati, cercato));
     if (trovati.size() > 1) {
         std::string elenco;
         for (const TCoordComune *c : trovati) elenco += (elenco.empty() ? "" : ", ") + NomeEProvincia(*c);
-        throw engine::ErroreZentavo(ZENTAVO_ERR_FORMATO, "Più comuni corrispondono a \"" + nome + "\"" + dove + ": " + elenco +
+        throw engine::ErroreZentavo(ZENTAVO_ERR_FORMATO, "Più comuni corrispondono a " + Citazione(nome) + dove + ": " + elenco +
                                                      ". Indicare il nome completo o la provincia con --provincia");
     }
     const TCoordComune &c = *trovati.front();

@@ -119,6 +119,10 @@ TEST(Comando, GliErroriSonoUnaRigaEUnoStatoDiversoDaZero)
     const std::string c = Cartella();
     const Caso casi[] = {
         {"unknown municipality", "parametri " + c + " --comune Atlantide", "", 1, "", "Comune \"Atlantide\" non trovato"},
+        {"a name no municipality can have, quoted in short", "parametri " + c + " --comune " + std::string(100000, 'x'),
+         "", 1, "", "xxx…\" (100000 byte) (al massimo 255 byte)"},
+        {"control bytes in a name, escaped", "parametri " + c + " --comune \"$(printf 'Ro\\033[2Jma')\"", "", 1, "",
+         "Comune \"Ro\\x1B[2Jma\" non trovato"},
         {"ambiguous municipality", "parametri " + c + " --comune Castello", "", 1, "",
          "Castello (Gorizia), Castello (Roma)"},
         {"unknown municipality: the nearest names", "parametri " + c + " --comune 'Cita Demo'", "", 1, "",
