@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <iterator>
 
 #ifndef _WIN32
 #include <csignal>
