@@ -1,11 +1,12 @@
 #include "form/navigatore_web.hpp"
 
+#include "form/pagina_protetta.hpp"
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QWebChannel>
+#include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
-#include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <unistd.h>
 
@@ -13,38 +14,16 @@ namespace zentavo::mappa {
 
 namespace {
 
-// The page's console reaches the dialog's signal.
-class PaginaWeb : public QWebEnginePage {
-public:
-    PaginaWeb(NavigatoreWeb *vista, std::function<void(int, const QString &)> console)
-        : QWebEnginePage(vista), console_(std::move(console)) {}
-
-protected:
-    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel livello, const QString &messaggio, int riga,
-                                  const QString &origine) override {
-        console_(static_cast<int>(livello), QStringLiteral("%1:%2: %3").arg(origine).arg(riga).arg(messaggio));
-    }
-
-private:
-    std::function<void(int, const QString &)> console_;
-};
-
 void ImpostaSeAssente(const char *variabile, const char *valore) {
     if (qEnvironmentVariableIsEmpty(variabile)) qputenv(variabile, valore);
 }
 
-// Qt's own client of the channel, loaded into every document before the
-// page's scripts, so that the click sink can be reached from the page.
-QWebEngineScript ClienteCanale() {
+// Qt's own client of the channel, run in our page only once it has loaded:
+// no other document is handed it.
+QString ClienteCanale() {
     QFile file(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
     file.open(QIODevice::ReadOnly);
-    QWebEngineScript script;
-    script.setName(QStringLiteral("qwebchannel"));
-    script.setSourceCode(QString::fromUtf8(file.readAll()));
-    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    script.setWorldId(QWebEngineScript::MainWorld);
-    script.setRunsOnSubFrames(false);
-    return script;
+    return QString::fromUtf8(file.readAll());
 }
 
 }  // namespace
@@ -68,33 +47,68 @@ NavigatoreWeb::NavigatoreWeb(QWidget *genitore) : QWebEngineView(genitore) {
     PreparaAmbienteWeb();
     setObjectName(QStringLiteral("WebBrowser1"));
     setAccessibleName(QStringLiteral("Mappa On-Line"));
-    auto *pagina = new PaginaWeb(this, [this](int livello, const QString &testo) { emit MessaggioConsole(livello, testo); });
-    setPage(pagina);
+    pagina_ = new PaginaProtetta(this, [this](int livello, const QString &testo) { emit MessaggioConsole(livello, testo); });
+    setPage(pagina_);
     canale_ = new QWebChannel(this);
-    pagina->setWebChannel(canale_);
-    pagina->scripts().insert(ClienteCanale());
     // Our page is a local file that asks its services for tiles, addresses
-    // and altitudes: a local document may reach remote addresses.
-    pagina->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
-    connect(pagina, &QWebEnginePage::loadStarted, this, &NavigatoreWeb::NavigazioneIniziata);
-    connect(pagina, &QWebEnginePage::loadFinished, this, &NavigatoreWeb::DocumentoCaricato);
+    // and altitudes: a local document may reach remote addresses (which
+    // ones, the page's Content-Security-Policy says). Scripts open no
+    // windows by themselves.
+    pagina_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+    pagina_->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    // Only loads of our page count: any other is refused before it starts,
+    // and the document in hand stays ours.
+    connect(pagina_, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo &caricamento) {
+        if (!EPaginaConsentita(caricamento.url(), pagina_->PaginaConsentita())) return;
+        switch (caricamento.status()) {
+        case QWebEngineLoadingInfo::LoadStartedStatus:
+            RitiraGestoreClick();
+            emit NavigazioneIniziata();
+            break;
+        case QWebEngineLoadingInfo::LoadSucceededStatus: emit DocumentoCaricato(true); break;
+        default: emit DocumentoCaricato(false); break;
+        }
+    });
 }
 
-void NavigatoreWeb::ImpostaGestoreClick(TEventObject *oggetto) {
-    if (gestoreClick_) {
-        canale_->deregisterObject(gestoreClick_);
-        gestoreClick_->deleteLater();
+void NavigatoreWeb::ApriPagina(const QString &file) {
+    const QUrl url = QUrl::fromLocalFile(file);
+    pagina_->ImpostaPaginaConsentita(url);
+    load(url);
+}
+
+bool NavigatoreWeb::MostraPagina() const { return pagina_->MostraPaginaConsentita(); }
+
+void NavigatoreWeb::RitiraGestoreClick() {
+    // Without a channel the document holds no transport to reach us by.
+    pagina_->setWebChannel(nullptr);
+    if (!gestoreClick_) return;
+    canale_->deregisterObject(gestoreClick_);
+    gestoreClick_->deleteLater();
+    gestoreClick_ = nullptr;
+}
+
+bool NavigatoreWeb::ImpostaGestoreClick(TEventObject *oggetto) {
+    RitiraGestoreClick();
+    if (!MostraPagina()) {
+        delete oggetto;
+        return false;
     }
     gestoreClick_ = oggetto;
     oggetto->setParent(this);
+    // Each call is checked again: the document may have changed its address
+    // since (history.pushState needs no navigation).
+    oggetto->Consentito = [this] { return MostraPagina(); };
     canale_->registerObject(QStringLiteral("TEventObject"), oggetto);
+    pagina_->setWebChannel(canale_);
     // The handler is the document's onclick property, as a page expects of
     // its host; the page's own listeners run first and fill its elements.
-    page()->runJavaScript(QStringLiteral(
-        "new QWebChannel(qt.webChannelTransport, function (canale) {"
+    pagina_->runJavaScript(ClienteCanale() + QStringLiteral(
+        ";\nnew QWebChannel(qt.webChannelTransport, function (canale) {"
         "  var sink = canale.objects.TEventObject;"
         "  document.onclick = function () { sink.Invoke(0); };"
         "});"));
+    return true;
 }
 
 void NavigatoreWeb::Esegue(const QString &funzione, const QJsonArray &argomenti) {
@@ -104,7 +118,7 @@ void NavigatoreWeb::Esegue(const QString &funzione, const QJsonArray &argomenti)
 void NavigatoreWeb::LeggeElementi(const QStringList &id, std::function<void(const Elementi &)> risposta) {
     const QString lettura = QStringLiteral(
         "(function (id) { return id.map(function (i) {"
-        "  var e = document.getElementById(i); return e ? e.innerHTML : null; }); })(%1)")
+        "  var e = document.getElementById(i); return e ? e.textContent : null; }); })(%1)")
                                 .arg(QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(id)).toJson(
                                     QJsonDocument::Compact)));
     const auto quanti = id.size();

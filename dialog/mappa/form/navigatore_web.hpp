@@ -30,7 +30,8 @@ void PreparaAmbienteWeb();
 QString ChiamataScript(const QString &funzione, const QJsonArray &argomenti);
 
 // The document's click sink: the page calls Invoke(0) on every click in the
-// document. Any other dispatch identifier is not ours and is ignored.
+// document. Any other dispatch identifier is not ours and is ignored, and so
+// is every call while `Consentito` says the caller is not our page.
 class TEventObject : public QObject {
     Q_OBJECT
 
@@ -38,10 +39,14 @@ public:
     explicit TEventObject(std::function<void()> onEvent, QObject *genitore = nullptr)
         : QObject(genitore), OnEvent(std::move(onEvent)) {}
     Q_INVOKABLE void Invoke(int idDispatch) {
+        if (Consentito && !Consentito()) return;
         if (idDispatch == 0 && OnEvent) OnEvent();
     }
     std::function<void()> OnEvent;
+    std::function<bool()> Consentito;
 };
+
+class PaginaProtetta;
 
 class NavigatoreWeb : public QWebEngineView {
     Q_OBJECT
@@ -49,15 +54,22 @@ class NavigatoreWeb : public QWebEngineView {
 public:
     explicit NavigatoreWeb(QWidget *genitore = nullptr);
 
+    // Loads the local page `file`, the only document this view will ever
+    // show (see PaginaProtetta).
+    void ApriPagina(const QString &file);
+    // The view shows that page now.
+    bool MostraPagina() const;
     // Installs `oggetto` as the document's click handler (document.onclick),
     // replacing (and deleting) the previous one; the browser owns it. The
-    // page must have finished loading.
-    void ImpostaGestoreClick(TEventObject *oggetto);
+    // page must have finished loading, and be ours: for any other document
+    // the object is deleted, nothing is installed and the answer is false.
+    bool ImpostaGestoreClick(TEventObject *oggetto);
     // Runs the page's function with its arguments, after the calls made before.
     void Esegue(const QString &funzione, const QJsonArray &argomenti = {});
     using Elementi = QList<std::optional<QString>>;
-    // The inner HTML of the elements with these ids, in the same order; an
-    // element that is missing (or a page that failed) gives no value.
+    // The text of the elements with these ids (textContent: markup is never
+    // read), in the same order; an element that is missing (or a page that
+    // failed) gives no value.
     void LeggeElementi(const QStringList &id, std::function<void(const Elementi &)> risposta);
 
 signals:
@@ -70,6 +82,9 @@ signals:
     void MessaggioConsole(int livello, const QString &testo);
 
 private:
+    void RitiraGestoreClick();
+
+    PaginaProtetta *pagina_;
     QWebChannel *canale_;
     TEventObject *gestoreClick_ = nullptr;
 };

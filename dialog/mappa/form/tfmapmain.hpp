@@ -243,10 +243,10 @@ public:
         std::optional<QString> clickValido, latLng, altitudine;
     };
     void ClickMappaWeb(const LetturaClick &letti);
-    // `latLng`: the inner HTML of "latlng-control", none when it could not be read.
+    // `latLng`: the text of "latlng-control", none when it could not be read.
     void LeggeCoordinateWeb(const QString &lonTesto, const QString &latTesto, const std::optional<QString> &latLng);
     void VaiAIndirizzo();
-    // `altControl`: the inner HTML of "alt-control" as read.
+    // `altControl`: the text of "alt-control" as read.
     void LeggeAltitudine(const std::optional<QString> &altControl);
     void SB_AltitudineClick();
     // "Calcola Altitudine" once the page's altitude is in hand.

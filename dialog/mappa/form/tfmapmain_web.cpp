@@ -15,6 +15,8 @@
 #include <QNetworkInformation>
 #include <QPushButton>
 #include <QStackedLayout>
+#include <cmath>
+#include <limits>
 
 #include "form/campi_numerici.hpp"
 #include "form/colonna_sito.hpp"
@@ -34,6 +36,20 @@ const QString kPaginaMappa = QStringLiteral("Norvel.htm");
 // "latlng-control": the latitude in characters 13 to 19, the longitude in
 // characters 36 to 42 (counting from 1).
 constexpr int kInizioLatitudine = 12, kInizioLongitudine = 35, kCifreCoordinata = 7;
+
+// A coordinate the page wrote: its text when it is a number within
+// ±`limite` degrees, else nothing (the point was not read).
+QString CoordinataWeb(const QString &testo, double limite) {
+    const std::optional<double> valore = LeggeNumeroTesto(testo);
+    return valore && std::abs(*valore) <= limite ? testo : QString();
+}
+
+// The page's altitude in metres as a number, "n.d." when it is none: a
+// text that is no number never becomes 0 m in the report.
+QString AltitudineWeb(const QString &testo) {
+    const std::optional<double> metri = LeggeNumeroTesto(testo.trimmed());
+    return metri ? QString::number(*metri) : TestoAltitudine(std::numeric_limits<float>::quiet_NaN());
+}
 
 }  // namespace
 
@@ -95,7 +111,7 @@ void TFMapMain::CambiaMappa() {
     }
     CreaNavigatore();
     WebBrowserDocumentComplete = false;
-    WebBrowser1->load(QUrl::fromLocalFile(QString::fromStdString(engine::MotoreGIS.CartellaDll) + kPaginaMappa));
+    WebBrowser1->ApriPagina(QString::fromStdString(engine::MotoreGIS.CartellaDll) + kPaginaMappa);
 }
 
 void TFMapMain::MostraMappaLocale() {
@@ -128,8 +144,9 @@ void TFMapMain::WebBrowser1BeforeNavigate2() {
 
 void TFMapMain::WebBrowser1DocumentComplete(bool riuscito) {
     if (!riuscito) return;  // no document
+    // Only our page gets the click handler, and only our page is the document.
+    if (!WebBrowser1->ImpostaGestoreClick(new TEventObject([this] { ClickMappaWeb(); }))) return;
     htmlDoc = WebBrowser1->page();
-    WebBrowser1->ImpostaGestoreClick(new TEventObject([this] { ClickMappaWeb(); }));
     // A person who went back to the local map meanwhile keeps it in front.
     if (TB_Google->isChecked()) WebBrowser1->raise();
     WebBrowserDocumentComplete = true;
@@ -172,8 +189,8 @@ void TFMapMain::LeggeCoordinateWeb(const QString &lonTesto, const QString &latTe
             lon = lonTesto;
             lat = latTesto;
         } else {
-            lon = latLng->mid(kInizioLongitudine, kCifreCoordinata);
-            lat = latLng->mid(kInizioLatitudine, kCifreCoordinata);
+            lon = CoordinataWeb(latLng->mid(kInizioLongitudine, kCifreCoordinata), 180);
+            lat = CoordinataWeb(latLng->mid(kInizioLatitudine, kCifreCoordinata), 90);
         }
     }
     const bool letto = !lon.isEmpty() && !lat.isEmpty();
@@ -212,7 +229,7 @@ void TFMapMain::VaiAIndirizzo() {
 
 void TFMapMain::LeggeAltitudine(const std::optional<QString> &altControl) {
     if (!WebBrowserDocumentComplete || !htmlDoc || !altControl) return;
-    sAlt = *altControl;
+    sAlt = AltitudineWeb(*altControl);
     colonnaSito->NxTextItem7->setText(sAlt);
 }
 

@@ -18,7 +18,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "fixture_mappa.hpp"
+#include "fixture_mappa_web.hpp"
 #include "form/campi_numerici.hpp"
 #include "form/colonna_sito.hpp"
 #include "form/navigatore_web.hpp"
@@ -30,79 +30,6 @@
 
 namespace zentavo::mappa::prova {
 namespace {
-
-namespace fs = std::filesystem;
-
-constexpr int kAttesaMs = 20000;
-
-struct ScelteProva : ScelteUtente {
-    QStringList messaggi;
-    QStringList informazioni;
-    void Messaggio(QWidget *, const QString &testo) override { messaggi << testo; }
-    void Informazione(QWidget *, const QString &titolo, const QString &testo) override {
-        informazioni << titolo + QLatin1Char('|') + testo;
-    }
-};
-
-// Runs a script in the page and waits for its value.
-QVariant Valuta(QWebEnginePage &pagina, const QString &script) {
-    QVariant valore;
-    bool arrivato = false;
-    pagina.runJavaScript(script, [&](const QVariant &v) {
-        valore = v;
-        arrivato = true;
-    });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return arrivato; }, kAttesaMs)) << script.toStdString();
-    return valore;
-}
-
-class MappaWeb : public ::testing::Test {
-protected:
-    // The fixture's install folder, with `pagina` as "Norvel.htm".
-    void Prepara(const fs::path &pagina) {
-        CreaInstallazione(cartella.percorso(), true);
-        fs::copy_file(pagina, cartella.percorso() / "Norvel.htm", fs::copy_options::overwrite_existing);
-        engine::MotoreGIS.CartellaDll = cartella.conSeparatore();
-    }
-    void Apri() {
-        form = std::make_unique<TFMapMain>(scelte);
-        form->statoConnessione = [] { return true; };
-        form->resize(1000, 800);
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    }
-    // "Visualizza Mappa On-Line", then the wait for the page and its click sink.
-    void MostraMappaOnLine() {
-        form->TB_Google->trigger();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return form->WebBrowserDocumentComplete; }, kAttesaMs));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Valuta(Pagina(), "document.onclick !== null").toBool(); }, kAttesaMs));
-    }
-    QWebEnginePage &Pagina() { return *form->WebBrowser1->page(); }
-    QJsonArray Chiamate() {
-        return QJsonDocument::fromJson(Valuta(Pagina(), "JSON.stringify(chiamate)").toString().toUtf8()).array();
-    }
-    // Calls made since the last look.
-    QJsonArray NuoveChiamate(qsizetype quante) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Chiamate().size() >= viste + quante; }, kAttesaMs));
-        const QJsonArray tutte = Chiamate();
-        QJsonArray nuove;
-        for (qsizetype k = viste; k < tutte.size(); ++k) nuove.append(tutte[k]);
-        viste = tutte.size();
-        return nuove;
-    }
-    // A click in the stand-in page; returns once the dialog has read it.
-    void Clic(const QString &valido, const QJsonValue &latLng, const QString &altitudine = QStringLiteral("37")) {
-        Valuta(Pagina(), ChiamataScript(QStringLiteral("clic"), {valido, latLng, altitudine}));
-        // The dialog reads the page in one more round trip: give it a few.
-        QTest::qWait(300);
-    }
-    ColonnaSito &Colonna() { return *form->colonnaSito; }
-
-    CartellaTemporanea cartella;
-    std::shared_ptr<ScelteProva> scelte = std::make_shared<ScelteProva>();
-    std::unique_ptr<TFMapMain> form;
-    qsizetype viste = 0;
-};
 
 QJsonArray Chiamata(const QString &nome, std::initializer_list<QJsonValue> argomenti = {}) {
     QJsonArray chiamata{nome};
@@ -232,14 +159,7 @@ TEST(MappaWebChiamata, ArgomentiComeJson) {
 
 // The installed page, its services at an address that refuses at once.
 TEST_F(MappaWeb, PaginaInstallataSenzaRete) {
-    const fs::path installata = ZENTAVO_INSTALL_DIR;
-    ASSERT_TRUE(fs::exists(installata / "Norvel.htm")) << "build the target zentavo_pagina_web";
-    Prepara(installata / "Norvel.htm");
-    for (const char *file : {"norvel.js", "norvel.css"}) fs::copy_file(installata / file, cartella.percorso() / file);
-    fs::copy(installata / "leaflet", cartella.percorso() / "leaflet", fs::copy_options::recursive);
-    std::ofstream(cartella.percorso() / "norvel_servizi.js")
-        << "var NorvelServizi = { tessere: 'http://127.0.0.1:9/{z}/{x}/{y}.png', attribuzione: '',\n"
-           "  geocodifica: 'http://127.0.0.1:9/cerca?q={q}', altitudine: 'http://127.0.0.1:9/alt?p={lat},{lon}' };\n";
+    PreparaPaginaInstallata(QStringLiteral("http://127.0.0.1:9"));
     Apri();
     QStringList console;
     form->TB_Google->trigger();

@@ -81,6 +81,13 @@
       });
   }
 
+  // A service whose address the page's Content-Security-Policy does not
+  // allow: the administrator is told where to add it.
+  document.addEventListener("securitypolicyviolation", function (evento) {
+    mostraMessaggio("Servizio non consentito dalla pagina: " + evento.blockedURI +
+                    " (aggiungerne l'indirizzo alla Content-Security-Policy di Norvel.htm).");
+  });
+
   // First of all at every click: it chooses no point, unless the map says so.
   document.addEventListener("click", function () { elemento("click-valido").textContent = "0"; }, true);
 

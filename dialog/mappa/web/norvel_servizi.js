@@ -1,6 +1,8 @@
 // The online services of the map page. Change an address here to use
 // another provider that answers in the same way; an empty address turns that
-// service off (the page says so when it is needed).
+// service off (the page says so when it is needed). A new address's origin
+// goes into the Content-Security-Policy of Norvel.htm as well (tiles in
+// img-src, the other two in connect-src), or the page refuses it.
 //   tessere:      map tiles, {z}/{x}/{y} as in every tile server
 //   geocodifica:  address search, {q} the address; answers a JSON list whose
 //                 first element has "lat" and "lon" (Nominatim's answer)
