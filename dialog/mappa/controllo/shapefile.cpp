@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
 
 #include "controllo/shapefile_ogr.hpp"
 
@@ -20,7 +21,15 @@ bool Shapefile::Fallisce(const std::string &messaggio) {
 bool Shapefile::Open(const std::string &percorso) {
     Close();
     ContenutoShapefile letto;
-    if (!LeggeShapefileOgr(percorso, letto, errore_)) return false;
+    if (!LeggeShapefileOgr(percorso, letto, errore_, danno_)) {
+        // A file that is there but cannot be read is damaged, not missing.
+        std::error_code ec;
+        if (std::filesystem::exists(percorso, ec)) {
+            danno_ = errore_;
+            percorso_ = percorso;
+        }
+        return false;
+    }
     dati_ = std::move(letto);
     percorso_ = percorso;
     revisione_ = NuovaRevisione();
@@ -46,6 +55,7 @@ void Shapefile::Close() {
     primaDellaModifica_ = {};
     percorso_.clear();
     errore_.clear();
+    danno_.clear();
     inModifica_ = false;
     revisione_ = NuovaRevisione();
 }

@@ -13,7 +13,9 @@ namespace zentavo::mappa {
 class Shapefile {
 public:
     // Opens an existing shapefile for display. On failure the object stays
-    // empty and UltimoErrore says why.
+    // empty and UltimoErrore says why. A damaged file opens with what could
+    // be read, and Danno says so (see LeggeShapefileOgr); a file that is
+    // there but cannot be opened is damaged too (and Filename names it).
     bool Open(const std::string &percorso);
     // Starts a new, empty shapefile of the given shape type that will be saved
     // under `percorso`; the new shapefile is in editing mode.
@@ -49,6 +51,9 @@ public:
     const std::string &Filename() const { return percorso_; }
     bool InModifica() const { return inModifica_; }
     const std::string &UltimoErrore() const { return errore_; }
+    // Empty unless the last Open met a damaged file: then it names the file
+    // and says what is missing.
+    const std::string &Danno() const { return danno_; }
 
 private:
     bool Fallisce(const std::string &messaggio);
@@ -58,6 +63,7 @@ private:
     ContenutoShapefile primaDellaModifica_;
     std::string percorso_;
     std::string errore_;
+    std::string danno_;
     bool inModifica_ = false;
     std::uint64_t revisione_ = NuovaRevisione();
 };

@@ -2,9 +2,12 @@
 // order, which the dialog relies on (shape k of the grid layer is grid point k).
 #include "controllo/shapefile_ogr.hpp"
 
+#include "controllo/errori_gdal.hpp"
+
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -98,12 +101,56 @@ using DatasetPtr = std::unique_ptr<GDALDataset, ChiudiDataset>;
 
 }  // namespace
 
-bool LeggeShapefileOgr(const std::string &percorso, ContenutoShapefile &contenuto, std::string &errore) {
+namespace {
+
+bool CoordinateNumeriche(const Forma &forma) {
+    for (const auto &parte : forma.Parti())
+        for (const QPointF &p : parte)
+            if (!std::isfinite(p.x()) || !std::isfinite(p.y())) return false;
+    return true;
+}
+
+// GDAL opens a shapefile whose .dbf it cannot read without a word, as if
+// it had no attributes; a shapefile always has at least one field.
+bool AttributiIlleggibili(const std::string &percorso, int campi) {
+    if (campi > 0) return false;
+    std::error_code ec;
+    for (const char *estensione : {".dbf", ".DBF"})
+        if (fs::exists(fs::path(percorso).replace_extension(estensione), ec)) return true;
+    return false;
+}
+
+std::string DescriveDanno(const std::string &percorso, GIntBig attesi, GIntBig letti, std::size_t nonNumeriche,
+                          bool attributiIlleggibili, const RaccoltaErroriGdal &errori) {
+    std::string motivi;
+    const auto aggiunge = [&](const std::string &motivo) { motivi += (motivi.empty() ? "" : "; ") + motivo; };
+    if (attributiIlleggibili) aggiunge("tabella degli attributi (.dbf) illeggibile");
+    if (attesi >= 0 && letti < attesi)
+        aggiunge("letti " + std::to_string(letti) + " elementi dei " + std::to_string(attesi) + " dichiarati");
+    if (nonNumeriche > 0)
+        aggiunge(std::to_string(nonNumeriche) + " forme con coordinate non numeriche, omesse");
+    if (errori.Errori() > 0) {
+        std::string messaggi;
+        for (const std::string &m : errori.Messaggi()) messaggi += (messaggi.empty() ? "" : " / ") + m;
+        if (errori.Errori() > errori.Messaggi().size()) messaggi += " / ...";
+        aggiunge(std::to_string(errori.Errori()) + " errori di lettura (" + messaggi + ")");
+    }
+    if (motivi.empty()) return {};
+    return "Shapefile danneggiato, contenuto parziale: " + percorso + ": " + motivi;
+}
+
+}  // namespace
+
+bool LeggeShapefileOgr(const std::string &percorso, ContenutoShapefile &contenuto, std::string &errore,
+                       std::string &danno) {
     RegistraGdal();
+    // Declared first: it also hears what closing the dataset reports.
+    RaccoltaErroriGdal errori;
     const char *driver[] = {"ESRI Shapefile", nullptr};
     DatasetPtr ds(GDALDataset::Open(percorso.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, driver));
     if (!ds || ds->GetLayerCount() < 1) {
         errore = "Impossibile aprire lo shapefile " + percorso;
+        if (!errori.Messaggi().empty()) errore += ": " + errori.Messaggi().front();
         return false;
     }
     OGRLayer *layer = ds->GetLayer(0);
@@ -120,10 +167,17 @@ bool LeggeShapefileOgr(const std::string &percorso, ContenutoShapefile &contenut
         letto.campi.push_back({campo->GetNameRef(), TipoCampoDa(campo->GetType()), campo->GetWidth(),
                                campo->GetPrecision()});
     }
+    // The records the header counts (the .shx for a shapefile), without reading them.
+    const GIntBig attesi = layer->GetFeatureCount(FALSE);
+    std::size_t nonNumeriche = 0;
     layer->ResetReading();
     for (auto &elemento : *layer) {
         Forma forma(letto.tipo);
         if (const OGRGeometry *geometria = elemento->GetGeometryRef()) AggiungiGeometria(*geometria, forma);
+        if (!CoordinateNumeriche(forma)) {
+            forma = Forma(letto.tipo);
+            ++nonNumeriche;
+        }
         letto.forme.push_back(std::move(forma));
         std::vector<QVariant> riga;
         riga.reserve(letto.campi.size());
@@ -131,6 +185,9 @@ bool LeggeShapefileOgr(const std::string &percorso, ContenutoShapefile &contenut
             riga.push_back(ValoreCella(*elemento, i, letto.campi[i].Type));
         letto.valori.push_back(std::move(riga));
     }
+    ds.reset();
+    danno = DescriveDanno(percorso, attesi, static_cast<GIntBig>(letto.forme.size()), nonNumeriche,
+                          AttributiIlleggibili(percorso, static_cast<int>(letto.campi.size())), errori);
     contenuto = std::move(letto);
     return true;
 }

@@ -17,7 +17,19 @@ BarraStatoMappa::BarraStatoMappa(QWidget *genitore) : QStatusBar(genitore) {
     nomi_->setMinimumWidth(50);
     addWidget(coordinate_);
     addWidget(nomi_, 1);
+    avvisoLayer_ = new QLabel(this);
+    avvisoLayer_->setObjectName(QStringLiteral("AvvisoLayer"));
+    avvisoLayer_->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold"));
+    avvisoLayer_->hide();
+    addPermanentWidget(avvisoLayer_);
 }
+
+void BarraStatoMappa::ImpostaAvvisoLayer(const QString &testo) {
+    avvisoLayer_->setText(testo);
+    avvisoLayer_->setVisible(!testo.isEmpty());
+}
+
+QString BarraStatoMappa::AvvisoLayer() const { return avvisoLayer_->text(); }
 
 void BarraStatoMappa::ImpostaPannello(int pannello, const QString &testo) {
     (pannello == 0 ? coordinate_ : nomi_)->setText(testo);

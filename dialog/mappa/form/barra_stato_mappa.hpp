@@ -1,5 +1,6 @@
 // The status bar of the map area: panel 0 (270 pixels) for the pointer's
-// coordinates, panel 1 for names and notices.
+// coordinates, panel 1 for names and notices, and at the right, for as long
+// as the form is open, the notice of damaged layers.
 #pragma once
 
 #include <QStatusBar>
@@ -16,10 +17,14 @@ public:
 
     void ImpostaPannello(int pannello, const QString &testo);
     QString TestoPannello(int pannello) const;
+    // Shown while not empty; the names and notices never cover it.
+    void ImpostaAvvisoLayer(const QString &testo);
+    QString AvvisoLayer() const;
 
 private:
     QLabel *coordinate_;
     QLabel *nomi_;
+    QLabel *avvisoLayer_;
 };
 
 }  // namespace zentavo::mappa

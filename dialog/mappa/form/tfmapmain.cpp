@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,6 +27,7 @@
 #include "form/pannello_amministrativo.hpp"
 #include "form/pannello_geografico.hpp"
 #include "form/pannello_risultati.hpp"
+#include "form/layer_danneggiati.hpp"
 #include "form/tfwarn.hpp"
 #include "opzioni/file_opzioni.hpp"
 #include "zentavo/archivio/database_comuni.hpp"
@@ -187,6 +189,9 @@ void TFMapMain::FormCreate() {
     CaricaProvince();
     RichiedeLayerAmministrativi(mancanti);
     Panel7->SegnalaStratiMancanti(mancanti);
+    const AvvisoLayerDanneggiati danni = AvvisoDanni(base);
+    StatusBar1->ImpostaAvvisoLayer(danni.barraStato);
+    avvisoDanni_ = danni.messaggio;
 
     ColoriClassiT colori{};
     RangeColoriT confini{};
@@ -201,6 +206,9 @@ void TFMapMain::showEvent(QShowEvent *evento) {
     if (!mostrata_) {
         mostrata_ = true;
         FormShow();
+        // Once, when the form is up: the status line keeps the notice.
+        if (!avvisoDanni_.isEmpty())
+            QTimer::singleShot(0, this, [this] { scelte_->Messaggio(this, avvisoDanni_); });
     }
 }
 

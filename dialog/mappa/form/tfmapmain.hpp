@@ -362,6 +362,8 @@ private:
     std::unique_ptr<engine::ParolaControlloTemporanea> Old8087CW;
     std::shared_ptr<ScelteUtente> scelte_;
     bool mostrata_ = false;
+    // The damaged layers' message, told once when the form first shows.
+    QString avvisoDanni_;
     bool confermato_ = false;
     bool chiusuraInCorso_ = false;
     bool localitaBloccate_ = false;

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <memory>
 
 #include "form/colonna_sito.hpp"
 #include "form/tfmapmain.hpp"
@@ -24,6 +25,14 @@
 namespace {
 
 using zentavo::mappa::TFMapMain;
+
+// With --istantanea nobody is there to close a message box: the form's
+// messages (a damaged layer, ...) go to the standard error instead.
+struct ScelteSenzaFinestre : zentavo::mappa::ScelteUtente {
+    void Messaggio(QWidget *, const QString &testo) override {
+        std::fprintf(stderr, "zentavo-mappa: %s\n", qPrintable(testo));
+    }
+};
 
 // Chooses the first municipality of that name through the three lists.
 bool ScegliComune(TFMapMain &finestra, const QString &nome) {
@@ -73,7 +82,7 @@ int main(int argc, char **argv) {
     }
     zentavo::engine::MotoreGIS.CartellaDll = (cartella / "").string();
     try {
-        TFMapMain finestra;
+        TFMapMain finestra(immagine.isEmpty() ? nullptr : std::make_shared<ScelteSenzaFinestre>());
         finestra.show();  // the form maximises itself
         int esito = 0;
         QTimer::singleShot(300, &finestra, [&] {
