@@ -14,7 +14,13 @@
 //   successful result; one pass over the image per read costs far less than
 //   the read itself and spares every site computation its own test.
 // - a grid path that names a folder or a pipe is refused as missing (code
-//   101) before anything is read.
+//   101) before anything is read;
+// - the staged image is also checked for structure: a file shifted by a few
+//   bytes, or one that mixes two grids, holds only finite positive values
+//   and yet gives plainly wrong parameters. The check costs one projection
+//   per point, on the changed-file path only;
+// - an image that fails the checks is read once more before the error: a
+//   writer replacing the file in place may have been half-way through it.
 #include "zentavo/engine/griglia.hpp"
 
 #include <algorithm>
@@ -26,6 +32,7 @@
 
 #include "zentavo/file/file_atomico.hpp"
 #include "zentavo/engine/errore.hpp"
+#include "zentavo/engine/ricerca_maglia.hpp"
 #include "zentavo/engine/stati_limite.hpp"
 #include "zentavo/zentavo_dll.h"
 
@@ -99,6 +106,71 @@ std::string TestoValore(float x)
     return testo;
 }
 
+std::string NomeBlocco(int k)
+{
+    return "blocco " + std::to_string(k + 1) + " (TR " + std::to_string(kTempiRitornoRif[k]) + " anni)";
+}
+
+[[noreturn]] void GrigliaNonValida(const std::string &descrizione, const std::string &difetto)
+{
+    throw ErroreZentavo(ZENTAVO_ERR_GRIGLIA_CORROTTA, descrizione + " non è una griglia valida: " + difetto);
+}
+
+// The first point whose identifier or coordinates in block k differ from
+// block 0's, or -1. The nine blocks describe the same points: a difference
+// means a shifted or mixed image.
+int PrimoPuntoDiverso(const BloccoGeoDati &b0, const BloccoGeoDati &b)
+{
+    constexpr std::size_t kByteStruttura = 4 * kFineCoordinate;
+    if (std::memcmp(&b0, &b, kByteStruttura) == 0) return -1;
+    for (int i = 0; i < kPuntiGriglia; ++i)
+        if (b0.Id[i] != b.Id[i] || std::memcmp(b0.XY[i], b.XY[i], sizeof b.XY[i]) != 0 ||
+            std::memcmp(&b0.Lon[i], &b.Lon[i], 4) != 0 || std::memcmp(&b0.Lat[i], &b.Lat[i], 4) != 0)
+            return i;
+    return -1;  // unreachable: the bytes differ somewhere
+}
+
+// What is wrong with point i of block 0 as a place, or "": its identifier
+// within kIdMassimoGriglia, ED50 degrees within ±180 and ±90, and plane
+// coordinates that are the projection of those degrees (the file stores
+// both, so a shifted image cannot match them).
+std::string DifettoPosizione(const BloccoGeoDati &b, int i)
+{
+    if (b.Id[i] > kIdMassimoGriglia)
+        return "identificatore " + std::to_string(b.Id[i]) + " fuori intervallo (1.." +
+               std::to_string(kIdMassimoGriglia) + ")";
+    if (!(std::fabs(b.Lon[i]) <= 180 && std::fabs(b.Lat[i]) <= 90))
+        return "coordinate ED50 (" + TestoValore(b.Lon[i]) + ", " + TestoValore(b.Lat[i]) +
+               ") fuori dall'intervallo dei gradi (±180, ±90)";
+    const CoordPiane piano = ProiezioneSito(b.Lon[i], b.Lat[i]);
+    if (!(std::fabs(piano.E - b.XY[i][0]) <= kTolleranzaPianaKm && std::fabs(piano.N - b.XY[i][1]) <= kTolleranzaPianaKm))
+        return "coordinate piane (" + TestoValore(b.XY[i][0]) + ", " + TestoValore(b.XY[i][1]) +
+               " km) che non corrispondono alle coordinate ED50 (" + TestoValore(b.Lon[i]) + ", " +
+               TestoValore(b.Lat[i]) + ")";
+    return {};
+}
+
+std::string NomePunto(const BloccoGeoDati &b, int i)
+{
+    return "punto " + std::to_string(i + 1) + " (ID " + std::to_string(b.Id[i]) + ")";
+}
+
+void VerificaStruttura(const TGrigliaGeoDati &griglia, const std::string &descrizione)
+{
+    const BloccoGeoDati &b0 = griglia[0];
+    for (int k = 1; k < kNumTR; ++k)
+        if (const int i = PrimoPuntoDiverso(b0, griglia[k]); i >= 0)
+            GrigliaNonValida(descrizione, NomePunto(griglia[k], i) + ", " + NomeBlocco(k) +
+                                              ": identificatore o coordinate diversi da quelli del " +
+                                              NomeBlocco(0));
+    for (int i = 0; i < kPuntiGriglia; ++i)
+        if (const std::string difetto = DifettoPosizione(b0, i); !difetto.empty())
+            GrigliaNonValida(descrizione, NomePunto(b0, i) + ": " + difetto);
+}
+
+// One read of the file into `griglia`, with the checks.
+void LeggeUnaVolta(const std::string &percorso, TGrigliaGeoDati &appoggio, TGrigliaGeoDati &griglia);
+
 }  // namespace
 
 void VerificaGeoDati(const TGrigliaGeoDati &griglia, const std::string &descrizione)
@@ -128,9 +200,12 @@ void VerificaGeoDati(const TGrigliaGeoDati &griglia, const std::string &descrizi
                                     " anni): " + difetto);
         }
     }
+    VerificaStruttura(griglia, descrizione);
 }
 
-void LeggeGeoDatiConAppoggio(const std::string &percorso, TGrigliaGeoDati &appoggio, TGrigliaGeoDati &griglia)
+namespace {
+
+void LeggeUnaVolta(const std::string &percorso, TGrigliaGeoDati &appoggio, TGrigliaGeoDati &griglia)
 {
     // Opened without waiting and refused unless a regular file: a pipe in
     // the grid's place would block the caller for ever, a folder would read
@@ -185,6 +260,20 @@ void LeggeGeoDatiConAppoggio(const std::string &percorso, TGrigliaGeoDati &appog
     if (!inAppoggio) return;  // the store holds this very image, checked slice by slice
     VerificaGeoDati(appoggio, "Il file della griglia \"" + percorso + "\"");
     std::memcpy(&griglia, &appoggio, kDimensioneGeoDati);
+}
+
+}  // namespace
+
+void LeggeGeoDatiConAppoggio(const std::string &percorso, TGrigliaGeoDati &appoggio, TGrigliaGeoDati &griglia)
+{
+    try {
+        LeggeUnaVolta(percorso, appoggio, griglia);
+    } catch (const ErroreZentavo &e) {
+        // A file being rewritten in place reads short or as a mix of two
+        // grids; the writer has often finished by the second read.
+        if (e.codice() != ZENTAVO_ERR_GRIGLIA_CORROTTA && e.codice() != ZENTAVO_ERR_GRIGLIA_CORTA) throw;
+        LeggeUnaVolta(percorso, appoggio, griglia);
+    }
 }
 
 void LeggeGeoDati(const std::string &percorso, TGrigliaGeoDati &griglia)

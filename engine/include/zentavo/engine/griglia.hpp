@@ -49,6 +49,13 @@ static_assert(sizeof(TGrigliaGeoDati) == kDimensioneGeoDati);
 
 inline constexpr const char *kNomeFileGeoDati = "GeoDati.dat";
 
+// The decree numbers its grid points up to 52,085; identifiers up to six
+// digits are accepted, anything larger is a damaged or shifted file.
+inline constexpr int32_t kIdMassimoGriglia = 999999;
+// Plane coordinates may differ from the projection of the ED50 degrees by
+// the rounding of another build of the projection, never by more (km).
+inline constexpr float kTolleranzaPianaKm = 0.01f;
+
 // The mesh around the current site for one reference return period. Vertex
 // slots 1..4 are elements 0..3.
 struct TGIS_MagliaTR {
@@ -66,7 +73,8 @@ struct TGIS_MagliaTR {
 using TMaglieTR = std::array<TGIS_MagliaTR, kNumTR>;
 
 // Reads a grid image from any path, with the same rules as CaricaGeoDati
-// (motore_gis.hpp).
+// (motore_gis.hpp). A file that is short or fails VerificaGeoDati is read a
+// second time before the error (a writer may be rewriting it in place).
 void LeggeGeoDati(const std::string &percorso, TGrigliaGeoDati &griglia);
 
 // LeggeGeoDati through the caller's staging buffer `appoggio`, for a reader
@@ -78,10 +86,15 @@ void LeggeGeoDatiConAppoggio(const std::string &percorso, TGrigliaGeoDati &appog
 // value it cannot use: identifiers above 0 (a slot with identifier 0 counts
 // as no vertex, leaving a mesh of none), plane and ED50 coordinates finite,
 // and ag, Fo, Tc* finite and above 0 (the interpolation in the return period
-// takes their logarithms). Throws ErroreZentavo ZENTAVO_ERR_GRIGLIA_CORROTTA
-// whose message starts with `descrizione` (the grid's Italian name, e.g. "Il
-// file della griglia \"…\"") and names the first offending point (number
-// 1..10,751 and its identifier) and its block's return period.
+// takes their logarithms). Then the structure, so that a shifted or mixed
+// image is not read as a grid: the nine blocks hold the same identifiers and
+// coordinates, identifiers are at most kIdMassimoGriglia, ED50 degrees lie
+// within ±180 and ±90, and the plane coordinates are ProiezioneSito of the
+// degrees within kTolleranzaPianaKm. Throws ErroreZentavo
+// ZENTAVO_ERR_GRIGLIA_CORROTTA whose message starts with `descrizione` (the
+// grid's Italian name, e.g. "Il file della griglia \"…\"") and names the
+// first offending point (number 1..10,751 and its identifier) and its block's
+// return period.
 void VerificaGeoDati(const TGrigliaGeoDati &griglia, const std::string &descrizione);
 
 }  // namespace zentavo::engine
