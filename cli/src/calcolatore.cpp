@@ -6,25 +6,19 @@
 #include "zentavo/engine/calcolo_sito.hpp"
 #include "zentavo/engine/datum.hpp"
 #include "zentavo/engine/errore.hpp"
+#include "zentavo/engine/limiti.hpp"
 #include "zentavo/zentavo_dll.h"
 #include "zentavo/engine/motore_gis.hpp"
 
 namespace zentavo::cli {
 
-void VerificaCoordinate(float lon, float lat)
-{
-    if (!std::isfinite(lon) || !std::isfinite(lat))
-        throw engine::ErroreZentavo(ZENTAVO_ERR_COORDINATE, "Coordinate non valide: longitudine e latitudine devono essere "
-                                                    "numeri finiti");
-    if (!(std::fabs(lon) <= 180 && std::fabs(lat) <= 90))
-        throw engine::ErroreZentavo(ZENTAVO_ERR_COORDINATE, "Coordinate non valide: la longitudine deve essere tra -180 e 180 "
-                                                    "gradi e la latitudine tra -90 e 90");
-}
+void VerificaCoordinate(float lon, float lat) { engine::RichiedeCoordinateGeografiche(lon, lat); }
 
 CoordED50 InED50(const Sito &sito)
 {
     VerificaCoordinate(sito.lon, sito.lat);
     if (sito.ed50) return {sito.lon, sito.lat};
+    engine::RichiedeCoordinateConvertibili(sito.lon, sito.lat);
     const engine::CoordGeo c = engine::ConvCoordWGS84toED50(sito.lon, sito.lat);
     return {c.lon, c.lat};
 }

@@ -15,6 +15,7 @@
 #include "zentavo/file/file_atomico.hpp"
 #include "zentavo/cli/rapporto.hpp"
 #include "zentavo/engine/datum.hpp"
+#include "zentavo/engine/limiti.hpp"
 #include "zentavo/engine/errore.hpp"
 #include "zentavo/zentavo_dll.h"
 
@@ -96,7 +97,7 @@ int ComandoLotto(const ArgomentiLotto &a, std::ostream &standard)
 
 int ComandoConverti(const ArgomentiConverti &a, std::ostream &uscita)
 {
-    VerificaCoordinate(a.lon, a.lat);
+    engine::RichiedeCoordinateConvertibili(a.lon, a.lat);
     const engine::CoordGeo r = a.verso == "ed50" ? engine::ConvCoordWGS84toED50(a.lon, a.lat) : engine::ConvCoordED50toWGS84(a.lon, a.lat);
     uscita << (a.verso == "ed50" ? "ED50" : "WGS84") << ": Longitudine = " << Formatta("%.6f", r.lon)
            << " ; Latitudine = " << Formatta("%.6f", r.lat) << '\n';

@@ -23,6 +23,7 @@
 #include "zentavo/cli/rapporto.hpp"
 #include "zentavo/cli/scrittore_csv.hpp"
 #include "zentavo/engine/errore.hpp"
+#include "zentavo/engine/limiti.hpp"
 #include "zentavo/zentavo_dll.h"
 
 namespace zentavo::cli {
@@ -34,16 +35,8 @@ constexpr std::size_t kRigheFetta = 64;
 // (up to kLunghezzaMassimaRiga each) do not multiply by the block's rows.
 constexpr std::size_t kByteBlocco = std::size_t{16} << 20;
 
-// The same ranges the command's options accept.
-void RichiedeDatiOpera(const DatiOpera &opera, const std::string &riga)
-{
-    if (opera.CU < 1 || opera.CU > 4)
-        throw engine::ErroreZentavo(ZENTAVO_ERR_CLASSE_USO, riga + "classe d'uso fuori intervallo (1..4): " +
-                                                        std::to_string(opera.CU));
-    if (opera.VN < 1)
-        throw engine::ErroreZentavo(ZENTAVO_ERR_FORMATO,
-                            riga + "vita nominale non valida (almeno 1 anno): " + std::to_string(opera.VN));
-}
+// The same ranges the command's options and the library accept.
+void RichiedeDatiOpera(const DatiOpera &opera, const std::string &riga) { engine::RichiedeOpera(opera.VN, opera.CU, riga); }
 
 DialettoCsv DialettoUscita(StileUscita stile, DialettoCsv ingresso)
 {

@@ -16,6 +16,7 @@
 #include "zentavo/cli/moduli_comando.hpp"
 #include "opzioni_spettri.hpp"
 #include "zentavo/engine/errore.hpp"
+#include "zentavo/engine/limiti.hpp"
 #include "zentavo/engine/percorso_modulo.hpp"
 #include "zentavo/file/pulizia_segnali.hpp"
 #include "zentavo/versione.hpp"
@@ -81,8 +82,10 @@ CLI::App *NuovoComando(CLI::App &app, const std::string &nome, const std::string
 
 void AggiungeOpera(CLI::App *c, DatiOpera &opera)
 {
-    Intervallo(c->add_option("--vn", opera.VN, "Vita nominale VN in anni (predefinita 50)"), 1, 100000);
-    Intervallo(c->add_option("--cu", opera.CU, "Classe d'uso 1..4 (predefinita 2)"), 1, 4);
+    Intervallo(c->add_option("--vn", opera.VN, "Vita nominale VN in anni (predefinita 50)"), zentavo::engine::kVNMin,
+               zentavo::engine::kVNMax);
+    Intervallo(c->add_option("--cu", opera.CU, "Classe d'uso 1..4 (predefinita 2)"), zentavo::engine::kCUMin,
+               zentavo::engine::kCUMax);
     Intervallo(c->add_option("--normativa", opera.normativa,
                              "Normativa: 5 = D.M. 14/01/2008 (predefinita); 0..6 come TNormativa"),
                0, 6);

@@ -15,6 +15,7 @@
 #include "zentavo/engine/errore.hpp"
 #include "zentavo/engine/interpolazione.hpp"
 #include "zentavo/engine/isole.hpp"
+#include "zentavo/engine/limiti.hpp"
 #include "zentavo/engine/precisione.hpp"
 #include "zentavo/engine/ricerca_maglia.hpp"
 #include "zentavo/engine/stati_limite.hpp"
@@ -54,9 +55,7 @@ bool RisultatoFinito(const TGIS_DatiOut &rec)
 
 std::array<int32_t, 4> TempiRitornoSito(uint8_t normativa, int32_t VN, int32_t CU)
 {
-    if (CU < 0 || CU > 255)
-        throw ErroreZentavo(ZENTAVO_ERR_CLASSE_USO,
-                            "Classe d'uso fuori intervallo (0..255): " + std::to_string(CU));
+    RichiedeOpera(VN, CU, "Dati dell'opera non validi: ");
     std::array<int32_t, 4> TR = {};
     if (CalcolaTRStatiLimite(normativa, VN, static_cast<uint8_t>(CU), TR[0], TR[1], TR[2], TR[3]) ==
         EsitoTR::Overflow)

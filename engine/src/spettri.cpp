@@ -149,13 +149,19 @@ EsitoSpettro<CoefficientiSpettro> CalcolaCoefficientiSpettro(const ParametriSpet
     c.q = d.q;
     c.qVerticale = d.qVerticale;
     c.suolo = d.suolo;
+    // Finite positive inputs can still overflow (ag = Fo = 1e308): an
+    // infinite coefficient is no spectrum.
+    for (const double v : {c.S, c.Ss, c.St, c.Cc, c.eta, c.TB, c.TC, c.TD, c.Fv})
+        if (!std::isfinite(v))
+            return std::string("Parametri fuori dominio: i coefficienti dello spettro non sono numeri finiti "
+                               "(ag, Fo o Tc* troppo grandi)");
     return c;
 }
 
-EsitoSpettro<double> OrdinataSpettro(const CoefficientiSpettro &c, TipoSpettro tipo, double T)
+namespace {
+
+EsitoSpettro<double> OrdinataNelDominio(const CoefficientiSpettro &c, TipoSpettro tipo, double T)
 {
-    if (!(std::isfinite(T) && T >= 0))
-        return std::string("Periodo non valido: deve essere un numero finito non negativo (s)");
     const double agS = c.p.ag * c.S;
     // Vertical spectra: Ss = 1 for every soil (Table 3.2.VII), so S = St.
     const double agSv = c.p.ag * c.St;
@@ -172,6 +178,20 @@ EsitoSpettro<double> OrdinataSpettro(const CoefficientiSpettro &c, TipoSpettro t
         return SpostamentoElastico(c, kSuoli[static_cast<int>(c.suolo)], T);
     }
     return std::string("Tipo di spettro non valido");
+}
+
+}  // namespace
+
+EsitoSpettro<double> OrdinataSpettro(const CoefficientiSpettro &c, TipoSpettro tipo, double T)
+{
+    if (!(std::isfinite(T) && T >= 0))
+        return std::string("Periodo non valido: deve essere un numero finito non negativo (s)");
+    EsitoSpettro<double> o = OrdinataNelDominio(c, tipo, T);
+    // Finite coefficients can still give an infinite ordinate (a period
+    // near the largest double in the displacement spectrum).
+    if (const double *v = std::get_if<double>(&o); v && !std::isfinite(*v))
+        return "Ordinata dello spettro non finita al periodo " + std::to_string(T) + " s: parametri fuori dominio";
+    return o;
 }
 
 std::string CalcolaSpettro(const CoefficientiSpettro &c, TipoSpettro tipo, std::span<const double> periodi,

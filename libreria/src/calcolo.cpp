@@ -8,6 +8,7 @@
 #include "zentavo/engine/calcolo_sito.hpp"
 #include "zentavo/engine/datum.hpp"
 #include "zentavo/engine/griglia.hpp"
+#include "zentavo/engine/limiti.hpp"
 #include "zentavo/engine/motore_gis.hpp"
 #include "zentavo/engine/precisione.hpp"
 #include "zentavo/engine/ricerca_maglia.hpp"
@@ -35,13 +36,6 @@ struct InizializzazioneLibreria {
     std::fenv_t ambiente{};
 } gInizializzazione;
 
-void RichiedeCoordinate(float lon, float lat)
-{
-    if (!std::isfinite(lon) || !std::isfinite(lat))
-        throw engine::ErroreZentavo(ZENTAVO_ERR_COORDINATE, "Coordinate non valide: longitudine e latitudine "
-                                                    "devono essere numeri finiti");
-}
-
 void TempiRitorno(uint8_t normativa, int32_t VN, int32_t CU, int32_t *pTR_SLV, int32_t *pTR_SLC,
                   int32_t *pTR_SLD, int32_t *pTR_SLO)
 {
@@ -50,6 +44,7 @@ void TempiRitorno(uint8_t normativa, int32_t VN, int32_t CU, int32_t *pTR_SLV, i
         RichiedePuntatore(pTR_SLC, "pTR_SLC");
         RichiedePuntatore(pTR_SLD, "pTR_SLD");
         RichiedePuntatore(pTR_SLO, "pTR_SLO");
+        engine::RichiedeOpera(VN, static_cast<uint8_t>(CU));
         if (engine::CalcolaTRStatiLimite(normativa, VN, static_cast<uint8_t>(CU), *pTR_SLV, *pTR_SLC, *pTR_SLD,
                                  *pTR_SLO) == engine::EsitoTR::Overflow)
             throw engine::ErroreZentavo(ZENTAVO_ERR_TEMPO_RITORNO,
@@ -89,7 +84,8 @@ ZENTAVO_API void ZENTAVO_CALL CalcolaParametriSismici2(int32_t normativa, float 
 {
     EseguiEsportazione([&] {
         RichiedePuntatore(rec, "rec");
-        RichiedeCoordinate(lon, lat);
+        engine::RichiedeCoordinateGeografiche(lon, lat);
+        engine::RichiedeOpera(VN, CU);
         engine::CaricaGeoDati();
         engine::CalcolaSito(engine::MotoreGIS, static_cast<uint8_t>(normativa), lon, lat, VN, CU, *rec);
     });
@@ -104,7 +100,7 @@ ZENTAVO_API void ZENTAVO_CALL CalcolaParametriSismici(float lon, float lat, int3
 ZENTAVO_API int32_t ZENTAVO_CALL CalcolaTempoRitornoDaPGA(float lon, float lat, float pga)
 {
     return EseguiEsportazione(0, [&] {
-        RichiedeCoordinate(lon, lat);
+        engine::RichiedeCoordinateGeografiche(lon, lat);
         if (!std::isfinite(pga))
             throw engine::ErroreZentavo(ZENTAVO_ERR_ACCELERAZIONE, "Accelerazione non valida: deve essere un numero finito");
         engine::CaricaGeoDati();
@@ -124,7 +120,7 @@ ZENTAVO_API void ZENTAVO_CALL ConvCoord_WGS84toED50(float lon, float lat, float 
     EseguiEsportazione([&] {
         RichiedePuntatore(pLonED50, "pLonED50");
         RichiedePuntatore(pLatED50, "pLatED50");
-        RichiedeCoordinate(lon, lat);
+        engine::RichiedeCoordinateConvertibili(lon, lat);
         const engine::CoordGeo ed50 = engine::ConvCoordWGS84toED50(lon, lat);
         *pLonED50 = ed50.lon;
         *pLatED50 = ed50.lat;

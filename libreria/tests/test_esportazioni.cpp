@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -240,42 +241,89 @@ TEST_F(Esportazioni, UnaGrigliaConPuntiSpostatiDaLoStessoRecordDiUnaLibreriaNuov
     EXPECT_EQ(std::memcmp(&rec, &atteso, sizeof rec), 0);
 }
 
+// Impossible sites and works used to be answered with code 0: latitude 95,
+// longitude 1e30, a VN of 0 or INT_MIN (computed as VR = 35), a CU of 0 or
+// 200 (computed as class IV). The same ranges as the command's.
 TEST_F(Esportazioni, ArgomentiNonUtilizzabili)
 {
     const TGIS_DatiOut intatto = RecordDelChiamante();
     struct Caso {
-        int32_t CU;
-        float lon;
+        const char *nome;
+        float lon, lat;
+        int32_t VN, CU;
         int32_t errore;
     };
-    for (const Caso c : {Caso{256, 12.2f, ZENTAVO_ERR_CLASSE_USO}, Caso{-1, 12.2f, ZENTAVO_ERR_CLASSE_USO},
-                         Caso{2, NAN, ZENTAVO_ERR_COORDINATE}}) {
+    const Caso casi[] = {
+        {"CU 256", 12.2f, 41.7f, 50, 256, ZENTAVO_ERR_CLASSE_USO},
+        {"CU -1", 12.2f, 41.7f, 50, -1, ZENTAVO_ERR_CLASSE_USO},
+        {"CU 0", 12.2f, 41.7f, 50, 0, ZENTAVO_ERR_CLASSE_USO},
+        {"CU 5", 12.2f, 41.7f, 50, 5, ZENTAVO_ERR_CLASSE_USO},
+        {"VN 0", 12.2f, 41.7f, 0, 2, ZENTAVO_ERR_VITA_NOMINALE},
+        {"VN -50", 12.2f, 41.7f, -50, 2, ZENTAVO_ERR_VITA_NOMINALE},
+        {"VN INT_MIN", 12.2f, 41.7f, INT32_MIN, 2, ZENTAVO_ERR_VITA_NOMINALE},
+        {"VN 100001", 12.2f, 41.7f, 100001, 2, ZENTAVO_ERR_VITA_NOMINALE},
+        {"VN 150000000", 12.2f, 41.7f, 150000000, 2, ZENTAVO_ERR_VITA_NOMINALE},
+        {"lon NaN", NAN, 41.7f, 50, 2, ZENTAVO_ERR_COORDINATE},
+        {"lat -inf", 12.2f, -INFINITY, 50, 2, ZENTAVO_ERR_COORDINATE},
+        {"lat 95", 12.2f, 95.0f, 50, 2, ZENTAVO_ERR_COORDINATE},
+        {"lat -90.5", 12.2f, -90.5f, 50, 2, ZENTAVO_ERR_COORDINATE},
+        {"lon 1e30", 1e30f, 41.7f, 50, 2, ZENTAVO_ERR_COORDINATE},
+        {"lon FLT_MAX", FLT_MAX, FLT_MAX, 50, 2, ZENTAVO_ERR_COORDINATE},
+        {"lon -180.01", -180.01f, 41.7f, 50, 2, ZENTAVO_ERR_COORDINATE},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
         TGIS_DatiOut rec = RecordDelChiamante();
-        parametri(c.lon, 41.7f, 50, c.CU, 0, &rec);
-        EXPECT_EQ(UltimoErrore(), c.errore) << "CU " << c.CU;
-        EXPECT_EQ(std::memcmp(&rec, &intatto, sizeof rec), 0) << "CU " << c.CU;
+        parametri(c.lon, c.lat, c.VN, c.CU, 0, &rec);
+        std::string messaggio;
+        EXPECT_EQ(UltimoErrore(&messaggio), c.errore);
+        EXPECT_FALSE(messaggio.empty());
+        EXPECT_EQ(std::memcmp(&rec, &intatto, sizeof rec), 0);
+        if (c.errore == ZENTAVO_ERR_COORDINATE) {
+            EXPECT_EQ(daPGA(c.lon, c.lat, 0.1f), 0);
+            EXPECT_EQ(UltimoErrore(), ZENTAVO_ERR_COORDINATE);
+        }
+    }
+
+    // The edges of the ranges, and a finite site at sea far from the grid:
+    // computed, and the record says how many vertices were found.
+    for (const Caso &c : {Caso{"VN 1, CU 1", 12.2f, 41.7f, 1, 1, ZENTAVO_OK},
+                          Caso{"VN 100000, CU 4", 12.2f, 41.7f, 100000, 4, ZENTAVO_OK},
+                          Caso{"(0, 0) in mare", 0.0f, 0.0f, 50, 2, ZENTAVO_OK},
+                          Caso{"(180, -90)", 180.0f, -90.0f, 50, 2, ZENTAVO_OK}}) {
+        SCOPED_TRACE(c.nome);
+        TGIS_DatiOut rec = RecordDelChiamante();
+        parametri(c.lon, c.lat, c.VN, c.CU, 0, &rec);
+        EXPECT_EQ(UltimoErrore(), ZENTAVO_OK);
+        EXPECT_GE(int32_t{rec.NumVert}, 1);
+        EXPECT_LE(int32_t{rec.NumVert}, 4);
     }
     parametri(12.2f, 41.7f, 50, 2, 0, nullptr);
     EXPECT_EQ(UltimoErrore(), ZENTAVO_ERR_PUNTATORE_NULLO);
     conv(12.5f, 42.0f, nullptr, nullptr);
     EXPECT_EQ(UltimoErrore(), ZENTAVO_ERR_PUNTATORE_NULLO);
-    float lon = -1.0f, lat = -1.0f;
-    conv(INFINITY, 42.0f, &lon, &lat);
-    EXPECT_EQ(UltimoErrore(), ZENTAVO_ERR_COORDINATE);
-    EXPECT_EQ(lon, -1.0f);
-    EXPECT_EQ(lat, -1.0f);
     EXPECT_EQ(daPGA(12.2f, 41.7f, NAN), 0);
     EXPECT_EQ(UltimoErrore(), ZENTAVO_ERR_ACCELERAZIONE);
 
-    // A VN so large that a return period overflows 32 bits: the record is
-    // untouched.
-    TGIS_DatiOut rec = RecordDelChiamante();
-    parametri(12.2f, 41.7f, 150000000, 2, 0, &rec);
-    EXPECT_EQ(UltimoErrore(), ZENTAVO_ERR_TEMPO_RITORNO);
-    EXPECT_EQ(std::memcmp(&rec, &intatto, sizeof rec), 0);
+    // The datum shift divides by the latitude's cosine: at 90° it gave a
+    // longitude of -2.7e16 with code 0.
+    for (const float latConv : {90.0f, -90.0f, 89.5f, 95.0f, INFINITY}) {
+        float lon = -1.0f, lat = -1.0f;
+        conv(12.5f, latConv, &lon, &lat);
+        EXPECT_EQ(UltimoErrore(), ZENTAVO_ERR_COORDINATE) << latConv;
+        EXPECT_EQ(lon, -1.0f);
+        EXPECT_EQ(lat, -1.0f);
+    }
+    float lon = -1.0f, lat = -1.0f;
+    conv(181.0f, 42.0f, &lon, &lat);
+    EXPECT_EQ(UltimoErrore(), ZENTAVO_ERR_COORDINATE);
+    conv(12.5f, 89.0f, &lon, &lat);
+    EXPECT_EQ(UltimoErrore(), ZENTAVO_OK);
+    EXPECT_LT(std::fabs(lon - 12.5f), 0.1f);
+    EXPECT_LT(std::fabs(lat - 89.0f), 0.1f);
 }
 
-TEST_F(Esportazioni, TempiDiRitornoUsanoIlByteBassoEScrivonoGliStatiGiaCalcolati)
+TEST_F(Esportazioni, TempiDiRitornoUsanoIlByteBassoENonScrivonoNullaFuoriIntervallo)
 {
     int32_t tr[4] = {-1, -1, -1, -1};
     tempi(10, 0x101, &tr[0], &tr[1], &tr[2], &tr[3]);  // CU low byte 1
@@ -285,12 +333,22 @@ TEST_F(Esportazioni, TempiDiRitornoUsanoIlByteBassoEScrivonoGliStatiGiaCalcolati
     EXPECT_EQ(tr[0], 66);
     EXPECT_EQ(tr[1], 136);
 
-    int32_t slv = -1, slc = -1, sld = -1, slo = -1;
-    tempi(150000000, 2, &slv, &slc, &sld, &slo);
-    EXPECT_EQ(UltimoErrore(), ZENTAVO_ERR_TEMPO_RITORNO);
-    EXPECT_EQ(slv, 2475);
-    EXPECT_EQ(slc, -1);
-    EXPECT_EQ(slo, -1);
+    // Outside the ranges nothing is written: a VN too large used to
+    // overflow after SLV was written, a VN of 0 or a CU of 5 passed.
+    struct Caso {
+        int32_t VN, CU, errore;
+    };
+    for (const Caso c : {Caso{150000000, 2, ZENTAVO_ERR_VITA_NOMINALE}, Caso{0, 2, ZENTAVO_ERR_VITA_NOMINALE},
+                         Caso{INT32_MIN, 2, ZENTAVO_ERR_VITA_NOMINALE}, Caso{50, 5, ZENTAVO_ERR_CLASSE_USO},
+                         Caso{50, 0x100, ZENTAVO_ERR_CLASSE_USO}}) {
+        int32_t slv = -1, slc = -1, sld = -1, slo = -1;
+        tempi(c.VN, c.CU, &slv, &slc, &sld, &slo);
+        EXPECT_EQ(UltimoErrore(), c.errore) << c.VN << " " << c.CU;
+        EXPECT_EQ(slv, -1);
+        EXPECT_EQ(slc, -1);
+        EXPECT_EQ(sld, -1);
+        EXPECT_EQ(slo, -1);
+    }
 }
 
 TEST_F(Esportazioni, IsolaFuoriDallaGriglia)
@@ -398,6 +456,72 @@ TEST_F(Esportazioni, GrigliaConValoriNonValidiRifiutataSenzaToccareIlRecord)
     parametri(12.21f, 41.71f, 50, 2, 0, &rec);
     EXPECT_EQ(UltimoErrore(), ZENTAVO_OK);
     EXPECT_EQ(rec.NumVert, 4);
+}
+
+// A grid file shifted by a few bytes, or mixing two grids, holds finite
+// positive values everywhere: it used to pass, and Rome's SLV ag came out
+// 0.163 instead of 0.121 with code 0. Each case is refused with the point
+// and the block named, the record untouched, and the next valid file is read
+// as before.
+TEST_F(Esportazioni, GrigliaSpostataOMescolataRifiutataSenzaToccareIlRecord)
+{
+    const auto valida = GrigliaCompleta(Reticolo());
+    const auto *byte = reinterpret_cast<const char *>(valida.get());
+    const std::string immagine(byte, engine::kDimensioneGeoDati);
+    // Another lattice, its points elsewhere and numbered otherwise.
+    const auto altra = GrigliaCompleta(prova::Reticolo(12.02f, 41.53f, 0.05f, 10, 10, 500, [](int c, int r) {
+        return prova::ValoriCrescenti(1.0f + 0.01f * static_cast<float>(7 * r + 3 * c));
+    }));
+    const std::string immagineAltra(reinterpret_cast<const char *>(altra.get()), engine::kDimensioneGeoDati);
+    const auto conPunto = [&](auto modifica) {
+        auto g = GrigliaCompleta(Reticolo());
+        modifica(*g);
+        return std::string(reinterpret_cast<const char *>(g.get()), engine::kDimensioneGeoDati);
+    };
+    struct Caso {
+        const char *nome;
+        std::string contenuto;
+        const char *atteso;  // in the message
+    };
+    const std::size_t n = engine::kDimensioneGeoDati;
+    const Caso casi[] = {
+        {"4 byte in testa", "AAAA" + immagine.substr(0, n - 4), "blocco"},
+        {"8 byte in testa", "AAAAAAAA" + immagine.substr(0, n - 8), "blocco"},
+        {"12 byte in testa", std::string(12, '\x01') + immagine.substr(0, n - 12), "blocco"},
+        {"8 byte in meno in testa", immagine.substr(8) + std::string(8, '\x3f'), "punto"},
+        {"due griglie a metà", immagine.substr(0, n / 2) + immagineAltra.substr(n / 2), "diversi da quelli del blocco 1"},
+        {"due griglie a un blocco", immagineAltra.substr(0, sizeof(engine::BloccoGeoDati)) + immagine.substr(sizeof(engine::BloccoGeoDati)),
+         "blocco 2 (TR 50 anni): identificatore o coordinate diversi"},
+        {"identificatore oltre 999999", conPunto([](engine::TGrigliaGeoDati &g) { for (auto &b : g) b.Id[45] = 1094795585; }),
+         "punto 46 (ID 1094795585): identificatore 1094795585 fuori intervallo"},
+        {"latitudine 95", conPunto([](engine::TGrigliaGeoDati &g) { for (auto &b : g) b.Lat[45] = 95.0f; }),
+         "punto 46 (ID 145): coordinate ED50"},
+        {"coordinate piane spostate di 1 km", conPunto([](engine::TGrigliaGeoDati &g) { for (auto &b : g) b.XY[45][0] += 1.0f; }),
+         "punto 46 (ID 145): coordinate piane"},
+        {"una latitudine diversa nel blocco 7", conPunto([](engine::TGrigliaGeoDati &g) { g[6].Lat[45] += 0.01f; }),
+         "punto 46 (ID 145), blocco 7 (TR 475 anni)"},
+    };
+    const TGIS_DatiOut intatto = RecordDelChiamante();
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_EQ(c.contenuto.size(), n);
+        std::ofstream(lib_.FileGriglia(), std::ios::binary | std::ios::trunc).write(c.contenuto.data(), static_cast<std::streamsize>(n));
+        TGIS_DatiOut rec = RecordDelChiamante();
+        parametri(12.21f, 41.71f, 50, 2, 0, &rec);
+        std::string messaggio;
+        EXPECT_EQ(UltimoErrore(&messaggio), ZENTAVO_ERR_GRIGLIA_CORROTTA);
+        EXPECT_NE(messaggio.find("GeoDati.dat"), std::string::npos) << messaggio;
+        EXPECT_NE(messaggio.find(c.atteso), std::string::npos) << messaggio;
+        EXPECT_EQ(std::memcmp(&rec, &intatto, sizeof rec), 0);
+        EXPECT_EQ(daPGA(12.21f, 41.71f, 0.1f), 0);
+        EXPECT_EQ(UltimoErrore(), ZENTAVO_ERR_GRIGLIA_CORROTTA);
+    }
+
+    ScriveFile(lib_.FileGriglia(), *valida, 0);
+    TGIS_DatiOut rec = RecordDelChiamante();
+    parametri(12.21f, 41.71f, 50, 2, 0, &rec);
+    EXPECT_EQ(UltimoErrore(), ZENTAVO_OK);
+    EXPECT_EQ(int32_t{rec.NumVert}, 4);
 }
 
 // Values the loader accepts (finite, above 0) can still overflow single

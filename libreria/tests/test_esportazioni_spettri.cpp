@@ -83,6 +83,9 @@ TEST_F(EsportazioneSpettri, RifiutaIngressiFuoriDominioSenzaScrivere)
         {"ag_nan", con([](auto &d) { d.ag = std::nan(""); }), 0, 0.5, ZENTAVO_ERR_SPETTRO},
         {"tipo_9", kRoccia, 9, 0.5, ZENTAVO_ERR_SPETTRO},
         {"periodo_negativo", kRoccia, 0, -0.5, ZENTAVO_ERR_SPETTRO},
+        // Finite inputs whose spectrum overflows used to give inf with code 0.
+        {"ag_Fo_1e308", con([](auto &d) { d.ag = 1e308; d.Fo = 1e308; }), 0, 0.5, ZENTAVO_ERR_SPETTRO},
+        {"ordinata_infinita", con([](auto &d) { d.ag = 1e300; d.Fo = 1e10; }), 0, 0.5, ZENTAVO_ERR_SPETTRO},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.nome);

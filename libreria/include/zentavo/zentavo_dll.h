@@ -40,16 +40,24 @@ enum {
     /* The grid file "GeoDati.dat" beside the library. */
     ZENTAVO_ERR_GRIGLIA_MANCANTE = 101,  /* missing or cannot be opened */
     ZENTAVO_ERR_GRIGLIA_CORTA = 102,     /* shorter than 3,096,288 bytes */
-    ZENTAVO_ERR_GRIGLIA_CORROTTA = 103,  /* contains values that are not valid: an identifier
-                                            not above 0, a coordinate that is not a finite
-                                            number, or ag, Fo, Tc* not finite and above 0 */
+    ZENTAVO_ERR_GRIGLIA_CORROTTA = 103,  /* not a valid grid: an identifier not above 0 or
+                                            above 999,999, a coordinate that is not a finite
+                                            number or outside ±180/±90 degrees, plane
+                                            coordinates that are not the projection of the
+                                            degrees, blocks that disagree on identifiers or
+                                            coordinates (a shifted or mixed file), or ag,
+                                            Fo, Tc* not finite and above 0 */
 
     /* Arguments the call cannot use. */
     ZENTAVO_ERR_PUNTATORE_NULLO = 201,   /* a required pointer is NULL */
-    ZENTAVO_ERR_CLASSE_USO = 202,        /* use class outside 0..255 */
-    ZENTAVO_ERR_COORDINATE = 203,        /* longitude or latitude not a finite number */
+    ZENTAVO_ERR_CLASSE_USO = 202,        /* use class outside 1..4 */
+    ZENTAVO_ERR_COORDINATE = 203,        /* longitude or latitude not a finite number, or
+                                            outside ±180 / ±90 degrees; for the datum
+                                            conversion, a latitude beyond ±89 degrees */
     ZENTAVO_ERR_ACCELERAZIONE = 204,     /* peak acceleration not a finite number */
-    ZENTAVO_ERR_SPETTRO = 205,           /* a response-spectrum input outside its domain */
+    ZENTAVO_ERR_SPETTRO = 205,           /* a response-spectrum input outside its domain, or
+                                            an ordinate or coefficient that is not finite */
+    ZENTAVO_ERR_VITA_NOMINALE = 206,     /* nominal life outside 1..100,000 years */
 
     /* Results that cannot be represented. */
     ZENTAVO_ERR_TEMPO_RITORNO = 301,     /* a return period overflows 32 bits */
@@ -69,10 +77,11 @@ enum {
 };
 
 /* Return periods (years, 30..2475) of the four limit states for nominal life VN
- * (years) and use class CU (low byte used: 1..4; any other value counts as
- * class IV), under the 2008 code (VR at least 35 years). The four results are
- * written in the order SLV, SLC, SLD, SLO. All four pointers are required.
- * On a return-period overflow the states already computed stay written. */
+ * (years, 1..100,000) and use class CU (low byte used, 1..4), under the 2008
+ * code (VR at least 35 years). The four results are written in the order SLV,
+ * SLC, SLD, SLO. All four pointers are required. A VN outside its range
+ * (ZENTAVO_ERR_VITA_NOMINALE) or a CU low byte outside 1..4
+ * (ZENTAVO_ERR_CLASSE_USO) fails with nothing written. */
 ZENTAVO_API void ZENTAVO_CALL CalcolaTempiRitorno(int32_t VN, int32_t CU,
     int32_t *pTR_SLV, int32_t *pTR_SLC, int32_t *pTR_SLD, int32_t *pTR_SLO);
 
@@ -81,16 +90,19 @@ ZENTAVO_API void ZENTAVO_CALL CalcolaTempiRitorno(int32_t VN, int32_t CU,
 ZENTAVO_API void ZENTAVO_CALL CalcolaTempiRitorno2(int32_t normativa, int32_t VN, int32_t CU,
     int32_t *pTR_SLV, int32_t *pTR_SLC, int32_t *pTR_SLD, int32_t *pTR_SLO);
 
-/* Seismic parameters of the site (lon, lat: ED50 decimal degrees) for nominal
- * life VN and use class CU (0..255), under the 2008 code. riservato is
- * accepted and never read. rec is the caller's record: the call writes
+/* Seismic parameters of the site (lon, lat: ED50 decimal degrees, finite,
+ * within ±180 and ±90) for nominal life VN (years, 1..100,000) and use class
+ * CU (1..4), under the 2008 code. riservato is accepted and never read. A
+ * site at sea or outside Italy within those ranges is computed from the grid
+ * points the search finds: NumVert says how many. rec is the caller's record: the call writes
  * NumVert, SLV/SLC/SLD/SLO, LonPunti, LatPunti, NumPunti, LonSitoED50,
  * LatSitoED50, agPunti, FoPunti and Tc_sPunti, and leaves every other byte as
  * the caller set it. Reads "GeoDati.dat" from the library's folder on every
- * call. On failure rec is untouched, except after a return-period overflow,
- * where the states computed before it stay written. A grid holding values
- * that are not valid (ZENTAVO_ERR_GRIGLIA_CORROTTA) and a result that is not
- * a finite number (ZENTAVO_ERR_RISULTATO) are failures. */
+ * call. On failure rec is untouched. Coordinates, VN or CU outside their
+ * ranges (ZENTAVO_ERR_COORDINATE, ZENTAVO_ERR_VITA_NOMINALE,
+ * ZENTAVO_ERR_CLASSE_USO), a grid file that is not a valid grid
+ * (ZENTAVO_ERR_GRIGLIA_CORROTTA) and a result that is not a finite number
+ * (ZENTAVO_ERR_RISULTATO) are failures. */
 ZENTAVO_API void ZENTAVO_CALL CalcolaParametriSismici(float lon, float lat, int32_t VN, int32_t CU,
     int32_t riservato, TGIS_DatiOut *rec);
 
@@ -99,7 +111,8 @@ ZENTAVO_API void ZENTAVO_CALL CalcolaParametriSismici(float lon, float lat, int3
 ZENTAVO_API void ZENTAVO_CALL CalcolaParametriSismici2(int32_t normativa, float lon, float lat,
     int32_t VN, int32_t CU, int32_t riservato, TGIS_DatiOut *rec);
 
-/* Return period (years, 30..2475) at which the site (ED50 degrees) reaches the
+/* Return period (years, 30..2475) at which the site (ED50 degrees, finite,
+ * within ±180 and ±90, else ZENTAVO_ERR_COORDINATE) reaches the
  * peak ground acceleration pga (g); 0 for a pga of zero or below (within
  * 0.000005 g). Returns 0 on failure as well (among others a grid holding
  * values that are not valid, or an ag around the site that is not a finite
@@ -107,7 +120,9 @@ ZENTAVO_API void ZENTAVO_CALL CalcolaParametriSismici2(int32_t normativa, float 
 ZENTAVO_API int32_t ZENTAVO_CALL CalcolaTempoRitornoDaPGA(float lon, float lat, float pga);
 
 /* WGS84 to ED50 (Molodensky), decimal degrees, longitude first. Both result
- * pointers are required and both coordinates must be finite; on failure
+ * pointers are required; both coordinates must be finite, within ±180 and
+ * ±90, and the latitude within ±89 (the formula divides by the latitude's
+ * cosine and fails near the poles), else ZENTAVO_ERR_COORDINATE. On failure
  * nothing is written. */
 ZENTAVO_API void ZENTAVO_CALL ConvCoord_WGS84toED50(float lon, float lat,
     float *pLonED50, float *pLatED50);

@@ -16,7 +16,8 @@ namespace zentavo::engine {
 
 // Runs the whole computation for a site (ED50 degrees) on the engine store
 // `motore`, whose grid must be loaded, and fills the calculation fields of
-// `rec`. CU must lie in 0..255, the return periods must fit 32 bits and every
+// `rec`. VN and CU must lie in their ranges (RichiedeOpera, limiti.hpp), the
+// return periods must fit 32 bits and every
 // value written must be finite (RisultatoFinito, else ZENTAVO_ERR_RISULTATO);
 // otherwise throws ErroreZentavo and rec is untouched (the search has then
 // already updated motore.MaglieTR). Leaves motore.MaglieTR sorted ascending.
@@ -35,7 +36,7 @@ struct AmbienteCalcolo {
 };
 
 // The four return periods (SLV, SLC, SLD, SLO) with CalcolaSito's checks of
-// CU and of the 32-bit range; throws ErroreZentavo as it does.
+// VN, CU and of the 32-bit range; throws ErroreZentavo as it does.
 std::array<int32_t, 4> TempiRitornoSito(uint8_t normativa, int32_t VN, int32_t CU);
 
 // CalcolaSito in two halves, for callers that compute the return periods once

@@ -70,7 +70,8 @@ using EsitoSpettro = std::variant<T, std::string>;
 // naming the first that does not.
 std::string VerificaDatiSpettro(const DatiSpettro &d);
 
-// The coefficients (§3.2.3.2.1, Tables 3.2.V–3.2.VII) for one limit state.
+// The coefficients (§3.2.3.2.1, Tables 3.2.V–3.2.VII) for one limit state;
+// a message when an input is out of domain or a coefficient is not finite.
 EsitoSpettro<CoefficientiSpettro> CalcolaCoefficientiSpettro(const ParametriSpettrali &p, const DatiSpettro &d);
 
 // Which ordinate a spectrum call computes.
@@ -82,12 +83,14 @@ enum class TipoSpettro {
     SpostamentoElastico     // SDe(T) [m]: Se(T)·g·(T/2π)² up to TE (eq. 3.2.12), then §3.2.3.2.3
 };
 
-// The ordinate at period T ≥ 0 [s]; a message when T is negative or not finite.
+// The ordinate at period T ≥ 0 [s]; a message when T is negative or not
+// finite, or when the ordinate is not a finite number.
 EsitoSpettro<double> OrdinataSpettro(const CoefficientiSpettro &c, TipoSpettro tipo, double T);
 
 // The ordinates at every period of `periodi` into `ordinate` (same size).
 // Returns an empty string on success, otherwise the message of the first
-// period out of domain; `ordinate` is then left partly written.
+// period out of domain or whose ordinate is not a finite number; `ordinate`
+// is then left partly written.
 std::string CalcolaSpettro(const CoefficientiSpettro &c, TipoSpettro tipo, std::span<const double> periodi,
                            std::span<double> ordinate);
 
