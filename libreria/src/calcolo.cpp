@@ -1,8 +1,14 @@
 // C exports of the calculation engine. Each one null-checks its pointers,
 // runs its body through EseguiEsportazione (no exception crosses the C
 // boundary) and records the outcome for ZentavoUltimoErrore.
+//
+// The exports that read the grid share the engine's one store (the grid
+// re-read on every call, the mesh, the index): they hold AccessoMotore for
+// the whole call, so calls from several host threads run one after another
+// and each gets exactly what it would get alone.
 #include <cfenv>
 #include <cmath>
+#include <mutex>
 #include <string>
 
 #include "zentavo/engine/calcolo_sito.hpp"
@@ -35,6 +41,11 @@ struct InizializzazioneLibreria {
     }
     std::fenv_t ambiente{};
 } gInizializzazione;
+
+std::mutex gAccessoMotore;
+
+// Held from the grid's reading to the last use of the mesh.
+std::unique_lock<std::mutex> AccessoMotore() { return std::unique_lock(gAccessoMotore); }
 
 void TempiRitorno(uint8_t normativa, int32_t VN, int32_t CU, int32_t *pTR_SLV, int32_t *pTR_SLC,
                   int32_t *pTR_SLD, int32_t *pTR_SLO)
@@ -86,6 +97,7 @@ ZENTAVO_API void ZENTAVO_CALL CalcolaParametriSismici2(int32_t normativa, float 
         RichiedePuntatore(rec, "rec");
         engine::RichiedeCoordinateGeografiche(lon, lat);
         engine::RichiedeOpera(VN, CU);
+        const auto accesso = AccessoMotore();
         engine::CaricaGeoDati();
         engine::CalcolaSito(engine::MotoreGIS, static_cast<uint8_t>(normativa), lon, lat, VN, CU, *rec);
     });
@@ -103,6 +115,7 @@ ZENTAVO_API int32_t ZENTAVO_CALL CalcolaTempoRitornoDaPGA(float lon, float lat, 
         engine::RichiedeCoordinateGeografiche(lon, lat);
         if (!std::isfinite(pga))
             throw engine::ErroreZentavo(ZENTAVO_ERR_ACCELERAZIONE, "Accelerazione non valida: deve essere un numero finito");
+        const auto accesso = AccessoMotore();
         engine::CaricaGeoDati();
         engine::CercaMaglia(engine::MotoreGIS, lon, lat);
         const float P = engine::round_to_f32(static_cast<engine::Esteso>(pga) * 10);

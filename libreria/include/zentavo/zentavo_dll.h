@@ -2,8 +2,9 @@
  *
  * Host programs load the library at run time (dlopen/LoadLibrary) and look
  * these names up; they may also link it directly. Every export runs on the
- * caller's thread and uses the library's one engine store: exports must not be
- * called from two threads at once.
+ * caller's thread and may be called from several threads at once: the
+ * exports that read the grid share the library's one engine store and run
+ * one at a time, each giving exactly what it gives when called alone.
  *
  * Errors: no export lets an exception or crash cross this boundary. A call that
  * fails leaves the caller's data as documented for that call and records an
