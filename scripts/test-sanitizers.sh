@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the debug preset (AddressSanitizer, LeakSanitizer and
 # UndefinedBehaviorSanitizer; undefined behaviour aborts the program) and runs
-# every test under it. Expects the Debian packages of setup-debian.sh.
+# every test under it; then the tsan preset (ThreadSanitizer), only the test
+# of the exports called from many threads. Expects the Debian packages of setup-debian.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,4 +16,12 @@ inizio=$SECONDS
 cmake --preset debug
 cmake --build --preset debug -j"$(nproc)"
 ctest --preset debug -j"$(nproc)"
+
+# ThreadSanitizer: a small build of the library and of the test that calls
+# its exports from many host threads at once (about a minute on 2 cores).
+inizioTsan=$SECONDS
+cmake --preset tsan
+cmake --build --preset tsan -j"$(nproc)"
+ctest --preset tsan
+echo "ThreadSanitizer: $((SECONDS - inizioTsan)) s"
 echo "Sanitizer stage: $((SECONDS - inizio)) s"

@@ -172,11 +172,35 @@ TEST(Comando, GliErroriSonoUnaRigaEUnoStatoDiversoDaZero)
          "Coordinate non valide"},
         {"datum conversion of a coordinate off the globe", "converti --lon 1e30 --lat 42", "", 1, "",
          "Coordinate non valide"},
+        // The shift divides by the latitude's cosine: at 90° it printed a
+        // longitude of -2.7e16 with exit 0.
+        {"datum conversion at the pole", "converti --lon 12 --lat 90", "", 1, "", "Coordinate non convertibili"},
+        {"datum conversion near the pole, to WGS84", "converti --lon 12 --lat -89.5 --verso wgs84", "", 1, "",
+         "Coordinate non convertibili"},
+        {"WGS84 site near the pole", "parametri " + c + " --lon 12 --lat 89.5", "", 1, "",
+         "Coordinate non convertibili"},
+        {"nominal life beyond the range", "parametri " + c + " --lon 12 --lat 41 --vn 100001", "", 2, "",
+         "--vn: il valore 100001 è fuori dall'intervallo ammesso (1 .. 100000)"},
         // The spreadsheet writer would add a line of its own before ours.
         {"workbook into a folder that does not exist", "punti-sismici " + c + " -o /nonesiste/PuntiSismici.xls", "",
          1, "", "Impossibile creare la cartella di lavoro"},
     };
     for (const Caso &caso : casi) Verifica(caso);
+}
+
+// The batch accepted a VN of 100001 that parametri refuses: both now take
+// the library's ranges.
+TEST(Comando, IlLottoAccettaGliStessiIntervalliDiParametri)
+{
+    const Esito e = Esegui("lotto --formato lungo " + Cartella(),
+                           "lon,lat,vn,cu\n12.4964,41.9028,100000,4\n12.4964,41.9028,100001,2\n"
+                           "12.4964,41.9028,0,2\n12.4964,41.9028,50,5\n12.4964,91,50,2\n");
+    EXPECT_EQ(e.stato, 1);
+    EXPECT_EQ(e.err, "zentavo: 4 siti su 5 non calcolati (righe ERRORE)\n");
+    for (const char *atteso : {"riga 3: vita nominale fuori intervallo (1..100000 anni): 100001",
+                               "riga 4: vita nominale fuori intervallo (1..100000 anni): 0",
+                               "riga 5: classe d'uso fuori intervallo (1..4): 5", "Coordinate non valide"})
+        EXPECT_NE(e.out.find(atteso), std::string::npos) << atteso << "\n" << e.out;
 }
 
 TEST(Comando, IlLottoTieneAllineateLeRigheEFallisceSeUnaRigaFallisce)
