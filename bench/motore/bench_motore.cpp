@@ -13,6 +13,7 @@
 #include "zentavo/file/file_atomico.hpp"
 #include "zentavo/engine/calcolo_sito.hpp"
 #include "zentavo/engine/ricerca_maglia.hpp"
+#include "zentavo/engine/scrittura_griglia.hpp"
 #include "zentavo/zentavo_dll.h"
 #include "zentavo/engine/motore_gis.hpp"
 
@@ -85,6 +86,18 @@ void LetturaSempliceFile(benchmark::State &stato)
     stato.SetBytesProcessed(static_cast<int64_t>(stato.iterations()) * static_cast<int64_t>(engine::kDimensioneGeoDati));
 }
 BENCHMARK(LetturaSempliceFile)->Unit(benchmark::kMicrosecond);
+
+// The checks a changed file goes through (values, then structure: blocks
+// compared, one projection per point); an unchanged file skips them.
+void VerificaGrigliaCambiata(benchmark::State &stato)
+{
+    const auto griglia = engine::CostruisceGriglia(ReticoloItalia());
+    for (auto _ : stato) {
+        engine::VerificaGeoDati(*griglia, "La griglia");
+        benchmark::DoNotOptimize(griglia->front().Id[0]);
+    }
+}
+BENCHMARK(VerificaGrigliaCambiata)->Unit(benchmark::kMicrosecond);
 
 // Sites 0.013° apart along a parallel through central Italy.
 void RicercaMaglia(benchmark::State &stato, bool indicizzata)

@@ -17,8 +17,9 @@
 //   101) before anything is read;
 // - the staged image is also checked for structure: a file shifted by a few
 //   bytes, or one that mixes two grids, holds only finite positive values
-//   and yet gives plainly wrong parameters. The check costs one projection
-//   per point, on the changed-file path only;
+//   and yet gives plainly wrong parameters. It runs on the changed-file path
+//   only, and its projections (one point in 16) only when the points
+//   themselves changed;
 // - an image that fails the checks is read once more before the error: a
 //   writer replacing the file in place may have been half-way through it.
 #include "zentavo/engine/griglia.hpp"
@@ -130,11 +131,16 @@ int PrimoPuntoDiverso(const BloccoGeoDati &b0, const BloccoGeoDati &b)
     return -1;  // unreachable: the bytes differ somewhere
 }
 
+// One point in kPassoProiezione has its projection checked, and the last:
+// a projection costs about a microsecond, the whole grid 12 ms, and a
+// shifted image moves every point, so a sample finds it as surely.
+constexpr int kPassoProiezione = 16;
+
 // What is wrong with point i of block 0 as a place, or "": its identifier
-// within kIdMassimoGriglia, ED50 degrees within ±180 and ±90, and plane
-// coordinates that are the projection of those degrees (the file stores
-// both, so a shifted image cannot match them).
-std::string DifettoPosizione(const BloccoGeoDati &b, int i)
+// within kIdMassimoGriglia, ED50 degrees within ±180 and ±90, and, when
+// `proietta`, plane coordinates that are the projection of those degrees
+// (the file stores both, so a shifted image cannot match them).
+std::string DifettoPosizione(const BloccoGeoDati &b, int i, bool proietta)
 {
     if (b.Id[i] > kIdMassimoGriglia)
         return "identificatore " + std::to_string(b.Id[i]) + " fuori intervallo (1.." +
@@ -142,6 +148,7 @@ std::string DifettoPosizione(const BloccoGeoDati &b, int i)
     if (!(std::fabs(b.Lon[i]) <= 180 && std::fabs(b.Lat[i]) <= 90))
         return "coordinate ED50 (" + TestoValore(b.Lon[i]) + ", " + TestoValore(b.Lat[i]) +
                ") fuori dall'intervallo dei gradi (±180, ±90)";
+    if (!proietta) return {};
     const CoordPiane piano = ProiezioneSito(b.Lon[i], b.Lat[i]);
     if (!(std::fabs(piano.E - b.XY[i][0]) <= kTolleranzaPianaKm && std::fabs(piano.N - b.XY[i][1]) <= kTolleranzaPianaKm))
         return "coordinate piane (" + TestoValore(b.XY[i][0]) + ", " + TestoValore(b.XY[i][1]) +
@@ -155,7 +162,8 @@ std::string NomePunto(const BloccoGeoDati &b, int i)
     return "punto " + std::to_string(i + 1) + " (ID " + std::to_string(b.Id[i]) + ")";
 }
 
-void VerificaStruttura(const TGrigliaGeoDati &griglia, const std::string &descrizione)
+void VerificaStruttura(const TGrigliaGeoDati &griglia, const std::string &descrizione,
+                       const BloccoGeoDati *posizioniVerificate)
 {
     const BloccoGeoDati &b0 = griglia[0];
     for (int k = 1; k < kNumTR; ++k)
@@ -163,9 +171,13 @@ void VerificaStruttura(const TGrigliaGeoDati &griglia, const std::string &descri
             GrigliaNonValida(descrizione, NomePunto(griglia[k], i) + ", " + NomeBlocco(k) +
                                               ": identificatore o coordinate diversi da quelli del " +
                                               NomeBlocco(0));
-    for (int i = 0; i < kPuntiGriglia; ++i)
-        if (const std::string difetto = DifettoPosizione(b0, i); !difetto.empty())
+    // New values over the same points (the usual update) skip the points.
+    if (posizioniVerificate && PrimoPuntoDiverso(*posizioniVerificate, b0) < 0) return;
+    for (int i = 0; i < kPuntiGriglia; ++i) {
+        const bool proietta = i % kPassoProiezione == 0 || i == kPuntiGriglia - 1;
+        if (const std::string difetto = DifettoPosizione(b0, i, proietta); !difetto.empty())
             GrigliaNonValida(descrizione, NomePunto(b0, i) + ": " + difetto);
+    }
 }
 
 // One read of the file into `griglia`, with the checks.
@@ -173,7 +185,8 @@ void LeggeUnaVolta(const std::string &percorso, TGrigliaGeoDati &appoggio, TGrig
 
 }  // namespace
 
-void VerificaGeoDati(const TGrigliaGeoDati &griglia, const std::string &descrizione)
+void VerificaGeoDati(const TGrigliaGeoDati &griglia, const std::string &descrizione,
+                     const BloccoGeoDati *posizioniVerificate)
 {
     for (int k = 0; k < kNumTR; ++k) {
         const BloccoGeoDati &b = griglia[k];
@@ -200,7 +213,7 @@ void VerificaGeoDati(const TGrigliaGeoDati &griglia, const std::string &descrizi
                                     " anni): " + difetto);
         }
     }
-    VerificaStruttura(griglia, descrizione);
+    VerificaStruttura(griglia, descrizione, posizioniVerificate);
 }
 
 namespace {
@@ -258,7 +271,7 @@ void LeggeUnaVolta(const std::string &percorso, TGrigliaGeoDati &appoggio, TGrig
                                 std::to_string(letti) + " byte invece di " +
                                 std::to_string(kDimensioneGeoDati));
     if (!inAppoggio) return;  // the store holds this very image, checked slice by slice
-    VerificaGeoDati(appoggio, "Il file della griglia \"" + percorso + "\"");
+    VerificaGeoDati(appoggio, "Il file della griglia \"" + percorso + "\"", &griglia[0]);
     std::memcpy(&griglia, &appoggio, kDimensioneGeoDati);
 }
 

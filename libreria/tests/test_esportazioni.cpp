@@ -496,8 +496,11 @@ TEST_F(Esportazioni, GrigliaSpostataOMescolataRifiutataSenzaToccareIlRecord)
          "punto 46 (ID 1094795585): identificatore 1094795585 fuori intervallo"},
         {"latitudine 95", conPunto([](engine::TGrigliaGeoDati &g) { for (auto &b : g) b.Lat[45] = 95.0f; }),
          "punto 46 (ID 145): coordinate ED50"},
-        {"coordinate piane spostate di 1 km", conPunto([](engine::TGrigliaGeoDati &g) { for (auto &b : g) b.XY[45][0] += 1.0f; }),
-         "punto 46 (ID 145): coordinate piane"},
+        {"coordinate piane spostate di 1 km", conPunto([](engine::TGrigliaGeoDati &g) {
+             for (auto &b : g)
+                 for (auto &xy : b.XY) xy[1] += 1.0f;
+         }),
+         "punto 1 (ID 100): coordinate piane"},
         {"una latitudine diversa nel blocco 7", conPunto([](engine::TGrigliaGeoDati &g) { g[6].Lat[45] += 0.01f; }),
          "punto 46 (ID 145), blocco 7 (TR 475 anni)"},
     };

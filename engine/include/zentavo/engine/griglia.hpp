@@ -79,7 +79,9 @@ void LeggeGeoDati(const std::string &percorso, TGrigliaGeoDati &griglia);
 
 // LeggeGeoDati through the caller's staging buffer `appoggio`, for a reader
 // that reads often and keeps one: `griglia` changes only when the whole new
-// image was read and checked.
+// image was read and checked. `griglia` must hold an image these functions
+// accepted, or one that fails VerificaGeoDati's value checks (zeros): bytes
+// equal to it skip the structural checks.
 void LeggeGeoDatiConAppoggio(const std::string &percorso, TGrigliaGeoDati &appoggio, TGrigliaGeoDati &griglia);
 
 // Checks every point of every block once, so that no site computation meets a
@@ -90,11 +92,15 @@ void LeggeGeoDatiConAppoggio(const std::string &percorso, TGrigliaGeoDati &appog
 // image is not read as a grid: the nine blocks hold the same identifiers and
 // coordinates, identifiers are at most kIdMassimoGriglia, ED50 degrees lie
 // within ±180 and ±90, and the plane coordinates are ProiezioneSito of the
-// degrees within kTolleranzaPianaKm. Throws ErroreZentavo
+// degrees within kTolleranzaPianaKm (one point in 16 and the last, enough
+// for a shifted image, which moves every point). Identifiers and coordinates
+// equal to `posizioniVerificate` (a block of an image accepted before) are
+// not checked again. Throws ErroreZentavo
 // ZENTAVO_ERR_GRIGLIA_CORROTTA whose message starts with `descrizione` (the
 // grid's Italian name, e.g. "Il file della griglia \"…\"") and names the
 // first offending point (number 1..10,751 and its identifier) and its block's
 // return period.
-void VerificaGeoDati(const TGrigliaGeoDati &griglia, const std::string &descrizione);
+void VerificaGeoDati(const TGrigliaGeoDati &griglia, const std::string &descrizione,
+                     const BloccoGeoDati *posizioniVerificate = nullptr);
 
 }  // namespace zentavo::engine
