@@ -17,6 +17,17 @@
 namespace zentavo {
 namespace {
 
+// Under ThreadSanitizer every byte of the grid read on each call is
+// instrumented (a call takes 100 ms): fewer calls suffice there, since the
+// sanitizer finds an unsynchronised access without needing it to collide.
+#ifdef __SANITIZE_THREAD__
+constexpr int kSiti = 12;
+constexpr int kThread = 4;
+#else
+constexpr int kSiti = 80;
+constexpr int kThread = 8;
+#endif
+
 struct Chiamata {
     float lon, lat;
     int32_t VN, CU;
@@ -53,7 +64,7 @@ std::vector<Chiamata> Chiamate(int n)
         Chiamata c{11.9f + 0.7f * prossimo(), 41.4f + 0.7f * prossimo(), 10 + static_cast<int32_t>(200 * prossimo()),
                    1 + static_cast<int32_t>(4 * prossimo())};
         if (i % 23 == 5) c = {0.0f, 0.0f, 50, 2};  // at sea, far from the grid
-        if (i % 19 == 7) c.CU = 9;                   // refused
+        if (i % 19 == 7) c.CU = 9;                 // refused
         chiamate.push_back(c);
     }
     return chiamate;
@@ -96,12 +107,11 @@ protected:
 
 TEST_F(EsportazioniDaPiuThread, OgniThreadOttieneIRisultatiDiUnaChiamataDaSola)
 {
-    const std::vector<Chiamata> chiamate = Chiamate(80);
+    const std::vector<Chiamata> chiamate = Chiamate(kSiti);
     std::vector<Esito> attesi;
     for (const Chiamata &c : chiamate) attesi.push_back(Calcola(c));
     ASSERT_EQ(attesi[0].codice, ZENTAVO_OK);
 
-    constexpr int kThread = 8;
     std::vector<std::vector<Esito>> ottenuti(kThread);
     std::vector<std::thread> thread;
     for (int t = 0; t < kThread; ++t)
