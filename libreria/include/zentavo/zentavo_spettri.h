@@ -50,8 +50,9 @@ ZENTAVO_STATIC_ASSERT(sizeof(ZentavoCoefficientiSpettro) == 72, "ZentavoCoeffici
  * `ordinate`. The caller owns both arrays; they must hold n doubles and are
  * only required when n > 0 (n < 0 is an error). `coefficienti`, when not
  * NULL, receives the coefficients. `dati` is required. On failure
- * (ZENTAVO_ERR_SPETTRO for an input outside its domain, with a message
- * naming it) neither `ordinate` nor `coefficienti` is written. */
+ * (ZENTAVO_ERR_SPETTRO for an input outside its domain, or for finite inputs
+ * so large that a coefficient or an ordinate is not a finite number, with a
+ * message naming it) neither `ordinate` nor `coefficienti` is written. */
 ZENTAVO_API void ZENTAVO_CALL ZentavoSpettro(const ZentavoDatiSpettro *dati, int32_t tipo, const double *periodi,
     int32_t n, double *ordinate, ZentavoCoefficientiSpettro *coefficienti);
 
