@@ -18,7 +18,7 @@ cmake --build --preset debug -j"$(nproc)"
 ctest --preset debug -j"$(nproc)"
 
 # ThreadSanitizer: a small build of the library and of the test that calls
-# its exports from many host threads at once (about a minute on 2 cores).
+# its exports from many host threads at once (one to three minutes on 2 cores).
 inizioTsan=$SECONDS
 cmake --preset tsan
 cmake --build --preset tsan -j"$(nproc)"
