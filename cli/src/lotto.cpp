@@ -113,8 +113,14 @@ void CalcolaRiga(CalcoloSiti &calcolo, const Contesto &contesto, const RigaIngre
         if (colonne.indice[kVN] && !campi[kVN].empty()) opera.VN = LeggeIntero(campi[kVN], dove(kVN));
         if (colonne.indice[kCU] && !campi[kCU].empty()) opera.CU = LeggeIntero(campi[kCU], dove(kCU));
         RichiedeDatiOpera(opera, riga);
-        const CoordED50 ed50 = InED50(sito);
-        c.rec = calcolo.Calcola(ed50, opera);
+        CoordED50 ed50;
+        try {
+            ed50 = InED50(sito);
+            c.rec = calcolo.Calcola(ed50, opera);
+        } catch (const engine::ErroreZentavo &e) {
+            // The engine's message knows nothing of the input: say which row.
+            throw engine::ErroreZentavo(e.codice(), riga + e.what());
+        }
         if (!SitoCalcolabile(c.rec, ed50)) {
             c.risultato.fuoriGriglia = true;
             throw engine::ErroreZentavo(ZENTAVO_ERR_COORDINATE, riga + kMessaggioSitoFuoriGriglia);

@@ -199,7 +199,7 @@ TEST(Comando, IlLottoAccettaGliStessiIntervalliDiParametri)
     EXPECT_EQ(e.err, "zentavo: 4 siti su 5 non calcolati (righe ERRORE)\n");
     for (const char *atteso : {"riga 3: vita nominale fuori intervallo (1..100000 anni): 100001",
                                "riga 4: vita nominale fuori intervallo (1..100000 anni): 0",
-                               "riga 5: classe d'uso fuori intervallo (1..4): 5", "Coordinate non valide"})
+                               "riga 5: classe d'uso fuori intervallo (1..4): 5", "riga 6: Coordinate non valide"})
         EXPECT_NE(e.out.find(atteso), std::string::npos) << atteso << "\n" << e.out;
 }
 
