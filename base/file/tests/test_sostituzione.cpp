@@ -23,6 +23,10 @@ using zentavo::file::Guasto;
 using zentavo::prova::CartellaTemporanea;
 using zentavo::prova::LeggeFile;
 
+// What these tests check is POSIX behaviour: names of up to 255 bytes (Windows
+// counts UTF-16 units and whole paths, and reads these bytes in its own code
+// page), modes and owners, read-only files.
+#ifndef _WIN32
 void Scrive(const fs::path &p, const std::string &testo) { std::ofstream(p, std::ios::binary) << testo; }
 
 bool RestanoTemporanei(const fs::path &cartella)
@@ -56,7 +60,6 @@ TEST(Sostituzione, NomiFinoAlLimiteDelSistema)
     EXPECT_FALSE(RestanoTemporanei(c.percorso()));
 }
 
-#ifndef _WIN32
 mode_t Modo(const fs::path &p)
 {
     struct stat info{};
