@@ -11,13 +11,13 @@
 #include <thread>
 #include <vector>
 
+#include "zentavo/cli/cartella_dati.hpp"
 #include "zentavo/cli/comandi.hpp"
 #include "zentavo/cli/messaggi_argomenti.hpp"
 #include "zentavo/cli/moduli_comando.hpp"
 #include "opzioni_spettri.hpp"
 #include "zentavo/engine/errore.hpp"
 #include "zentavo/engine/limiti.hpp"
-#include "zentavo/engine/percorso_modulo.hpp"
 #include "zentavo/file/pulizia_segnali.hpp"
 #include "zentavo/versione.hpp"
 #include "zentavo/zentavo_dll.h"
@@ -93,9 +93,18 @@ void AggiungeOpera(CLI::App *c, DatiOpera &opera)
 
 CLI::Option *AggiungeCartella(CLI::App *c, std::filesystem::path &cartella)
 {
-    cartella = zentavo::engine::CartellaModuloCorrente();
+    cartella = CartellaDatiPredefinita();
     return c->add_option("--cartella", cartella,
-                         "Cartella di installazione con GeoDati.dat e i dati (predefinita: quella del comando)");
+                         std::string("Cartella di installazione con GeoDati.dat e i dati (predefinita: la variabile ") +
+                             kVariabileCartellaDati + ", altrimenti quella del comando o share/zentavo del suo prefisso)");
+}
+
+// Before the chosen command reads anything: its data folder must hold the
+// data, or the one error line says where it looked and how to point elsewhere.
+void VerificaCartellaScelta(const CLI::App &comando, const std::filesystem::path &cartella)
+{
+    const CLI::Option *opzione = comando.get_option_no_throw("--cartella");
+    VerificaCartellaDati(cartella, opzione && opzione->count() ? OrigineCartella::Opzione : OrigineCartellaPredefinita());
 }
 
 }  // namespace
@@ -244,6 +253,7 @@ int main(int argc, char **argv)
 
     try {
         if (*cp) {
+            VerificaCartellaScelta(*cp, parametri.cartella);
             if (*optAlt) parametri.altitudine = alt;
             if (*optLon) {
                 parametri.lon = lon;
@@ -253,15 +263,18 @@ int main(int argc, char **argv)
             return ComandoParametri(parametri, std::cout);
         }
         if (*cs) {
+            VerificaCartellaScelta(*cs, spettri.sito.cartella);
             sitoSpettri.Completa();
             spettri.formato = FormatoDaNome(formatoSpettri);
             return ComandoSpettri(spettri, std::cout);
         }
         if (*cr) {
+            VerificaCartellaScelta(*cr, relazione.sito.cartella);
             sitoRelazione.Completa();
             return Documenti().relazione(relazione, std::cout);
         }
         if (*cl) {
+            VerificaCartellaScelta(*cl, lotto.cartella);
             if (!separatore.empty()) lotto.separatore = separatore == "virgola" ? ',' : separatore == "tab" ? '\t' : ';';
             if (!decimale.empty()) lotto.decimale = decimale == "virgola" ? ',' : '.';
             lotto.stile = stile == "internazionale" ? StileUscita::Internazionale
@@ -273,12 +286,16 @@ int main(int argc, char **argv)
             return ComandoLotto(lotto, std::cout);
         }
         if (*ct) {
+            VerificaCartellaScelta(*ct, tr.cartella);
             tr.unita = unita == "ms2" ? UnitaAccelerazione::MetriSecondo2 : UnitaAccelerazione::G;
             tr.formato = FormatoDaNome(formatoTR);
             return ComandoTempoRitorno(tr, std::cout);
         }
         if (*cc) return ComandoConverti(converti, std::cout);
-        if (*cx) return Documenti().puntiSismici(punti, std::cout);
+        if (*cx) {
+            VerificaCartellaScelta(*cx, punti.cartella);
+            return Documenti().puntiSismici(punti, std::cout);
+        }
         if (*ci) {
             if (!importa.dimostrativi && importa.dati.empty())
                 throw zentavo::engine::ErroreZentavo(ZENTAVO_ERR_FILE, "Indicare --dati, oppure --dimostrativi");

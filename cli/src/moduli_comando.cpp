@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "zentavo/engine/cartelle_installazione.hpp"
 #include "zentavo/engine/errore.hpp"
 #include "zentavo/engine/percorso_modulo.hpp"
 #include "zentavo/zentavo_dll.h"
@@ -9,12 +10,13 @@
 namespace zentavo::cli {
 namespace {
 
-// The table `funzione` of the module `nome` beside the program. The module
+// The table `funzione` of the module `nome` beside the program, or in
+// lib/zentavo/ of an FHS install. The module
 // stays loaded: Qt cannot be unloaded and loaded again in one process.
 template <class Tabella>
 const Tabella &TabellaModulo(const char *nome, const char *funzione)
 {
-    const std::string percorso = engine::CartellaModuloCorrente() + nome;
+    const std::string percorso = engine::CercaModulo(engine::CartellaModuloCorrente(), nome);
     std::string errore;
     void *modulo = engine::CaricaLibreria(percorso, errore);
     if (!modulo)

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "zentavo/engine/percorso_modulo.hpp"
+#include "zentavo/engine/cartelle_installazione.hpp"
 
 namespace zentavo::engine {
 
@@ -10,7 +10,7 @@ namespace zentavo::engine {
 // initialisation then sets CartellaDll: a later construction would reset it.
 TMotoreGIS MotoreGIS __attribute__((init_priority(101)));
 
-void ImpostaCartellaDll() { MotoreGIS.CartellaDll = CartellaModuloCorrente(); }
+void ImpostaCartellaDll() { MotoreGIS.CartellaDll = CartellaDatiCorrente(); }
 
 void CaricaGeoDati()
 {

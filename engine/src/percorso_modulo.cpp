@@ -8,6 +8,10 @@
 #include "zentavo/file/file_atomico.hpp"
 #else
 #include <dlfcn.h>
+#include <sys/auxv.h>
+
+#include <filesystem>
+#include <system_error>
 #endif
 
 namespace zentavo::engine {
@@ -15,6 +19,26 @@ namespace zentavo::engine {
 namespace {
 // Any function of this module serves as the address to ask about.
 void Segnaposto() {}
+
+#if !defined(_WIN32)
+// The real path of the file holding `indirizzo`, symbolic links resolved: a
+// program reached through a link in another folder (/usr/bin/zentavo to
+// /opt/zentavo/bin/zentavo) still finds what lies beside the real file. For
+// the program itself the loader only knows argv[0], which is a bare name when
+// the program was found on PATH, so its path comes from /proc/self/exe.
+std::string PercorsoRealeModulo(const void *indirizzo)
+{
+    Dl_info info{}, programma{};
+    if (!dladdr(indirizzo, &info) || !info.dli_fname) return std::string();
+    const void *intestazioniProgramma = reinterpret_cast<const void *>(getauxval(AT_PHDR));
+    const bool nelProgramma = intestazioniProgramma && dladdr(intestazioniProgramma, &programma) &&
+                              programma.dli_fbase == info.dli_fbase;
+    std::error_code ec;
+    const std::filesystem::path reale =
+        std::filesystem::canonical(nelProgramma ? "/proc/self/exe" : info.dli_fname, ec);
+    return ec ? std::string(info.dli_fname) : reale.string();
+}
+#endif
 }  // namespace
 
 std::string CartellaModuloCorrente()
@@ -36,8 +60,7 @@ std::string CartellaModuloCorrente()
     }
     const auto separatore = percorso.find_last_of("\\/");
 #else
-    Dl_info info{};
-    if (dladdr(reinterpret_cast<void *>(&Segnaposto), &info) && info.dli_fname) percorso = info.dli_fname;
+    percorso = PercorsoRealeModulo(reinterpret_cast<const void *>(&Segnaposto));
     const auto separatore = percorso.find_last_of('/');
 #endif
     if (separatore == std::string::npos) return std::string();

@@ -8,6 +8,7 @@
 
 #include <exception>
 
+#include "zentavo/engine/cartelle_installazione.hpp"
 #include "zentavo/versione.hpp"
 #include "zentavo/bridge/apri_dialogo.hpp"
 #include "zentavo/bridge/messaggi.hpp"
@@ -25,7 +26,9 @@ constexpr int kAttesaMs = 1000;
 
 QString CartellaLauncher()
 {
-    return QCoreApplication::applicationDirPath() + '/';
+    // Beside the program in the one-folder layout, share/zentavo/ in an FHS
+    // install: the same search as the library's data.
+    return QString::fromStdString(engine::CartellaDatiCorrente());
 }
 
 TFAbout::TFAbout(ApplicazioneLauncher &applicazione, QWidget *genitore)

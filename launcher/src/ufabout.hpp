@@ -38,7 +38,8 @@ private:
     TGIS_DatiOut DatiO{};
 };
 
-// The launcher's own folder, ending in "/".
+// The launcher's data folder (splash, help pages), ending in "/": its own
+// folder, or share/zentavo/ of an FHS install.
 QString CartellaLauncher();
 
 }  // namespace zentavo::launcher

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <string>
 
+#include "zentavo/engine/cartelle_installazione.hpp"
 #include "zentavo/engine/errore.hpp"
 #include "zentavo/engine/percorso_modulo.hpp"
 #include "zentavo/zentavo_dll.h"
@@ -22,7 +23,7 @@ ZentavoDialogoApriFn CaricaModuloDialogo()
     const std::string cartella = engine::CartellaModuloCorrente();
     if (cartella.empty())
         ModuloNonUtilizzabile(ZENTAVO_DIALOGO_NOME_FILE, "non si trova: la cartella della libreria è ignota");
-    const std::string percorso = cartella + ZENTAVO_DIALOGO_NOME_FILE;
+    const std::string percorso = engine::CercaModulo(cartella, ZENTAVO_DIALOGO_NOME_FILE);
 
     std::string errore;
     void *modulo = engine::CaricaLibreria(percorso, errore);

@@ -1,6 +1,7 @@
-// zentavo-mappa <install folder> [--comune NOME] [--istantanea picture.png]:
+// zentavo-mappa [install folder] [--comune NOME] [--istantanea picture.png]:
 // opens the map dialog's form on an install folder (GeoDati.dat, CoorCom
-// files, Shape/...) outside any host. With --comune the municipality is
+// files, Shape/...) outside any host; without one, on the data installed with
+// the program (beside it, or share/zentavo/ of an FHS install). With --comune the municipality is
 // chosen through the region, province and municipality lists, as a person
 // does; with --istantanea the form is saved as a picture once shown, and
 // closed. Host programs and Zentavo_App open the same form through the
@@ -19,6 +20,7 @@
 #include "form/tfmapmain.hpp"
 #include "form/traduzioni_qt.hpp"
 #include "sito/elenchi_amministrativi.hpp"
+#include "zentavo/engine/cartelle_installazione.hpp"
 #include "zentavo/engine/griglia.hpp"
 #include "zentavo/engine/motore_gis.hpp"
 
@@ -60,8 +62,11 @@ int main(int argc, char **argv) {
     QApplication applicazione(argc, argv);
     const zentavo::mappa::TraduzioniQtItaliane italiano;
     QString comune, immagine;
-    bool argomentiValidi = argc >= 2 && argc % 2 == 0;
-    for (int i = 2; argomentiValidi && i + 1 < argc; i += 2) {
+    // The folder, when given, comes first; the options go in pairs after it.
+    const bool conCartella = argc >= 2 && std::strncmp(argv[1], "--", 2) != 0;
+    const int primaOpzione = conCartella ? 2 : 1;
+    bool argomentiValidi = (argc - primaOpzione) % 2 == 0;
+    for (int i = primaOpzione; argomentiValidi && i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--comune") == 0)
             comune = QString::fromLocal8Bit(argv[i + 1]);
         else if (std::strcmp(argv[i], "--istantanea") == 0)
@@ -70,14 +75,15 @@ int main(int argc, char **argv) {
             argomentiValidi = false;
     }
     if (!argomentiValidi) {
-        std::fprintf(stderr, "uso: zentavo-mappa <cartella di installazione> [--comune NOME] "
+        std::fprintf(stderr, "uso: zentavo-mappa [cartella di installazione] [--comune NOME] "
                              "[--istantanea immagine.png]\n");
         return 2;
     }
+    const std::string indicata = conCartella ? argv[1] : zentavo::engine::CartellaDatiCorrente();
     std::error_code ec;
-    const std::filesystem::path cartella = std::filesystem::absolute(argv[1], ec);
+    const std::filesystem::path cartella = std::filesystem::absolute(indicata, ec);
     if (ec || !std::filesystem::is_directory(cartella)) {
-        std::fprintf(stderr, "zentavo-mappa: %s non è una cartella\n", argv[1]);
+        std::fprintf(stderr, "zentavo-mappa: %s non è una cartella\n", indicata.c_str());
         return 2;
     }
     zentavo::engine::MotoreGIS.CartellaDll = (cartella / "").string();

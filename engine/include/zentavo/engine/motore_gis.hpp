@@ -22,8 +22,9 @@ struct TMotoreGIS {
 
 extern TMotoreGIS MotoreGIS;
 
-// Sets MotoreGIS.CartellaDll to the folder of the module holding the engine
-// (Zentavo_dll itself when the engine is loaded as the library).
+// Sets MotoreGIS.CartellaDll to the data folder of the module holding the
+// engine (Zentavo_dll itself when the engine is loaded as the library): its
+// own folder, or share/zentavo/ of an FHS install (cartelle_installazione.hpp).
 void ImpostaCartellaDll();
 
 // Reads CartellaDll + "GeoDati.dat" (its first 3,096,288 bytes) into

@@ -7,8 +7,10 @@
 
 namespace zentavo::engine {
 
-// Folder of the shared library or program that contains this code, ending in
-// the platform's path separator; empty when the system cannot tell.
+// Folder of the shared library or program that contains this code, from its
+// real path (symbolic links resolved; /proc/self/exe for a program on Linux,
+// GetModuleFileNameW on Windows), ending in the platform's path separator;
+// empty when the system cannot tell.
 std::string CartellaModuloCorrente();
 
 // Loads the shared library at `percorso` (UTF-8), resolving every symbol now
