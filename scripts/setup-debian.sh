@@ -13,6 +13,7 @@ packages=(
   xvfb xauth xdotool
   clang libclang-rt-14-dev
   fonts-dejavu-core
+  help2man librsvg2-bin
 )
 
 SUDO=""
