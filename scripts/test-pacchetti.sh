@@ -110,6 +110,25 @@ dimensione=$(stat -c %s "$immagine")
 echo "  zentavo-mappa --comune Roma --istantanea: PNG di $dimensione byte"
 cp "$immagine" "$uscita/mappa-roma-installata.png"
 
+# The menu entry's command opens the map dialog: the launcher finds the
+# library through a registry file naming the unpacked lib/zentavo/ (the
+# package's own /etc/norvel/registro.reg names /usr/lib/zentavo/).
+comando_menu=$(sed -n 's/^Exec=//p' "$radice_deb/usr/share/applications/zentavo.desktop")
+printf 'Windows Registry Editor Version 5.00\n\n[HKEY_LOCAL_MACHINE\\Software\\Norvel]\n"pathZentavo"="%s/"\n' \
+  "$radice_deb/usr/lib/zentavo" >"$prove/registro.reg"
+cat >"$prove/menu.sh" <<FINE
+PATH="$radice_deb/usr/bin:\$PATH" NORVEL_REGISTRO="$prove/registro.reg" $comando_menu >"$prove/menu.log" 2>&1 &
+programma=\$!
+finestra=\$(timeout 60 xdotool search --sync --onlyvisible --name "^Zentavo [0-9]" | head -n 1)
+[ -n "\$finestra" ] && xdotool getwindowname "\$finestra" >"$prove/finestra.txt"
+esito=\$?
+kill \$programma
+exit \$esito
+FINE
+env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1400x1000x24" bash "$prove/menu.sh" ||
+  { cat "$prove/menu.log" >&2; errore "la voce di menu ($comando_menu) non apre la mappa"; }
+echo "  voce di menu: $comando_menu apre la finestra \"$(cat "$prove/finestra.txt")\""
+
 passo "Ospite C contro la libreria installata (pkg-config e find_package)"
 cat > "$prove/ospite.c" <<'FINE'
 #include <stdio.h>

@@ -1,11 +1,11 @@
 // zentavo-mappa [install folder] [--comune NOME] [--istantanea picture.png]:
 // opens the map dialog's form on an install folder (GeoDati.dat, CoorCom
-// files, Shape/...) outside any host; without one, on the data installed with
-// the program (beside it, or share/zentavo/ of an FHS install). With --comune the municipality is
-// chosen through the region, province and municipality lists, as a person
-// does; with --istantanea the form is saved as a picture once shown, and
-// closed. Host programs and Zentavo_App open the same form through the
-// library's VisualizzaDialog.
+// files, Shape/...) outside any host; without one, on the data installed
+// with the program (beside it, or share/zentavo/ of an FHS install). With
+// --comune the municipality is chosen through the region, province and
+// municipality lists, as a person does; with --istantanea the form is saved
+// as a picture once shown, and closed. Host programs and Zentavo_App open
+// the same form through the library's VisualizzaDialog.
 #include <QApplication>
 #include <QComboBox>
 #include <QMessageBox>
