@@ -205,12 +205,13 @@ export WINEPREFIX="$radice/build/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,
 siti=200
 wineserver -p
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$prove"' EXIT
-build/release/libreria/tests/registra_siti build/release/install/Zentavo_dll.so $siti "$prove/siti-linux.bin"
+build/release/libreria/tests/registra_siti build/release/install/Zentavo_dll.so $siti "$prove/siti-linux.bin" |
+  sed 's/^/  Linux: /'
 wine build/windows-x86_64/libreria/tests/registra_siti.exe "$(winepath -w "$scompattato/x64/Zentavo_dll.dll")" \
-  $siti "$(winepath -w "$prove/siti-archivio.bin")"
+  $siti "$(winepath -w "$prove/siti-archivio.bin")" | tr -d '\r' | sed 's/^/  wine64: /'
 cmp "$prove/siti-linux.bin" "$prove/siti-archivio.bin" ||
   errore "la DLL a 64 bit dell'archivio non dà i record della libreria Linux"
 echo "  registra_siti.exe sotto wine64 con x64/Zentavo_dll.dll dell'archivio: $siti siti identici a Linux"
 
-passo "Pacchetti pronti in build/pacchetti ($((SECONDS - inizio)) s)"
+passo "Pacchetti pronti in build/pacchetti"
 ls -l "$uscita" | sed 's/^/  /'
