@@ -17,21 +17,12 @@ lavori=-j"$(nproc)"
 inizio=$SECONDS
 
 passo() { printf '\n== %s (%ds)\n' "$*" $((SECONDS - inizio)); }
+source "$radice/scripts/pacchetti-debian.sh"
 errore() { echo "ERRORE: $*" >&2; exit 1; }
 
 passo "Pacchetti Debian: lintian, help2man, librsvg2-bin"
 pacchetti=(lintian help2man librsvg2-bin xvfb xauth)
-mancanti=()
-for p in "${pacchetti[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || mancanti+=("$p")
-done
-if [ "${#mancanti[@]}" -gt 0 ]; then
-  SUDO=""
-  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -qq
-  $SUDO apt-get install -y -qq --no-install-recommends "${mancanti[@]}" >/dev/null
-fi
+installa_pacchetti "${pacchetti[@]}"
 
 uscita="$radice/build/pacchetti"
 prove=$(mktemp -d /tmp/zentavo-pacchetti.XXXXXX)

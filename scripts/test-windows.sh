@@ -16,22 +16,13 @@ lavori=-j2
 inizio=$SECONDS
 
 passo() { printf '\n== %s (%ds)\n' "$*" $((SECONDS - inizio)); }
+source "$radice/scripts/pacchetti-debian.sh"
 errore() { echo "ERRORE: $*" >&2; exit 1; }
 
 passo "Pacchetti Debian: compilatori MinGW-w64, wine64"
 pacchetti=(g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-x86-64
            binutils-mingw-w64-i686 wine64 wine googletest cmake ninja-build)
-mancanti=()
-for p in "${pacchetti[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || mancanti+=("$p")
-done
-if [ "${#mancanti[@]}" -gt 0 ]; then
-  SUDO=""
-  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -qq
-  $SUDO apt-get install -y -qq --no-install-recommends "${mancanti[@]}" >/dev/null
-fi
+installa_pacchetti "${pacchetti[@]}"
 
 # GoogleTest from Debian's source package, once per cross compiler.
 for arch in x86_64 i686; do
