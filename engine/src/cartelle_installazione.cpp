@@ -1,5 +1,6 @@
 #include "zentavo/engine/cartelle_installazione.hpp"
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -57,5 +58,48 @@ std::string CercaModulo(const std::string &cartellaProgramma, const std::string 
 }
 
 std::string CartellaDatiCorrente() { return CercaCartellaDati(CartellaModuloCorrente()); }
+
+namespace {
+
+bool CartellaDatiDiSistema(const std::string &cartellaDati)
+{
+    const std::filesystem::path percorso = file::PercorsoDaTesto(cartellaDati).lexically_normal();
+    // "…/share/zentavo/" normalises to "…/share/zentavo/" with an empty last
+    // element; the two before it name the layout.
+    std::vector<std::string> parti;
+    for (const auto &parte : percorso)
+        if (!parte.empty()) parti.push_back(file::TestoPercorso(parte));
+    const std::size_t n = parti.size();
+    return n >= 2 && parti[n - 2] == "share" && parti[n - 1] == "zentavo";
+}
+
+// The user's base folder for application data, or empty when none is known.
+std::string CartellaDatiPersonali()
+{
+#ifdef _WIN32
+    const char *appdata = std::getenv("APPDATA");
+    if (appdata && *appdata) return Unisce(appdata, "Zentavo");
+#else
+    // A relative XDG_DATA_HOME is invalid and is ignored, as the base
+    // directory rules say.
+    const char *xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg == '/') return Unisce(xdg, "zentavo");
+    const char *home = std::getenv("HOME");
+    if (home && *home == '/') return Unisce(home, ".local/share/zentavo");
+#endif
+    return {};
+}
+
+}  // namespace
+
+std::string CartellaFileUtente(const std::string &cartellaDati)
+{
+    if (!CartellaDatiDiSistema(cartellaDati)) return cartellaDati;
+    const std::string personale = CartellaDatiPersonali();
+    if (personale.empty()) return cartellaDati;
+    std::error_code ec;
+    std::filesystem::create_directories(file::PercorsoDaTesto(personale), ec);
+    return personale;
+}
 
 }  // namespace zentavo::engine

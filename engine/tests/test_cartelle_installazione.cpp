@@ -3,7 +3,9 @@
 // share/zentavo/) under any prefix.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,65 @@ TEST(CartelleInstallazione, UnModuloSiCercaAccantoAlProgrammaPoiInLibZentavo)
     EXPECT_EQ(Percorso(CercaModulo(radice + "usr/bin/", "zentavo_importazione.so")),
               Percorso(radice + "usr/bin/zentavo_importazione.so"));
 }
+
+#ifndef _WIN32
+// Sets an environment variable (or unsets it, for nullopt) for one scope and
+// puts back what was there.
+class AmbienteTemporaneo {
+public:
+    AmbienteTemporaneo(const char *nome, std::optional<std::string> valore) : nome_(nome)
+    {
+        if (const char *prima = std::getenv(nome)) prima_ = prima;
+        if (valore) setenv(nome, valore->c_str(), 1);
+        else unsetenv(nome);
+    }
+    ~AmbienteTemporaneo()
+    {
+        if (prima_) setenv(nome_, prima_->c_str(), 1);
+        else unsetenv(nome_);
+    }
+    AmbienteTemporaneo(const AmbienteTemporaneo &) = delete;
+    AmbienteTemporaneo &operator=(const AmbienteTemporaneo &) = delete;
+
+private:
+    const char *nome_;
+    std::optional<std::string> prima_;
+};
+
+// The files the dialog writes for itself stay beside the library in the
+// one-folder layout (hosts look for them there) and go to the user's own
+// folder when the data folder is an installed, read-only share/zentavo/.
+TEST(CartelleInstallazione, IFileDellUtenteVannoNellaSuaCartellaSoloInUnaInstallazioneFHS)
+{
+    const prova::CartellaTemporanea casa("casa");
+    const std::string home = casa.conSeparatore();
+    struct Caso {
+        const char *nome;
+        std::string cartellaDati;
+        std::optional<std::string> xdg;
+        std::optional<std::string> home;
+        std::string attesa;
+    };
+    const Caso casi[] = {
+        {"one folder", "/opt/install/", home + "xdg", home, "/opt/install/"},
+        {"a folder merely called zentavo", "/opt/zentavo/", home + "xdg", home, "/opt/zentavo/"},
+        {"FHS with XDG_DATA_HOME", "/usr/share/zentavo/", home + "xdg", home, home + "xdg/zentavo/"},
+        {"FHS under another prefix", "/opt/z/bin/../share/zentavo/", home + "xdg", home, home + "xdg/zentavo/"},
+        {"FHS without XDG_DATA_HOME", "/usr/share/zentavo/", std::nullopt, home, home + ".local/share/zentavo/"},
+        {"a relative XDG_DATA_HOME is ignored", "/usr/share/zentavo/", "relativa", home,
+         home + ".local/share/zentavo/"},
+        {"no home known: the data folder", "/usr/share/zentavo/", std::nullopt, std::nullopt, "/usr/share/zentavo/"},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        const AmbienteTemporaneo xdg("XDG_DATA_HOME", c.xdg);
+        const AmbienteTemporaneo casaUtente("HOME", c.home);
+        const std::string trovata = CartellaFileUtente(c.cartellaDati);
+        EXPECT_EQ(Percorso(trovata), Percorso(c.attesa));
+        if (c.attesa.rfind(home, 0) == 0) EXPECT_TRUE(fs::is_directory(trovata)) << "created when missing";
+    }
+}
+#endif
 
 }  // namespace
 }  // namespace zentavo::engine

@@ -92,7 +92,7 @@ void TFAbout::ApreDialogo()
     // the record it gets back is of no further use to it.
     try {
         bridge::ApriDialogoGIS(applicazione_.OggettoApplicazione(), false, Norm_DM2008, 0, 0, 0, false,
-                              (CartellaLauncher() + kNomeImmagineSito).toStdString(), DatiO, true);
+                              engine::CartellaFileUtente(CartellaLauncher().toStdString()) + kNomeImmagineSito, DatiO, true);
     } catch (const std::exception &errore) {
         bridge::MostraMessaggio(errore.what());
     } catch (...) {

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "form/cartella_file_dialogo.hpp"
 #include "form/azioni_mappa.hpp"
 #include "form/campi_numerici.hpp"
 #include "form/barra_stato_mappa.hpp"
@@ -164,7 +165,7 @@ void TFMapMain::FormCreate() {
     // first colouring is for 475 years.
     IndiceTempoRitorno(Panel7->NxComboBoxItem1->currentIndex() + 1, indiceTempoRitorno);
 
-    const std::string fileOpzioni = engine::MotoreGIS.CartellaDll + kNomeFileOpzioni;
+    const std::string fileOpzioni = FileOpzioniDaLeggere();
     if (std::filesystem::exists(fileOpzioni)) {
         LeggeFileOpzioni(fileOpzioni, opz);
         ApplicaOpzioni();

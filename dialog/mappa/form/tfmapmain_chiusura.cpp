@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+#include "form/cartella_file_dialogo.hpp"
 #include "form/azioni_mappa.hpp"
 #include "form/campi_numerici.hpp"
 #include "form/caricamento_layer.hpp"
@@ -137,7 +138,7 @@ void TFMapMain::ScriveContorni() {
     Map->ZoomOut(0.2);
 
     sf_BoundPoint.reset();
-    sf_BoundPoint = ScriveContorniFile(engine::MotoreGIS.CartellaDll, vertici);
+    sf_BoundPoint = ScriveContorniFile(CartellaFileDialogo(), vertici);
     Map->AddLayer(sf_BoundPoint, false);
     ++idLayer;
 }
@@ -165,7 +166,7 @@ void TFMapMain::ToolButton19Click() {
 }
 
 void TFMapMain::EsportaPuntiSismici() {
-    punti_sismici::ScrivePuntiSismici(engine::MotoreGIS.GrigliaGeoDati, engine::MotoreGIS.CartellaDll + punti_sismici::kNomePuntiSismici);
+    punti_sismici::ScrivePuntiSismici(engine::MotoreGIS.GrigliaGeoDati, CartellaFileDialogo() + punti_sismici::kNomePuntiSismici);
 }
 
 void TFMapMain::ToolButton10Click() { SalvaRisultati(this, RigheRisultati(), *scelte_); }

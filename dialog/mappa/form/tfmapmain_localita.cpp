@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <filesystem>
 
+#include "form/cartella_file_dialogo.hpp"
 #include "form/campi_numerici.hpp"
 #include "form/caricamento_layer.hpp"
 #include "form/colonna_sito.hpp"
@@ -32,7 +33,7 @@ QString NomeLocalita(const archivio::StringaCorta256 &nome) { return Da1252(test
 
 void TFMapMain::CaricaLocalitaUtente() {
     try {
-        CoorLocUt = archivio::LeggeLocalitaUtente(engine::MotoreGIS.CartellaDll);
+        CoorLocUt = archivio::LeggeLocalitaUtente(CartellaFileDialogo());
     } catch (const std::exception &errore) {
         // A damaged file costs the list, never the dialog, and never the
         // locations it may still hold: it is kept aside, so that the next
@@ -44,7 +45,7 @@ void TFMapMain::CaricaLocalitaUtente() {
 
 QString TFMapMain::MetteDaParteLocalita() {
     namespace fs = std::filesystem;
-    const fs::path file = fs::path(engine::MotoreGIS.CartellaDll) / archivio::kNomeFileLocalitaUtente;
+    const fs::path file = fs::path(CartellaFileDialogo()) / archivio::kNomeFileLocalitaUtente;
     for (int n = 0; n < 100; ++n) {
         fs::path aParte = file;
         aParte += n == 0 ? std::string(".danneggiato") : ".danneggiato" + std::to_string(n);
@@ -77,7 +78,7 @@ void TFMapMain::AggiornaLocalitaUtente(int indice, archivio::TCoordLocUt nuova) 
         throw engine::ErroreZentavo(ZENTAVO_ERR_FILE, std::string("Il file \"") + archivio::kNomeFileLocalitaUtente +
                                                   "\" non è leggibile e non viene sovrascritto: spostarlo o "
                                                   "correggerlo, poi riaprire la mappa.");
-    archivio::ScriveLocalitaUtente(engine::MotoreGIS.CartellaDll, nuova);  // throws: list and file as they were
+    archivio::ScriveLocalitaUtente(CartellaFileDialogo(), nuova);  // throws: list and file as they were
     CaricaLocalitaUtente();
     RiempieLocalitaUtente();
     if (indice >= 1 && indice <= CoorLocUt.NumLoc) {

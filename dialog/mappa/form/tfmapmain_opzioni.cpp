@@ -6,6 +6,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+#include "form/cartella_file_dialogo.hpp"
 #include "form/azioni_mappa.hpp"
 #include "form/icone_mappa.hpp"
 #include "form/pannello_amministrativo.hpp"
@@ -97,7 +98,7 @@ void TFMapMain::LeggeOpzioni() {
 bool TFMapMain::ToolButton18Click() {
     LeggeOpzioni();
     std::string errore;
-    if (ScriveFileOpzioni(engine::MotoreGIS.CartellaDll + kNomeFileOpzioni, opz, errore)) return true;
+    if (ScriveFileOpzioni(FileOpzioniDaScrivere(), opz, errore)) return true;
     scelte_->Messaggio(this, QStringLiteral("Impossibile salvare le opzioni: ") + QString::fromStdString(errore));
     return false;
 }

@@ -42,4 +42,16 @@ std::string CercaModulo(const std::string &cartellaProgramma, const std::string 
 // the module holding the engine.
 std::string CartellaDatiCorrente();
 
+// The folder for the files the dialog and the launcher write for themselves
+// (display options, saved locations, the mesh outline, the seismic points
+// workbook, the picture for the host), for the data folder `cartellaDati`
+// (ending in a separator). In the one-folder layout that is the data folder
+// itself: hosts look for those files beside the library. An FHS data folder
+// (…/share/zentavo/) belongs to the system and is read-only, so the files go
+// to the user's own folder: $XDG_DATA_HOME/zentavo/, ~/.local/share/zentavo/
+// when that is unset or relative (%APPDATA%\Zentavo\ on Windows), created
+// when missing. With no home folder known, the data folder is returned and a
+// write there fails with its own message.
+std::string CartellaFileUtente(const std::string &cartellaDati);
+
 }  // namespace zentavo::engine
