@@ -16,8 +16,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "${ZENTAVO_PREFISSO_PACCHETTO}/${ZENTAVO_LIBDIR_INSTALLATA}")
 # Leaflet is copied into the package (the online map's page loads it from its
 # own folder, and the tree stays relocatable); the fonts are those the charts
-# and the PDF report draw with.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+# and the PDF report draw with; Qt's own catalogues make its standard dialogs
+# (files, printing, colours) speak Italian like the rest of the program.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://example.org/zentavo")
 # The first line is the synopsis; the rest, indented by CPack, the extended
 # description.
