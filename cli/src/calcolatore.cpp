@@ -81,12 +81,29 @@ const std::array<int32_t, 4> &CalcoloSiti::TempiRitorno(const DatiOpera &opera)
 
 TGIS_DatiOut CalcoloSiti::Calcola(CoordED50 sito, const DatiOpera &opera)
 {
-    return CalcolaNominandoLaGriglia(calcolatore_.FileGriglia(), [&](TGIS_DatiOut &rec) {
+    TGIS_DatiOut rec;
+    Calcola(sito, opera, true, rec);
+    return rec;
+}
+
+bool CalcoloSiti::CalcolaInGriglia(CoordED50 sito, const DatiOpera &opera, TGIS_DatiOut &rec)
+{
+    return Calcola(sito, opera, false, rec);
+}
+
+bool CalcoloSiti::Calcola(CoordED50 sito, const DatiOpera &opera, bool ancheFuoriGriglia, TGIS_DatiOut &rec)
+{
+    bool inGriglia = true;
+    rec = CalcolaNominandoLaGriglia(calcolatore_.FileGriglia(), [&](TGIS_DatiOut &r) {
         const std::array<int32_t, 4> &TR = TempiRitorno(opera);
-        const engine::AmbienteCalcolo a{calcolatore_.Griglia(), &calcolatore_.Indice(), *maglie_, &tabella_, perPunto_};
+        // Nothing reads the mesh after the record: record 0 is enough.
+        const engine::AmbienteCalcolo a{calcolatore_.Griglia(), &calcolatore_.Indice(), *maglie_, &tabella_, perPunto_,
+                                        true};
         const engine::NodiMaglia nodi = engine::CercaMagliaSito(a, sito.lon, sito.lat);
-        engine::CompletaSito(a, nodi, TR, sito.lon, sito.lat, rec);
+        inGriglia = !engine::FuoriGriglia(a, nodi);
+        if (inGriglia || ancheFuoriGriglia) engine::CompletaSito(a, nodi, TR, sito.lon, sito.lat, r);
     });
+    return inGriglia;
 }
 
 }  // namespace zentavo::cli

@@ -35,8 +35,17 @@ constexpr std::size_t kRigheFetta = 64;
 // (up to kLunghezzaMassimaRiga each) do not multiply by the block's rows.
 constexpr std::size_t kByteBlocco = std::size_t{16} << 20;
 
-// The same ranges the command's options and the library accept.
-void RichiedeDatiOpera(const DatiOpera &opera, const std::string &riga) { engine::RichiedeOpera(opera.VN, opera.CU, riga); }
+// Runs `esegue`, whose error gets `luogo()` in front of its message: the
+// text naming the row or the field is made only for a row that fails.
+template <class Esegue, class Luogo>
+auto ConLuogo(Esegue esegue, Luogo luogo)
+{
+    try {
+        return esegue();
+    } catch (const engine::ErroreZentavo &e) {
+        throw engine::ErroreZentavo(e.codice(), luogo() + e.what());
+    }
+}
 
 DialettoCsv DialettoUscita(StileUscita stile, DialettoCsv ingresso)
 {
@@ -107,23 +116,32 @@ void CalcolaRiga(CalcoloSiti &calcolo, const Contesto &contesto, const RigaIngre
             return "riga " + std::to_string(r.linea) + ", colonna " + std::to_string(colonna + 1) + " (" +
                    TestoSicuro(colonne.nomi[colonna]) + "): valore";
         };
-        const std::string riga = "riga " + std::to_string(r.linea) + ": ";
-        Sito sito{LeggeFloat(numero(kLon), dove(kLon)), LeggeFloat(numero(kLat), dove(kLat)), contesto.opzioni.ed50};
+        const auto riga = [&] { return "riga " + std::to_string(r.linea) + ": "; };
+        const auto leggeFloat = [&](CampoUsato k) {
+            return ConLuogo([&] { return LeggeFloat(numero(k), ""); }, [&] { return dove(k); });
+        };
+        const auto leggeIntero = [&](CampoUsato k) {
+            return ConLuogo([&] { return LeggeIntero(campi[k], ""); }, [&] { return dove(k); });
+        };
+        Sito sito{leggeFloat(kLon), leggeFloat(kLat), contesto.opzioni.ed50};
         DatiOpera opera = contesto.opzioni.opera;
-        if (colonne.indice[kVN] && !campi[kVN].empty()) opera.VN = LeggeIntero(campi[kVN], dove(kVN));
-        if (colonne.indice[kCU] && !campi[kCU].empty()) opera.CU = LeggeIntero(campi[kCU], dove(kCU));
-        RichiedeDatiOpera(opera, riga);
+        if (colonne.indice[kVN] && !campi[kVN].empty()) opera.VN = leggeIntero(kVN);
+        if (colonne.indice[kCU] && !campi[kCU].empty()) opera.CU = leggeIntero(kCU);
+        // The same ranges the command's options and the library accept.
+        ConLuogo([&] { engine::RichiedeOpera(opera.VN, opera.CU); }, riga);
         CoordED50 ed50;
-        try {
-            ed50 = InED50(sito);
-            c.rec = calcolo.Calcola(ed50, opera);
-        } catch (const engine::ErroreZentavo &e) {
-            // The engine's message knows nothing of the input: say which row.
-            throw engine::ErroreZentavo(e.codice(), riga + e.what());
-        }
-        if (!SitoCalcolabile(c.rec, ed50)) {
+        // The engine's message knows nothing of the input: say which row.
+        const bool inGriglia = ConLuogo(
+            [&] {
+                ed50 = InED50(sito);
+                return calcolo.CalcolaInGriglia(ed50, opera, c.rec);
+            },
+            riga);
+        if (!inGriglia) {  // common in surveys: told without an exception
             c.risultato.fuoriGriglia = true;
-            throw engine::ErroreZentavo(ZENTAVO_ERR_COORDINATE, riga + kMessaggioSitoFuoriGriglia);
+            c.errore = riga() + kMessaggioSitoFuoriGriglia;
+            c.risultato.errore = c.errore;
+            return;
         }
         c.risultato.rec = &c.rec;
         c.risultato.sito = ed50;

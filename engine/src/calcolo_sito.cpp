@@ -65,28 +65,61 @@ std::array<int32_t, 4> TempiRitornoSito(uint8_t normativa, int32_t VN, int32_t C
     return TR;
 }
 
+namespace {
+
+// Whether the search writes record 0 alone: the table then serves the rest.
+bool RecordRidotti(const AmbienteCalcolo &a) { return a.soloRecord0 && a.tabella; }
+
+}  // namespace
+
 NodiMaglia CercaMagliaSito(const AmbienteCalcolo &a, float lon, float lat)
 {
-    NodiMaglia nodi = CercaMaglia(a.griglia, a.indice, a.maglie, lon, lat, a.perPunto);
-    // An island's values are the zone's, not the grid points'.
-    if (ContaVerticiDistinti(a.maglie[0]) <= 2 && VerificaIsole(a.maglie, lon, lat)) nodi.fill(-1);
+    const bool soloRecord0 = RecordRidotti(a);
+    NodiMaglia nodi = CercaMaglia(a.griglia, a.indice, a.maglie, lon, lat, a.perPunto, soloRecord0);
+    if (ContaVerticiDistinti(a.maglie[0]) > 2) return nodi;
+    // An island's values are the zone's, not the grid points', and its
+    // records come from all nine.
+    if (soloRecord0) CopiaRecordRestanti(a.griglia, a.perPunto, a.maglie, nodi);
+    if (VerificaIsole(a.maglie, lon, lat)) nodi.fill(-1);
     return nodi;
+}
+
+bool FuoriGriglia(const AmbienteCalcolo &a, const NodiMaglia &nodi)
+{
+    // CercaMagliaSito marks an island's site with nodes -1.
+    return a.maglie[0].NumVert <= 2 && nodi[0] >= 0;
 }
 
 void CompletaSito(const AmbienteCalcolo &a, const NodiMaglia &nodi, const std::array<int32_t, 4> &TR, float lon,
                   float lat, TGIS_DatiOut &destinazione)
 {
     TGIS_DatiOut rec = destinazione;
+    const int32_t tempi[4] = {TR[0], TR[1], TR[2], TR[3]};
+    int colonne[4];
+    bool tuttiDallaTabella = true;
+    for (int stato = 0; stato < 4; ++stato) {
+        colonne[stato] = a.tabella && nodi[0] >= 0 ? a.tabella->Colonna(tempi[stato]) : -1;
+        tuttiDallaTabella = tuttiDallaTabella && colonne[stato] >= 0;
+    }
+    // Records 1..8 the search left out (an island has them already) are
+    // needed for a period interpolated here.
+    const bool ridotti = RecordRidotti(a) && nodi[0] >= 0;
+    if (ridotti && !tuttiDallaTabella) CopiaRecordRestanti(a.griglia, a.perPunto, a.maglie, nodi);
     // Sorted once: the interpolation sorts a copy of the records the same
     // way, and sorting sorted records changes nothing.
     const OrdineSlot ordine = OrdineMaglie(false, a.maglie[0]);
-    PermutaMaglie(ordine, a.maglie);
+    if (ridotti && tuttiDallaTabella)
+        PermutaMaglia(ordine, a.maglie[0]);
+    else
+        PermutaMaglie(ordine, a.maglie);
     const int n = std::clamp(a.maglie[0].NumVert, 0, kSlotMaglia);
 
-    const int32_t tempi[4] = {TR[0], TR[1], TR[2], TR[3]};
     TGIS_MagliaTR M[4];
+    // The table keeps the cosine of each point's latitude with its values; a
+    // state interpolated here leaves the distances to compute theirs.
+    CoseniMaglie coseni;
     for (int stato = 0; stato < 4; ++stato) {
-        const int colonna = a.tabella && nodi[0] >= 0 ? a.tabella->Colonna(tempi[stato]) : -1;
+        const int colonna = colonne[stato];
         if (colonna < 0) {
             const TRVicini v = TRRiferimentoVicini(tempi[stato]);
             M[stato] = InterpolaMaglia(a.maglie, tempi[stato], v.TRlo, v.TRhi, v.idxLo, v.idxHi);
@@ -99,9 +132,10 @@ void CompletaSito(const AmbienteCalcolo &a, const NodiMaglia &nodi, const std::a
             M[stato].Tc[s] = valori.Tc;
             M[stato].Lon[s] = valori.Lon;
             M[stato].Lat[s] = valori.Lat;
+            coseni[stato][s] = valori.cosLat;
         }
     }
-    ParametriDaMaglie(n, M, tempi, PreparaSitoGeodetico(lat, lon), rec);
+    ParametriDaMaglie(n, M, tempi, PreparaSitoGeodetico(lat, lon), rec, tuttiDallaTabella ? &coseni : nullptr);
     for (TGIS_ParZS *stato : {&rec.SLC, &rec.SLD, &rec.SLO, &rec.SLV})
         stato->ag = round_to_f32(static_cast<Esteso>(stato->ag) / 10);
     rec.LonSitoED50 = lon;
@@ -123,10 +157,10 @@ void CompletaSito(const AmbienteCalcolo &a, const NodiMaglia &nodi, const std::a
 }
 
 void CalcolaSito(TMotoreGIS &motore, uint8_t normativa, float lon, float lat, int32_t VN, int32_t CU,
-                 TGIS_DatiOut &destinazione)
+                 TGIS_DatiOut &destinazione, TabellaNodi *tabella)
 {
     motore.Indice.Aggiorna(motore.GrigliaGeoDati[0]);
-    const AmbienteCalcolo a{motore.GrigliaGeoDati, &motore.Indice, motore.MaglieTR};
+    const AmbienteCalcolo a{motore.GrigliaGeoDati, &motore.Indice, motore.MaglieTR, tabella};
     const NodiMaglia nodi = CercaMagliaSito(a, lon, lat);
     CompletaSito(a, nodi, TempiRitornoSito(normativa, VN, CU), lon, lat, destinazione);
 }

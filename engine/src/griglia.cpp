@@ -1,14 +1,16 @@
 // Grid store and loader.
 //
 // Departures from the plain "read into the store" of the original design:
-// - the file is read into a staging buffer and copied into the store only
-//   when all 3,096,288 bytes arrived, so a short file leaves the previous grid
-//   intact instead of a half-overwritten one. The buffer is never zero-filled
-//   (the read overwrites it), and the store's own buffer is allocated once
-//   and kept: the libraries' exports re-read the grid on every call, and a
-//   fresh 3 MB allocation costs its page faults each time;
-// - an image equal to the store's is neither staged nor copied (see
-//   LeggeConAppoggio);
+// - the file is read, in one call, into a staging buffer and copied into the
+//   store only when all 3,096,288 bytes arrived, so a short file leaves the
+//   previous grid intact instead of a half-overwritten one. The buffer is
+//   never zero-filled (the read overwrites it), and the store's own buffer
+//   is allocated once and kept: the libraries' exports re-read the grid on
+//   every call, and a fresh 3 MB allocation costs its page faults each time;
+// - an image equal to the store's is neither checked again nor copied: the
+//   store was checked when it was loaded;
+// - a store that was never loaded (zeros) receives the file directly, and
+//   its zeros back when the file fails;
 // - the staged image is checked before the copy. A damaged file (zeros, NaN,
 //   a negative ag) used to give NaN or infinite parameters that looked like a
 //   successful result; one pass over the image per read costs far less than
@@ -52,45 +54,51 @@ constexpr std::size_t kFineId = kPuntiGriglia;
 constexpr std::size_t kFineCoordinate = 5 * kPuntiGriglia;
 static_assert(offsetof(BloccoGeoDati, ag) == 4 * kFineCoordinate);
 
-// Largest of f(value) over n 4-byte values: a reduction the compiler
-// vectorises.
+// Whether any of n 4-byte values has the top bit of f(value) set: an OR
+// reduction, which the compiler vectorises with plain integer instructions
+// (no carried dependency but the OR itself).
 template <class F>
-uint32_t Massimo(const unsigned char *valori, std::size_t n, F f)
+bool BitAltoInQualcuno(const unsigned char *valori, std::size_t n, F f)
 {
-    uint32_t massimo = 0;
+    uint32_t unione = 0;
     for (std::size_t i = 0; i < n; ++i) {
         uint32_t v;
         std::memcpy(&v, valori + 4 * i, 4);
-        massimo = std::max(massimo, f(v));
+        unione |= f(v);
     }
-    return massimo;
+    return (unione >> 31) != 0;
 }
 
 // Whether n values of the file from value number `primo` on pass the checks
 // of VerificaGeoDati, on the values' bits (the common, valid case; the
 // detailed check that names the first fault runs only when this one fails).
-// An identifier is above 0 when its bits minus one are below 0x7fffffff; a
-// float is finite when its exponent bits are not all ones, and finite and
-// above zero when its bits minus one are below those of +infinity minus one
-// (NaN, 0 and −0 fail).
+// Each test sets the top bit exactly for a faulty value:
+// - an identifier above 0: v or v − 1 negative (0 and every negative value,
+//   the most negative included);
+// - a finite float: its exponent bits plus one unit of exponent carry into
+//   the top bit only when they were all ones (infinity, NaN);
+// - a finite float above zero: bits v in 1..0x7f7fffff; v negative (sign bit:
+//   −0 and every negative value), v − 1 negative (v = 0), or v − 1 at or
+//   above 0x7f7fffff (infinity and NaN), which adding 0x00800001 carries into
+//   the top bit.
 bool TrattoValido(const unsigned char *valori, std::size_t primo, std::size_t n)
 {
-    constexpr uint32_t kInfinito = 0x7f800000;
-    bool valido = true;
+    constexpr uint32_t kEsponente = 0x7f800000;
+    bool difettoso = false;
     for (std::size_t j = 0; j < n;) {
         const std::size_t w = (primo + j) % kValoriBlocco;
         const std::size_t fine = w < kFineId ? kFineId : w < kFineCoordinate ? kFineCoordinate : kValoriBlocco;
         const std::size_t m = std::min(n - j, fine - w);
         const unsigned char *p = valori + 4 * j;
         if (w < kFineId)
-            valido &= Massimo(p, m, [](uint32_t v) { return v - 1u; }) < 0x7fffffffu;
+            difettoso |= BitAltoInQualcuno(p, m, [](uint32_t v) { return v | (v - 1u); });
         else if (w < kFineCoordinate)
-            valido &= Massimo(p, m, [](uint32_t v) { return v & kInfinito; }) != kInfinito;
+            difettoso |= BitAltoInQualcuno(p, m, [](uint32_t v) { return (v & kEsponente) + 0x00800000u; });
         else
-            valido &= Massimo(p, m, [](uint32_t v) { return v - 1u; }) < kInfinito - 1u;
+            difettoso |= BitAltoInQualcuno(p, m, [](uint32_t v) { return v | (v - 1u) | (v - 1u + 0x00800001u); });
         j += m;
     }
-    return valido;
+    return !difettoso;
 }
 
 bool BloccoValido(const BloccoGeoDati &b)
@@ -180,8 +188,18 @@ void VerificaStruttura(const TGrigliaGeoDati &griglia, const std::string &descri
     }
 }
 
-// One read of the file into `griglia`, with the checks.
-void LeggeUnaVolta(const std::string &percorso, TGrigliaGeoDati &appoggio, TGrigliaGeoDati &griglia);
+// Whether `griglia`, which holds an image these functions accepted or zeros,
+// holds an image: an accepted one has a positive first identifier.
+bool StoreCaricato(const TGrigliaGeoDati &griglia) { return griglia[0].Id[0] > 0; }
+
+// Slices of an unchanged file compared with the store: small enough to be
+// compared while in cache, large enough that the reads' own cost is small
+// (measured: 64 KB slices cost twice as much).
+constexpr std::size_t kFettaConfronto = std::size_t{1} << 19;
+
+// One read of the file into `griglia`, with the checks; whether `griglia`
+// changed.
+bool LeggeUnaVolta(const std::string &percorso, TGrigliaGeoDati &appoggio, TGrigliaGeoDati &griglia);
 
 }  // namespace
 
@@ -218,7 +236,7 @@ void VerificaGeoDati(const TGrigliaGeoDati &griglia, const std::string &descrizi
 
 namespace {
 
-void LeggeUnaVolta(const std::string &percorso, TGrigliaGeoDati &appoggio, TGrigliaGeoDati &griglia)
+bool LeggeUnaVolta(const std::string &percorso, TGrigliaGeoDati &appoggio, TGrigliaGeoDati &griglia)
 {
     // Opened without waiting and refused unless a regular file: a pipe in
     // the grid's place would block the caller for ever, a folder would read
@@ -240,52 +258,61 @@ void LeggeUnaVolta(const std::string &percorso, TGrigliaGeoDati &appoggio, TGrig
             throw ErroreZentavo(ZENTAVO_ERR_GRIGLIA_CORTA, e.what());
         }
     };
-    // Read a slice at a time while the file repeats the store (the exports
-    // re-read an unchanged file on every call): each slice is checked while
-    // in cache and nothing is copied. From the first slice that differs or
-    // fails, the rest goes to the staging buffer, which takes the bytes
-    // already read from the store it equals.
+    // A store that was never loaded holds zeros, which nothing has to be kept
+    // of: the file goes straight into it in one read (no staging buffer to
+    // fault in, no copy), and zeros come back if it fails. Otherwise the file
+    // is read a slice at a time into the start of the staging buffer while it
+    // repeats the store (the exports re-read an unchanged file on every
+    // call), each slice compared while still in cache. Bytes equal to the
+    // store are the image checked when it was loaded: nothing more is done
+    // with them. From the first slice that differs, the staging buffer takes
+    // the image: the bytes before it from the store, the slice moved to its
+    // place, the rest in one read.
     auto *store = reinterpret_cast<unsigned char *>(&griglia);
-    auto *staging = reinterpret_cast<unsigned char *>(&appoggio);
-    constexpr std::size_t kFetta = std::size_t{1} << 16;
-    const auto fetta = std::make_unique_for_overwrite<unsigned char[]>(kFetta);
-    std::size_t letti = 0;
-    bool inAppoggio = false;
-    while (letti < kDimensioneGeoDati && !inAppoggio) {
-        const std::size_t quanti = std::min(kFetta, kDimensioneGeoDati - letti);
-        const std::size_t n = legge(fetta.get(), quanti);
-        if (n == quanti && TrattoValido(fetta.get(), letti / 4, n / 4) &&
-            std::memcmp(fetta.get(), store + letti, n) == 0) {
+    const bool vuoto = !StoreCaricato(griglia);
+    unsigned char *destinazione = vuoto ? store : reinterpret_cast<unsigned char *>(&appoggio);
+    try {
+        std::size_t letti = 0;
+        bool uguale = !vuoto, finito = false;
+        while (uguale && letti < kDimensioneGeoDati) {
+            const std::size_t quanti = std::min(kFettaConfronto, kDimensioneGeoDati - letti);
+            const std::size_t n = legge(destinazione, quanti);
+            finito = n < quanti;
+            uguale = !finito && std::memcmp(destinazione, store + letti, n) == 0;
+            if (!uguale) {
+                std::memmove(destinazione + letti, destinazione, n);
+                std::memcpy(destinazione, store, letti);
+            }
             letti += n;
-            continue;
         }
-        std::memcpy(staging, store, letti);
-        std::memcpy(staging + letti, fetta.get(), n);
-        letti += n;
-        inAppoggio = true;
-        if (n == quanti) letti += legge(staging + letti, kDimensioneGeoDati - letti);
+        if (uguale) return false;
+        if (!finito) letti += legge(destinazione + letti, kDimensioneGeoDati - letti);
+        if (letti != kDimensioneGeoDati)
+            throw ErroreZentavo(ZENTAVO_ERR_GRIGLIA_CORTA,
+                                "Il file della griglia \"" + percorso + "\" è incompleto: " +
+                                    std::to_string(letti) + " byte invece di " +
+                                    std::to_string(kDimensioneGeoDati));
+        const TGrigliaGeoDati &letta = vuoto ? griglia : appoggio;
+        VerificaGeoDati(letta, "Il file della griglia \"" + percorso + "\"", vuoto ? nullptr : &griglia[0]);
+    } catch (...) {
+        if (vuoto) std::memset(store, 0, kDimensioneGeoDati);
+        throw;
     }
-    if (letti != kDimensioneGeoDati)
-        throw ErroreZentavo(ZENTAVO_ERR_GRIGLIA_CORTA,
-                            "Il file della griglia \"" + percorso + "\" è incompleto: " +
-                                std::to_string(letti) + " byte invece di " +
-                                std::to_string(kDimensioneGeoDati));
-    if (!inAppoggio) return;  // the store holds this very image, checked slice by slice
-    VerificaGeoDati(appoggio, "Il file della griglia \"" + percorso + "\"", &griglia[0]);
-    std::memcpy(&griglia, &appoggio, kDimensioneGeoDati);
+    if (!vuoto) std::memcpy(store, destinazione, kDimensioneGeoDati);
+    return true;
 }
 
 }  // namespace
 
-void LeggeGeoDatiConAppoggio(const std::string &percorso, TGrigliaGeoDati &appoggio, TGrigliaGeoDati &griglia)
+bool LeggeGeoDatiConAppoggio(const std::string &percorso, TGrigliaGeoDati &appoggio, TGrigliaGeoDati &griglia)
 {
     try {
-        LeggeUnaVolta(percorso, appoggio, griglia);
+        return LeggeUnaVolta(percorso, appoggio, griglia);
     } catch (const ErroreZentavo &e) {
         // A file being rewritten in place reads short or as a mix of two
         // grids; the writer has often finished by the second read.
         if (e.codice() != ZENTAVO_ERR_GRIGLIA_CORROTTA && e.codice() != ZENTAVO_ERR_GRIGLIA_CORTA) throw;
-        LeggeUnaVolta(percorso, appoggio, griglia);
+        return LeggeUnaVolta(percorso, appoggio, griglia);
     }
 }
 

@@ -37,11 +37,11 @@ void Permuta(T (&campo)[kSlotMaglia], const OrdineSlot &ordine)
 }
 
 // Geocentric radius at the site (m), single precision as the method states.
-float RaggioTerrestre(Esteso phiSito)
+float RaggioTerrestre(Esteso phiSito, Esteso cosPhiSito)
 {
     const Esteso A = 6378135.0f;
     const Esteso B = 6356750.0f;
-    const Esteso c = std::cos(phiSito);
+    const Esteso c = cosPhiSito;
     const Esteso s = std::sin(phiSito);
     const float numeratore = round_to_f32((A * B * c) * (A * B * c));
     const float denominatore = round_to_f32((A * c) * (A * c) + (B * s) * (B * s));
@@ -66,16 +66,19 @@ OrdineSlot OrdineMaglie(bool decrescente, const TGIS_MagliaTR &record0)
     return ordine;
 }
 
+void PermutaMaglia(const OrdineSlot &ordine, TGIS_MagliaTR &record)
+{
+    Permuta(record.Id, ordine);
+    Permuta(record.Lon, ordine);
+    Permuta(record.Lat, ordine);
+    Permuta(record.ag, ordine);
+    Permuta(record.Fo, ordine);
+    Permuta(record.Tc, ordine);
+}
+
 void PermutaMaglie(const OrdineSlot &ordine, TMaglieTR &records)
 {
-    for (TGIS_MagliaTR &record : records) {
-        Permuta(record.Id, ordine);
-        Permuta(record.Lon, ordine);
-        Permuta(record.Lat, ordine);
-        Permuta(record.ag, ordine);
-        Permuta(record.Fo, ordine);
-        Permuta(record.Tc, ordine);
-    }
+    for (TGIS_MagliaTR &record : records) PermutaMaglia(ordine, record);
 }
 
 void OrdinaMaglie(bool decrescente, TMaglieTR &records) { PermutaMaglie(OrdineMaglie(decrescente, records[0]), records); }
@@ -134,17 +137,25 @@ TGIS_MagliaTR InterpolaMaglia(const TMaglieTR &records, int32_t TR, int32_t TRlo
 SitoGeodetico PreparaSitoGeodetico(float latSito, float lonSito)
 {
     const Esteso phiSito = InRadianti(latSito);
-    return {latSito, lonSito, std::cos(phiSito), RaggioTerrestre(phiSito)};
+    const Esteso cosPhi = std::cos(phiSito);
+    return {latSito, lonSito, cosPhi, RaggioTerrestre(phiSito, cosPhi)};
 }
 
+Esteso CosenoLatitudine(float lat) { return std::cos(InRadianti(lat)); }
+
 float DistanzaGeodetica(const SitoGeodetico &sito, float latVertice, float lonVertice)
+{
+    return DistanzaGeodetica(sito, latVertice, lonVertice, CosenoLatitudine(latVertice));
+}
+
+float DistanzaGeodetica(const SitoGeodetico &sito, float latVertice, float lonVertice, Esteso cosLatVertice)
 {
     const float dPhi = round_to_f32((static_cast<Esteso>(latVertice) - sito.lat) / 180 * kPi);
     const float dLambda = round_to_f32((static_cast<Esteso>(lonVertice) - sito.lon) / 180 * kPi);
     const Esteso sinPhi = std::sin(static_cast<Esteso>(dPhi) / 2);
     const Esteso sinLambda = std::sin(static_cast<Esteso>(dLambda) / 2);
     const float h = round_to_f32(sinPhi * sinPhi +
-                                 sito.cosPhi * std::cos(InRadianti(latVertice)) * sinLambda * sinLambda);
+                                 sito.cosPhi * cosLatVertice * sinLambda * sinLambda);
     const float c = round_to_f32(2 * std::atan2(std::sqrt(static_cast<Esteso>(h)),
                                                 std::sqrt(1 - static_cast<Esteso>(h))));
     return round_to_f32(static_cast<Esteso>(sito.raggio) * c);
@@ -178,7 +189,7 @@ float MediaPesataDistanze(int n, const float lons[4], const float lats[4], const
 }
 
 void ParametriDaMaglie(int n, const TGIS_MagliaTR (&M)[4], const int32_t (&TR)[4], const SitoGeodetico &sito,
-                       TGIS_DatiOut &out)
+                       TGIS_DatiOut &out, const CoseniMaglie *coseni)
 {
     // Records of different return periods normally list the same vertex
     // positions: each position's distance is computed once, compared by its
@@ -196,7 +207,10 @@ void ParametriDaMaglie(int n, const TGIS_MagliaTR (&M)[4], const int32_t (&TR)[4
         for (int i = 0; i < n; ++i) {
             Distanza &nota = note[i];
             if (!nota.nota || !uguale(nota.lon, m.Lon[i]) || !uguale(nota.lat, m.Lat[i]))
-                nota = {m.Lon[i], m.Lat[i], DistanzaGeodetica(sito, m.Lat[i], m.Lon[i]), true};
+                nota = {m.Lon[i], m.Lat[i],
+                        DistanzaGeodetica(sito, m.Lat[i], m.Lon[i],
+                                          coseni ? (*coseni)[stato][i] : CosenoLatitudine(m.Lat[i])),
+                        true};
             distanze[i] = nota.d;
         }
         stati[stato]->ag = MediaPesata(n, distanze, m.ag);

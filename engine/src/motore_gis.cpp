@@ -12,10 +12,13 @@ TMotoreGIS MotoreGIS __attribute__((init_priority(101)));
 
 void ImpostaCartellaDll() { MotoreGIS.CartellaDll = CartellaDatiCorrente(); }
 
-void CaricaGeoDati()
+bool CaricaGeoDati()
 {
     static const auto appoggio = std::make_unique_for_overwrite<TGrigliaGeoDati>();
-    LeggeGeoDatiConAppoggio(MotoreGIS.CartellaDll + kNomeFileGeoDati, *appoggio, MotoreGIS.GrigliaGeoDati);
+    if (!LeggeGeoDatiConAppoggio(MotoreGIS.CartellaDll + kNomeFileGeoDati, *appoggio, MotoreGIS.GrigliaGeoDati))
+        return false;
+    MotoreGIS.Tabella.Azzera();
+    return true;
 }
 
 }  // namespace zentavo::engine

@@ -32,9 +32,11 @@ constexpr Esteso kMeridianoCentrale = 12.45L;
 // Polar radius of curvature a² / b, km, as a single-precision constant.
 float RaggioPolare() { return round_to_f32(6378.388L * 6378.388L / 6356.911946L); }
 
-void CopiaPunto(const TGrigliaGeoDati &griglia, const PuntoPerTR *perPunto, TMaglieTR &maglie, int punto, int slot)
+// Copies point `punto` into slot `slot` of records primo..ultimo − 1.
+void CopiaPunto(const TGrigliaGeoDati &griglia, const PuntoPerTR *perPunto, TMaglieTR &maglie, int punto, int slot,
+                int primo = 0, int ultimo = kNumTR)
 {
-    for (int k = 0; k < kNumTR; ++k) {
+    for (int k = primo; k < ultimo; ++k) {
         TGIS_MagliaTR &record = maglie[k];
         if (perPunto) {
             const ValoriPuntoTR &v = perPunto[punto][k];
@@ -80,7 +82,8 @@ CoordPiane ProiezioneSito(float lon, float lat)
 {
     const float lambda = round_to_f32((static_cast<Esteso>(lon) - kMeridianoCentrale) * kPi / 180);
     const float phi = round_to_f32(kPi * lat / 180);
-    const float V1 = round_to_f32(std::sqrt(1 + kE2Secondo * std::cos(static_cast<Esteso>(phi))));
+    const Esteso cosPhi = std::cos(static_cast<Esteso>(phi));  // used twice
+    const float V1 = round_to_f32(std::sqrt(1 + kE2Secondo * cosPhi));
     const float xi = round_to_f32(
         std::atan(std::tan(static_cast<Esteso>(phi)) / std::cos(static_cast<Esteso>(V1) * lambda)));
     const Esteso x = xi;
@@ -88,7 +91,7 @@ CoordPiane ProiezioneSito(float lon, float lat)
                                  kArco6 * std::sin(6 * x));
     const float V2 = round_to_f32(std::sqrt(1 + kE2Secondo * std::cos(static_cast<Esteso>(lambda))));
     const float E = round_to_f32(
-        std::asinh(std::cos(static_cast<Esteso>(phi)) * std::tan(static_cast<Esteso>(lambda) / V2)) *
+        std::asinh(cosPhi * std::tan(static_cast<Esteso>(lambda) / V2)) *
         RaggioPolare());
     return {E, N};
 }
@@ -117,9 +120,16 @@ std::vector<PuntoPerTR> GrigliaPerPunto(const TGrigliaGeoDati &griglia)
     return perPunto;
 }
 
-NodiMaglia CercaMaglia(const TGrigliaGeoDati &griglia, const IndiceMaglia *indice, TMaglieTR &maglie,
-                       float lon, float lat, const PuntoPerTR *perPunto)
+void CopiaRecordRestanti(const TGrigliaGeoDati &griglia, const PuntoPerTR *perPunto, TMaglieTR &maglie,
+                         const NodiMaglia &nodi)
 {
+    for (int slot = 0; slot < kSlotMaglia; ++slot) CopiaPunto(griglia, perPunto, maglie, nodi[slot], slot, 1);
+}
+
+NodiMaglia CercaMaglia(const TGrigliaGeoDati &griglia, const IndiceMaglia *indice, TMaglieTR &maglie,
+                       float lon, float lat, const PuntoPerTR *perPunto, bool soloRecord0)
+{
+    const int record = soloRecord0 ? 1 : kNumTR;
     TGIS_MagliaTR &record0 = maglie[0];
     record0.NumVert = 0;
     for (int32_t &id : record0.Id) id = 0;
@@ -132,7 +142,7 @@ NodiMaglia CercaMaglia(const TGrigliaGeoDati &griglia, const IndiceMaglia *indic
 
     NodiMaglia nodi;
     nodi[0] = piuVicino(sito.E, sito.N);
-    CopiaPunto(griglia, perPunto, maglie, nodi[0], 0);
+    CopiaPunto(griglia, perPunto, maglie, nodi[0], 0, 0, record);
     const float x1 = griglia[8].XY[nodi[0]][0];
     const float y1 = griglia[8].XY[nodi[0]][1];
     const float Qy = PassoVerso(y1, sito.N);
@@ -141,7 +151,7 @@ NodiMaglia CercaMaglia(const TGrigliaGeoDati &griglia, const IndiceMaglia *indic
     const float bersagli[3][2] = {{Qx, Qy}, {x1, Qy}, {Qx, y1}};
     for (int slot = 1; slot < kSlotMaglia; ++slot) {
         nodi[slot] = piuVicino(bersagli[slot - 1][0], bersagli[slot - 1][1]);
-        CopiaPunto(griglia, perPunto, maglie, nodi[slot], slot);
+        CopiaPunto(griglia, perPunto, maglie, nodi[slot], slot, 0, record);
         AzzeraSeRipetuto(record0, slot);
     }
     record0.NumVert = ContaVerticiDistinti(record0);

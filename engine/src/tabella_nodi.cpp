@@ -42,6 +42,7 @@ const ValoriNodo &TabellaNodi::Valori(int colonna, int punto)
     v.Tc = InterpolaLogTR(c.TR, vicini.TRlo, vicini.TRhi, lo.Tc[punto], hi.Tc[punto]);
     v.Lon = lo.Lon[punto];
     v.Lat = lo.Lat[punto];
+    v.cosLat = CosenoLatitudine(v.Lat);
     c.pronto[static_cast<std::size_t>(punto)] = true;
     return v;
 }

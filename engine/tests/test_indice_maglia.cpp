@@ -123,16 +123,24 @@ std::vector<PuntoGeo> SitiAttornoAiPunti(const BloccoGeoDati &b, int passo)
 // A whole site computation through the batch's path (index, table of the
 // grid points' values, the grid point by point) against the plain one (scan, values per site): the
 // same mesh records, the same result record, byte for byte, or the same
-// error. Sites cycle through three works so the table holds several periods.
+// error; and through the batch's path that writes record 0 alone, with a
+// table that serves and with one already full of other periods (the records
+// are then interpolated): the same result record and record 0. Sites cycle
+// through three works so the table holds several periods.
 void ConfrontaPercorsi(const TGrigliaGeoDati &griglia, const std::vector<PuntoGeo> &siti)
 {
     IndiceMaglia indice;
     indice.Aggiorna(griglia[0]);
-    TabellaNodi tabella(griglia);
+    TabellaNodi tabella(griglia), tabellaLotto(griglia), tabellaPiena(griglia);
+    for (int32_t TR = 3000; tabellaPiena.Colonna(TR) >= 0; ++TR) {
+    }
     const std::vector<PuntoPerTR> perPunto = GrigliaPerPunto(griglia);
     auto maglieVeloci = std::make_unique<TMaglieTR>(), maglieScansione = std::make_unique<TMaglieTR>();
+    auto maglieLotto = std::make_unique<TMaglieTR>(), maglieLottoPiena = std::make_unique<TMaglieTR>();
     const AmbienteCalcolo veloce{griglia, &indice, *maglieVeloci, &tabella, perPunto.data()};
     const AmbienteCalcolo scansione{griglia, nullptr, *maglieScansione, nullptr};
+    const AmbienteCalcolo lotti[2] = {{griglia, &indice, *maglieLotto, &tabellaLotto, perPunto.data(), true},
+                                      {griglia, &indice, *maglieLottoPiena, &tabellaPiena, perPunto.data(), true}};
     const int32_t opere[3][2] = {{50, 2}, {100, 4}, {10, 1}};
 
     auto calcola = [](const AmbienteCalcolo &a, PuntoGeo s, const int32_t (&opera)[2], TGIS_DatiOut &rec) {
@@ -153,6 +161,14 @@ void ConfrontaPercorsi(const TGrigliaGeoDati &griglia, const std::vector<PuntoGe
         ASSERT_EQ(std::memcmp(maglieVeloci.get(), maglieScansione.get(), sizeof(TMaglieTR)), 0)
             << "site (" << s.lon << ", " << s.lat << ")";
         ASSERT_EQ(std::memcmp(&a, &b, sizeof a), 0) << "site (" << s.lon << ", " << s.lat << ")";
+
+        for (const AmbienteCalcolo &lotto : lotti) {
+            TGIS_DatiOut c{};
+            ASSERT_EQ(calcola(lotto, s, opere[i % 3], c), esitoB) << "site (" << s.lon << ", " << s.lat << ")";
+            ASSERT_EQ(std::memcmp(&lotto.maglie[0], &(*maglieScansione)[0], sizeof(TGIS_MagliaTR)), 0)
+                << "site (" << s.lon << ", " << s.lat << ")";
+            ASSERT_EQ(std::memcmp(&c, &b, sizeof c), 0) << "site (" << s.lon << ", " << s.lat << ")";
+        }
     }
 }
 
@@ -178,6 +194,20 @@ TEST(IndiceMaglia, MaglieIdenticheSullaGrigliaReale)
     auto griglia = std::make_unique<TGrigliaGeoDati>();
     LeggeGeoDati((install / kNomeFileGeoDati).string(), *griglia);
     ConfrontaPercorsi(*griglia, SitiAttornoAiPunti((*griglia)[0], 17));
+
+    // Targets anywhere: on land, at sea between the coasts (where the cells
+    // around the target are empty), and over the whole globe.
+    std::vector<CoordPiane> bersagli;
+    unsigned stato = 24;
+    auto caso = [&](float da, float a) {
+        stato = stato * 1664525u + 1013904223u;
+        return da + (a - da) * static_cast<float>(stato >> 8) / 16777216.0f;
+    };
+    for (int i = 0; i < 1500; ++i) {
+        bersagli.push_back(ProiezioneSito(caso(6.5f, 18.6f), caso(35.4f, 47.1f)));
+        bersagli.push_back(ProiezioneSito(caso(-180.0f, 180.0f), caso(-90.0f, 90.0f)));
+    }
+    ConfrontaPuntiPiuVicini((*griglia)[0], bersagli);
 }
 
 TEST(IndiceMaglia, CoordinateCambiateRicostruisconoLIndice)

@@ -1,7 +1,8 @@
 // Reading a grid file into a store that already holds a grid: a file equal
 // to the store up to a fault far into it (a damaged last value, a missing
 // last byte) is refused and leaves the store as it was; an equal file keeps
-// it; a different one replaces it.
+// it; a different one, even only far into it, replaces it. A store never
+// loaded stays all zeros when the file is refused.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -63,10 +64,36 @@ TEST(LetturaGriglia, UnGuastoInFondoAUnFileUgualeLasciaLaGrigliaComEra)
         EXPECT_EQ(std::memcmp(store.get(), buona.get(), kDimensioneGeoDati), 0) << c.nome;
     }
 
+    // A valid change far into the file (past the slices that repeat the
+    // store) replaces the store with exactly the new image.
+    auto tardiva = std::make_unique<TGrigliaGeoDati>(*buona);
+    (*tardiva)[8].Tc[100] *= 1.5f;
+    ScriveGeoDati(file, *tardiva);
+    LeggeGeoDati(file, *store);
+    EXPECT_EQ(std::memcmp(store.get(), tardiva.get(), kDimensioneGeoDati), 0);
+
     const auto altra = Griglia(2.0f);
     ScriveGeoDati(file, *altra);
     LeggeGeoDati(file, *store);
     EXPECT_EQ(std::memcmp(store.get(), altra.get(), kDimensioneGeoDati), 0);
+}
+
+// A store never loaded receives the file directly: a file refused, at any
+// point, leaves it all zeros.
+TEST(LetturaGriglia, UnaGrigliaMaiCaricataRestaDiZeriSeIlFileNonVa)
+{
+    prova::CartellaTemporanea cartella;
+    const std::string file = (cartella.percorso() / "GeoDati.dat").string();
+    auto guasta = Griglia(1.0f);
+    (*guasta)[8].ag[kPuntiGriglia - 1] = -1.0f;
+    const auto zeri = std::make_unique<TGrigliaGeoDati>();
+    for (const long taglio : {0L, 1000L}) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char *>(guasta.get()), static_cast<std::streamsize>(kDimensioneGeoDati) - taglio);
+        auto store = std::make_unique<TGrigliaGeoDati>();
+        EXPECT_THROW(LeggeGeoDati(file, *store), ErroreZentavo) << taglio;
+        EXPECT_EQ(std::memcmp(store.get(), zeri.get(), kDimensioneGeoDati), 0) << taglio;
+    }
 }
 
 TEST(LetturaGriglia, UnFileDiZeriNonPassaPerUgualeAUnaGrigliaMaiCaricata)

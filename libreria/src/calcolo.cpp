@@ -99,7 +99,8 @@ ZENTAVO_API void ZENTAVO_CALL CalcolaParametriSismici2(int32_t normativa, float 
         engine::RichiedeOpera(VN, CU);
         const auto accesso = AccessoMotore();
         engine::CaricaGeoDati();
-        engine::CalcolaSito(engine::MotoreGIS, static_cast<uint8_t>(normativa), lon, lat, VN, CU, *rec);
+        engine::CalcolaSito(engine::MotoreGIS, static_cast<uint8_t>(normativa), lon, lat, VN, CU, *rec,
+                            &engine::MotoreGIS.Tabella);
     });
 }
 

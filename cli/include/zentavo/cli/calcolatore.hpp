@@ -74,8 +74,13 @@ public:
     explicit CalcoloSiti(const Calcolatore &calcolatore);
 
     TGIS_DatiOut Calcola(CoordED50 sito, const DatiOpera &opera);
+    // Calcola for a batch: false for a site outside the grid's coverage (the
+    // record SitoCalcolabile refuses), which is then not interpolated at all
+    // and gets a zero record.
+    bool CalcolaInGriglia(CoordED50 sito, const DatiOpera &opera, TGIS_DatiOut &rec);
 
 private:
+    bool Calcola(CoordED50 sito, const DatiOpera &opera, bool ancheFuoriGriglia, TGIS_DatiOut &rec);
     const std::array<int32_t, 4> &TempiRitorno(const DatiOpera &opera);
 
     struct TempiOpera {

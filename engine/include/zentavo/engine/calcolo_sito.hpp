@@ -21,8 +21,10 @@ namespace zentavo::engine {
 // value written must be finite (RisultatoFinito, else ZENTAVO_ERR_RISULTATO);
 // otherwise throws ErroreZentavo and rec is untouched (the search has then
 // already updated motore.MaglieTR). Leaves motore.MaglieTR sorted ascending.
+// With `tabella` (over motore.GrigliaGeoDati), the grid points' values come
+// from it: the same record, bit for bit.
 void CalcolaSito(TMotoreGIS &motore, uint8_t normativa, float lon, float lat, int32_t VN, int32_t CU,
-                 TGIS_DatiOut &rec);
+                 TGIS_DatiOut &rec, TabellaNodi *tabella = nullptr);
 
 // What one site computation reads and writes apart from the site: the grid
 // and its index, read only and shareable by any number of threads, and one
@@ -33,6 +35,10 @@ struct AmbienteCalcolo {
     TMaglieTR &maglie;               // the mesh, as CalcolaSito leaves motore.MaglieTR
     TabellaNodi *tabella = nullptr;  // over griglia; null: values interpolated per site
     const PuntoPerTR *perPunto = nullptr;  // GrigliaPerPunto(griglia), or null
+    // With `tabella`, records 1..8 of `maglie` are left as they were unless
+    // the computation needs them (an island, a period the table does not
+    // hold): for a batch, which reads only the result record.
+    bool soloRecord0 = false;
 };
 
 // The four return periods (SLV, SLC, SLD, SLO) with CalcolaSito's checks of
@@ -45,6 +51,12 @@ std::array<int32_t, 4> TempiRitornoSito(uint8_t normativa, int32_t VN, int32_t C
 NodiMaglia CercaMagliaSito(const AmbienteCalcolo &a, float lon, float lat);
 void CompletaSito(const AmbienteCalcolo &a, const NodiMaglia &nodi, const std::array<int32_t, 4> &TR, float lon,
                   float lat, TGIS_DatiOut &rec);
+
+// Whether the site whose search gave `nodi` lies outside the grid's coverage:
+// two distinct vertices or fewer, and no island zone (whose values stand in
+// for the grid's). Such a site's record is not a result (NumVert ≤ 2 and not
+// in a zone), so a batch may skip CompletaSito for it.
+bool FuoriGriglia(const AmbienteCalcolo &a, const NodiMaglia &nodi);
 
 // True when every float CalcolaSito writes in `rec` (the four states'
 // ag, Fo, Tc*, Tr, the vertices' positions and values, the ED50 site) is a

@@ -80,9 +80,10 @@ void LeggeGeoDati(const std::string &percorso, TGrigliaGeoDati &griglia);
 // LeggeGeoDati through the caller's staging buffer `appoggio`, for a reader
 // that reads often and keeps one: `griglia` changes only when the whole new
 // image was read and checked. `griglia` must hold an image these functions
-// accepted, or one that fails VerificaGeoDati's value checks (zeros): bytes
-// equal to it skip the structural checks.
-void LeggeGeoDatiConAppoggio(const std::string &percorso, TGrigliaGeoDati &appoggio, TGrigliaGeoDati &griglia);
+// accepted, or zeros (a store never loaded): bytes equal to an accepted image
+// are not checked again, and zeros are read over directly (and restored when
+// the file fails). Returns whether `griglia` changed.
+bool LeggeGeoDatiConAppoggio(const std::string &percorso, TGrigliaGeoDati &appoggio, TGrigliaGeoDati &griglia);
 
 // Checks every point of every block once, so that no site computation meets a
 // value it cannot use: identifiers above 0 (a slot with identifier 0 counts

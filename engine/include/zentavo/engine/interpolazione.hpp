@@ -25,6 +25,7 @@ void OrdinaMaglie(bool decrescente, TMaglieTR &records);
 using OrdineSlot = std::array<int, kSlotMaglia>;
 OrdineSlot OrdineMaglie(bool decrescente, const TGIS_MagliaTR &record0);
 void PermutaMaglie(const OrdineSlot &ordine, TMaglieTR &records);
+void PermutaMaglia(const OrdineSlot &ordine, TGIS_MagliaTR &record);
 
 struct TRVicini {
     int idxLo, idxHi;     // 0..8
@@ -62,6 +63,10 @@ struct SitoGeodetico {
 };
 SitoGeodetico PreparaSitoGeodetico(float latSito, float lonSito);
 float DistanzaGeodetica(const SitoGeodetico &sito, float latVertice, float lonVertice);
+// The cosine of a vertex's latitude (degrees) as DistanzaGeodetica takes it:
+// it depends on the vertex alone, so a table of the grid points keeps it.
+Esteso CosenoLatitudine(float lat);
+float DistanzaGeodetica(const SitoGeodetico &sito, float latVertice, float lonVertice, Esteso cosLatVertice);
 
 // The weighting of MediaPesataDistanze with the n distances (m) given.
 float MediaPesata(int n, const float distanze[4], const float valori[4]);
@@ -75,8 +80,10 @@ float MediaPesataDistanze(int n, const float lons[4], const float lats[4], const
 // (OrdinaMaglie) and interpolated at the states' return periods: M[i] for
 // TR[i], states in the order SLV, SLC, SLD, SLO; n distinct vertices. Each
 // vertex position's distance from the site is computed once.
+// With `coseni`, (*coseni)[i][s] is CosenoLatitudine(M[i].Lat[s]).
+using CoseniMaglie = Esteso[4][kSlotMaglia];
 void ParametriDaMaglie(int n, const TGIS_MagliaTR (&M)[4], const int32_t (&TR)[4], const SitoGeodetico &sito,
-                       TGIS_DatiOut &out);
+                       TGIS_DatiOut &out, const CoseniMaglie *coseni = nullptr);
 
 // Fills the four TGIS_ParZS of `out` (ag still in tenths of g) and the
 // per-vertex tables agPunti (÷ 9.806), FoPunti, Tc_sPunti, for the states'

@@ -6,6 +6,7 @@
 
 #include "zentavo/engine/griglia.hpp"
 #include "zentavo/engine/indice_maglia.hpp"
+#include "zentavo/engine/tabella_nodi.hpp"
 
 namespace zentavo::engine {
 
@@ -13,11 +14,20 @@ namespace zentavo::engine {
 // actions run on one thread at a time.
 struct TMotoreGIS {
     TMaglieTR MaglieTR{};
-    TGrigliaGeoDati GrigliaGeoDati{};
+    // Not value-initialised by the constructor: the process-wide store is
+    // zero-initialised with the program (pages the system hands out zeroed,
+    // never written until the grid is read), and other stores are made
+    // value-initialised (std::make_unique<TMotoreGIS>()), which zeroes it too.
+    TGrigliaGeoDati GrigliaGeoDati;
     std::string CartellaDll;  // ends in the path separator
     // Over GrigliaGeoDati[0]'s coordinates; CercaMaglia brings it up to date
     // (a comparison of the coordinates, a rebuild when they changed).
     IndiceMaglia Indice;
+    // The grid points' values at the return periods the exports met, kept
+    // from call to call over GrigliaGeoDati as CaricaGeoDati read it, which
+    // empties it whenever the image changes. Only the exports use it, and
+    // only right after CaricaGeoDati.
+    TabellaNodi Tabella{GrigliaGeoDati};
 };
 
 extern TMotoreGIS MotoreGIS;
@@ -33,7 +43,7 @@ void ImpostaCartellaDll();
 // not a regular file (a folder or a pipe: ZENTAVO_ERR_GRIGLIA_MANCANTE, at
 // once, without waiting on the pipe), unreadable or short, or when
 // VerificaGeoDati refuses its content; the store is then left exactly as it
-// was.
-void CaricaGeoDati();
+// was. Returns whether the store changed (MotoreGIS.Tabella is then empty).
+bool CaricaGeoDati();
 
 }  // namespace zentavo::engine

@@ -52,8 +52,14 @@ std::vector<PuntoPerTR> GrigliaPerPunto(const TGrigliaGeoDati &griglia);
 // every point; both give the same mesh. Slots are copied from `perPunto`
 // (GrigliaPerPunto of the same grid) when given. Reads nothing else, so any
 // number of threads can share one grid and index, each with its own `maglie`.
+// With `soloRecord0`, only record 0 is written (CopiaRecordRestanti writes
+// the others when they turn out to be needed).
 NodiMaglia CercaMaglia(const TGrigliaGeoDati &griglia, const IndiceMaglia *indice, TMaglieTR &maglie,
-                       float lon, float lat, const PuntoPerTR *perPunto = nullptr);
+                       float lon, float lat, const PuntoPerTR *perPunto = nullptr, bool soloRecord0 = false);
+// Copies the points `nodi` into the slots of records 1..8, as CercaMaglia
+// does without `soloRecord0`.
+void CopiaRecordRestanti(const TGrigliaGeoDati &griglia, const PuntoPerTR *perPunto, TMaglieTR &maglie,
+                         const NodiMaglia &nodi);
 
 // Number of slots of record 0 with a positive identifier.
 int ContaVerticiDistinti(const TGIS_MagliaTR &record0);

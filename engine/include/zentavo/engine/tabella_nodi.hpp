@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "zentavo/engine/griglia.hpp"
+#include "zentavo/engine/precisione.hpp"
 
 namespace zentavo::engine {
 
 struct ValoriNodo {
     float ag, Fo, Tc;  // InterpolaLogTR between the bracketing reference blocks
     float Lon, Lat;    // of the lower bracketing block, as InterpolaMaglia copies them
+    Esteso cosLat;     // CosenoLatitudine(Lat)
 };
 
 // Filled lazily, one point and period at a time, from a grid that must not
@@ -26,6 +28,8 @@ public:
     int Colonna(int32_t TR);
     // Values of grid point `punto` (0-based) in column `colonna`.
     const ValoriNodo &Valori(int colonna, int punto);
+    // Forgets every value: the grid's content changed.
+    void Azzera() { colonne_.clear(); }
 
 private:
     struct Colonna_ {
