@@ -3,7 +3,9 @@
 // `zentavo lotto` command (CSV in and out, a file written) in its one-row-per-
 // site shape and its long shape, with 1 and 2
 // threads, for 100,000 and 1,000,000 sites, and the command's peak resident
-// memory. The command runs as a child process, so its CPU time and peak
+// memory, then the goals' ratios (the command against the computation alone
+// and against 200,000 sites per CPU-second, two threads against one). The
+// command runs as a child process, so its CPU time and peak
 // memory are its own (getrusage of the child). A run of the command that
 // fails prints why instead of figures, and the program then ends with 1.
 //
@@ -76,8 +78,13 @@ void ScriveIngresso(const fs::path &file, const std::vector<CoordED50> &siti)
     }
 }
 
+// Sites per CPU-second and per second of wall time.
+struct Ritmo {
+    double cpu = 0, parete = 0;
+};
+
 // The site computation alone, split over `nThread` threads.
-void SoloCalcolo(const Calcolatore &calcolatore, const std::vector<CoordED50> &siti, int nThread)
+Ritmo SoloCalcolo(const Calcolatore &calcolatore, const std::vector<CoordED50> &siti, int nThread)
 {
     rusage prima{}, dopo{};
     getrusage(RUSAGE_SELF, &prima);
@@ -102,6 +109,7 @@ void SoloCalcolo(const Calcolatore &calcolatore, const std::vector<CoordED50> &s
     const double n = static_cast<double>(siti.size());
     std::printf("calcolo  %8zu siti  %d thread  cpu %7.3f s  parete %7.3f s  %9.0f siti/s-cpu  %9.0f siti/s\n",
                 siti.size(), nThread, cpu, parete, n / cpu, n / parete);
+    return {n / cpu, n / parete};
 }
 
 // Why the child did not run the batch through, or nothing. A batch with
@@ -125,8 +133,8 @@ std::optional<std::string> Fallimento(int esito, const fs::path &uscita, const f
     return motivo;
 }
 
-// The whole command on a file, as a child process; false when it failed.
-bool Comando(const fs::path &ingresso, const fs::path &uscita, const fs::path &errori, long n, int nThread,
+// The whole command on a file, as a child process; nothing when it failed.
+std::optional<Ritmo> Comando(const fs::path &ingresso, const fs::path &uscita, const fs::path &errori, long n, int nThread,
              const char *forma)
 {
     const std::string thread = std::to_string(nThread);
@@ -146,21 +154,21 @@ bool Comando(const fs::path &ingresso, const fs::path &uscita, const fs::path &e
     rusage u{};
     if (figlio < 0 || wait4(figlio, &esito, 0, &u) != figlio) {
         std::printf("lotto %-6s %8ld siti  %d thread  FALLITO: %s\n", forma, n, nThread, std::strerror(errno));
-        return false;
+        return std::nullopt;
     }
     const double parete = Adesso() - inizio;
     const double cpu = SecondiCpu(u);
     if (const auto motivo = Fallimento(esito, uscita, errori)) {
         std::printf("lotto %-6s %8ld siti  %d thread  FALLITO (%s)\n", forma, n, nThread, motivo->c_str());
         std::fflush(stdout);
-        return false;
+        return std::nullopt;
     }
     std::printf("lotto %-6s %8ld siti  %d thread  cpu %7.3f s  parete %7.3f s  %9.0f siti/s-cpu  %9.0f siti/s  "
                 "RSS max %6.1f MB\n",
                 forma, n, nThread, cpu, parete, static_cast<double>(n) / cpu, static_cast<double>(n) / parete,
                 static_cast<double>(u.ru_maxrss) / 1024.0);
     std::fflush(stdout);
-    return true;
+    return Ritmo{static_cast<double>(n) / cpu, static_cast<double>(n) / parete};
 }
 
 }  // namespace
@@ -179,12 +187,23 @@ int main(int argc, char **argv)
     bool fallite = false;
     for (const long n : quanti) {
         const std::vector<CoordED50> siti = Siti(calcolatore.Griglia(), n);
-        for (const int t : {1, 2}) SoloCalcolo(calcolatore, siti, t);
+        const Ritmo calcolo = SoloCalcolo(calcolatore, siti, 1);
+        SoloCalcolo(calcolatore, siti, 2);
         const fs::path ingresso = cartella.percorso() / "siti.csv";
         ScriveIngresso(ingresso, siti);
+        std::optional<Ritmo> breve[2];
         for (const char *forma : {"breve", "lungo"})
-            for (const int t : {1, 2})
-                if (!Comando(ingresso, uscita, errori, n, t, forma)) fallite = true;
+            for (const int t : {1, 2}) {
+                const std::optional<Ritmo> ritmo = Comando(ingresso, uscita, errori, n, t, forma);
+                if (!ritmo) fallite = true;
+                if (std::string(forma) == "breve") breve[t - 1] = ritmo;
+            }
+        // The figures of the batch's goals, as ratios measured in this run.
+        if (breve[0] && breve[1])
+            std::printf("rapporti %8ld siti: lotto breve 1 thread / solo calcolo 1 thread %.2f; lotto breve 1 "
+                        "thread / 200000 siti/s-cpu %.2f (obiettivo >= 1.0); lotto breve 2 thread / 1 thread, "
+                        "parete, %.2f (obiettivo >= 1.8 a macchina libera)\n",
+                        n, breve[0]->cpu / calcolo.cpu, breve[0]->cpu / 200000.0, breve[1]->parete / breve[0]->parete);
         std::fflush(stdout);
     }
     return fallite ? 1 : 0;
