@@ -63,8 +63,7 @@ TGIS_DatiOut Calcolatore::Calcola(CoordED50 sito, const DatiOpera &opera)
 }
 
 CalcoloSiti::CalcoloSiti(const Calcolatore &calcolatore)
-    : calcolatore_(calcolatore), perPunto_(calcolatore.PerPunto()), maglie_(std::make_unique<engine::TMaglieTR>()),
-      tabella_(calcolatore.Griglia())
+    : calcolatore_(calcolatore), perPunto_(calcolatore.PerPunto()), maglie_(std::make_unique<engine::TMaglieTR>())
 {
 }
 
@@ -97,7 +96,7 @@ bool CalcoloSiti::Calcola(CoordED50 sito, const DatiOpera &opera, bool ancheFuor
     rec = CalcolaNominandoLaGriglia(calcolatore_.FileGriglia(), [&](TGIS_DatiOut &r) {
         const std::array<int32_t, 4> &TR = TempiRitorno(opera);
         // Nothing reads the mesh after the record: record 0 is enough.
-        const engine::AmbienteCalcolo a{calcolatore_.Griglia(), &calcolatore_.Indice(), *maglie_, &tabella_, perPunto_,
+        const engine::AmbienteCalcolo a{calcolatore_.Griglia(), &calcolatore_.Indice(), *maglie_, &calcolatore_.Tabella(), perPunto_,
                                         true};
         const engine::NodiMaglia nodi = engine::CercaMagliaSito(a, sito.lon, sito.lat);
         inGriglia = !engine::FuoriGriglia(a, nodi);

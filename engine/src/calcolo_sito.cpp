@@ -126,7 +126,7 @@ void CompletaSito(const AmbienteCalcolo &a, const NodiMaglia &nodi, const std::a
             continue;
         }
         for (int s = 0; s < kSlotMaglia; ++s) {
-            const ValoriNodo &valori = a.tabella->Valori(colonna, nodi[ordine[s]]);
+            const ValoriNodo valori = a.tabella->Valori(colonna, nodi[ordine[s]]);
             M[stato].ag[s] = valori.ag;
             M[stato].Fo[s] = valori.Fo;
             M[stato].Tc[s] = valori.Tc;

@@ -124,10 +124,23 @@ TGIS_MagliaTR InterpolaMaglia(const TMaglieTR &records, int32_t TR, int32_t TRlo
     const TGIS_MagliaTR &lo = records[idxLo];
     const TGIS_MagliaTR &hi = records[idxHi];
     TGIS_MagliaTR m;
+    // A slot whose two values repeat an earlier slot's bit for bit (the four
+    // corners of an island, a repeated vertex) takes that slot's result: the
+    // same call would give the same bits.
+    auto interpola = [&](const float (&vLo)[kSlotMaglia], const float (&vHi)[kSlotMaglia], float (&v)[kSlotMaglia],
+                         int s) {
+        for (int t = 0; t < s; ++t)
+            if (std::bit_cast<uint32_t>(vLo[t]) == std::bit_cast<uint32_t>(vLo[s]) &&
+                std::bit_cast<uint32_t>(vHi[t]) == std::bit_cast<uint32_t>(vHi[s])) {
+                v[s] = v[t];
+                return;
+            }
+        v[s] = InterpolaLogTR(TR, TRlo, TRhi, vLo[s], vHi[s]);
+    };
     for (int s = 0; s < kSlotMaglia; ++s) {
-        m.ag[s] = InterpolaLogTR(TR, TRlo, TRhi, lo.ag[s], hi.ag[s]);
-        m.Fo[s] = InterpolaLogTR(TR, TRlo, TRhi, lo.Fo[s], hi.Fo[s]);
-        m.Tc[s] = InterpolaLogTR(TR, TRlo, TRhi, lo.Tc[s], hi.Tc[s]);
+        interpola(lo.ag, hi.ag, m.ag, s);
+        interpola(lo.Fo, hi.Fo, m.Fo, s);
+        interpola(lo.Tc, hi.Tc, m.Tc, s);
         m.Lon[s] = lo.Lon[s];
         m.Lat[s] = lo.Lat[s];
     }

@@ -3,9 +3,13 @@
 // Each value comes from the very call InterpolaMaglia makes for a mesh slot
 // copied from the point (same function, same arguments), so a mesh built from
 // the table is bit-identical to one interpolated from the search's records.
+//
+// Sharing: a column is set up completely before colonneUsate_ counts it
+// (release), and a value is written only by the thread that moved its state
+// from kVuoto to kInScrittura, and read only once its state is kPronto
+// (release and acquire): no value is ever written while another thread
+// reads it.
 #include "zentavo/engine/tabella_nodi.hpp"
-
-#include <algorithm>
 
 #include "zentavo/engine/interpolazione.hpp"
 
@@ -13,38 +17,58 @@ namespace zentavo::engine {
 
 namespace {
 
-// A batch uses four periods per nominal life and use class; per-site values
-// of those could ask for many more. Beyond this the table stops growing
-// (about 0.2 MB per column).
-constexpr std::size_t kColonneMassime = 32;
+constexpr uint8_t kVuoto = 0, kInScrittura = 1, kPronto = 2;
 
 }  // namespace
 
 int TabellaNodi::Colonna(int32_t TR)
 {
-    for (std::size_t c = 0; c < colonne_.size(); ++c)
-        if (colonne_[c].TR == TR) return static_cast<int>(c);
-    if (colonne_.size() == kColonneMassime) return -1;
-    colonne_.push_back({TR, std::vector<ValoriNodo>(kPuntiGriglia), std::vector<bool>(kPuntiGriglia, false)});
-    return static_cast<int>(colonne_.size() - 1);
+    const int usate = colonneUsate_.load(std::memory_order_acquire);
+    for (int c = 0; c < usate; ++c)
+        if (colonne_[static_cast<std::size_t>(c)].TR == TR) return c;
+    const std::lock_guard blocco(aggiunta_);
+    const int n = colonneUsate_.load(std::memory_order_relaxed);
+    for (int c = usate; c < n; ++c)  // added by another thread meanwhile
+        if (colonne_[static_cast<std::size_t>(c)].TR == TR) return c;
+    if (n == kColonneMassime) return -1;
+    Colonna_ &nuova = colonne_[static_cast<std::size_t>(n)];
+    nuova.TR = TR;
+    nuova.valori = std::make_unique<ValoriNodo[]>(kPuntiGriglia);
+    nuova.stato = std::make_unique<std::atomic<uint8_t>[]>(kPuntiGriglia);  // all kVuoto
+    colonneUsate_.store(n + 1, std::memory_order_release);
+    return n;
 }
 
-const ValoriNodo &TabellaNodi::Valori(int colonna, int punto)
+ValoriNodo TabellaNodi::Valori(int colonna, int punto)
 {
     Colonna_ &c = colonne_[static_cast<std::size_t>(colonna)];
-    ValoriNodo &v = c.valori[static_cast<std::size_t>(punto)];
-    if (c.pronto[static_cast<std::size_t>(punto)]) return v;
+    std::atomic<uint8_t> &stato = c.stato[static_cast<std::size_t>(punto)];
+    ValoriNodo &nellaTabella = c.valori[static_cast<std::size_t>(punto)];
+    if (stato.load(std::memory_order_acquire) == kPronto) return nellaTabella;
+
     const TRVicini vicini = TRRiferimentoVicini(c.TR);
     const BloccoGeoDati &lo = griglia_[vicini.idxLo];
     const BloccoGeoDati &hi = griglia_[vicini.idxHi];
+    ValoriNodo v;
     v.ag = InterpolaLogTR(c.TR, vicini.TRlo, vicini.TRhi, lo.ag[punto], hi.ag[punto]);
     v.Fo = InterpolaLogTR(c.TR, vicini.TRlo, vicini.TRhi, lo.Fo[punto], hi.Fo[punto]);
     v.Tc = InterpolaLogTR(c.TR, vicini.TRlo, vicini.TRhi, lo.Tc[punto], hi.Tc[punto]);
     v.Lon = lo.Lon[punto];
     v.Lat = lo.Lat[punto];
     v.cosLat = CosenoLatitudine(v.Lat);
-    c.pronto[static_cast<std::size_t>(punto)] = true;
+    uint8_t vuoto = kVuoto;
+    if (stato.compare_exchange_strong(vuoto, kInScrittura, std::memory_order_acquire, std::memory_order_relaxed)) {
+        nellaTabella = v;
+        stato.store(kPronto, std::memory_order_release);
+    }
     return v;
+}
+
+void TabellaNodi::Azzera()
+{
+    const int usate = colonneUsate_.load(std::memory_order_relaxed);
+    for (int c = 0; c < usate; ++c) colonne_[static_cast<std::size_t>(c)] = Colonna_{};
+    colonneUsate_.store(0, std::memory_order_relaxed);
 }
 
 }  // namespace zentavo::engine

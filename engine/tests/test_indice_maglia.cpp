@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <thread>
+#include <atomic>
 
 #include "griglia_prova.hpp"
 #include "zentavo/engine/calcolo_sito.hpp"
@@ -208,6 +210,37 @@ TEST(IndiceMaglia, MaglieIdenticheSullaGrigliaReale)
         bersagli.push_back(ProiezioneSito(caso(-180.0f, 180.0f), caso(-90.0f, 90.0f)));
     }
     ConfrontaPuntiPiuVicini((*griglia)[0], bersagli);
+}
+
+// One table filled by several threads at once (a batch's threads share it)
+// holds, and hands out, exactly what a table filled by one thread does.
+TEST(TabellaNodi, CondivisaTraThreadDaGliStessiValori)
+{
+    const auto griglia = prova::GrigliaCompleta(prova::Reticolo(12.0f, 41.5f, 0.05f, 10, 10, 100, [](int c, int r) {
+        return prova::ValoriCrescenti(1.0f + 0.01f * static_cast<float>(c + r));
+    }));
+    const int32_t tempi[] = {30, 50, 475, 975, 2475, 100, 712};
+    TabellaNodi sola(*griglia), condivisa(*griglia);
+    std::vector<std::thread> thread;
+    std::atomic<int> diversi{0};
+    for (int t = 0; t < 4; ++t)
+        thread.emplace_back([&, t] {
+            for (int giro = 0; giro < 2; ++giro)
+                for (int p = t; p < kPuntiGriglia; p += 3)
+                    for (const int32_t TR : tempi) {
+                        const ValoriNodo v = condivisa.Valori(condivisa.Colonna(TR), p);
+                        diversi += v.ag != v.ag || v.Lat != (*griglia)[0].Lat[p];
+                    }
+        });
+    for (std::thread &t : thread) t.join();
+    EXPECT_EQ(diversi, 0);
+    for (const int32_t TR : tempi)
+        for (int p = 0; p < kPuntiGriglia; ++p) {
+            const ValoriNodo a = sola.Valori(sola.Colonna(TR), p), b = condivisa.Valori(condivisa.Colonna(TR), p);
+            // The five floats, bit for bit (the padding after them is not a value).
+            ASSERT_EQ(std::memcmp(&a, &b, 5 * sizeof(float)), 0) << "TR " << TR << ", point " << p;
+            ASSERT_EQ(a.cosLat, b.cosLat) << "TR " << TR << ", point " << p;
+        }
 }
 
 TEST(IndiceMaglia, CoordinateCambiateRicostruisconoLIndice)

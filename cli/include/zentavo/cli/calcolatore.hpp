@@ -54,6 +54,9 @@ public:
     // The grid point by point, for the batch: made on first use, once for
     // every thread (a single site needs no copy of the grid).
     const engine::PuntoPerTR *PerPunto() const;
+    // The grid points' values at the periods met, for the batch: filled as
+    // the sites need them, once for every thread and block of the run.
+    engine::TabellaNodi &Tabella() const { return motore_->Tabella; }
     engine::TMotoreGIS &Motore() { return *motore_; }
     // The grid file read, as the messages name it.
     const std::string &FileGriglia() const { return fileGriglia_; }
@@ -65,10 +68,10 @@ private:
     mutable std::vector<engine::PuntoPerTR> perPunto_;
 };
 
-// One thread's share of a batch: its own mesh, its table of the grid points'
-// values and the return periods of the works met so far, over the grid of a
-// Calcolatore that it only reads (any number of them can share one). Gives
-// the records Calcolatore::Calcola gives.
+// One thread's share of a batch: its own mesh and the return periods of the
+// works met so far, over the grid and the table of the grid points' values
+// of a Calcolatore that any number of them share. Gives the records
+// Calcolatore::Calcola gives.
 class CalcoloSiti {
 public:
     explicit CalcoloSiti(const Calcolatore &calcolatore);
@@ -90,7 +93,6 @@ private:
     const Calcolatore &calcolatore_;
     const engine::PuntoPerTR *perPunto_;
     std::unique_ptr<engine::TMaglieTR> maglie_;
-    engine::TabellaNodi tabella_;
     std::vector<TempiOpera> tempi_;
 };
 

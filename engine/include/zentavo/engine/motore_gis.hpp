@@ -23,10 +23,10 @@ struct TMotoreGIS {
     // Over GrigliaGeoDati[0]'s coordinates; CercaMaglia brings it up to date
     // (a comparison of the coordinates, a rebuild when they changed).
     IndiceMaglia Indice;
-    // The grid points' values at the return periods the exports met, kept
-    // from call to call over GrigliaGeoDati as CaricaGeoDati read it, which
-    // empties it whenever the image changes. Only the exports use it, and
-    // only right after CaricaGeoDati.
+    // The grid points' values at the return periods met, kept from call to
+    // call over GrigliaGeoDati as CaricaGeoDati read it, which empties it
+    // whenever the image changes: the exports use it right after
+    // CaricaGeoDati, and a batch over a store whose grid it never changes.
     TabellaNodi Tabella{GrigliaGeoDati};
 };
 

@@ -3,8 +3,11 @@
 // depend on nothing else, and neighbouring sites share their vertices.
 #pragma once
 
+#include <array>
+#include <atomic>
 #include <cstdint>
-#include <vector>
+#include <memory>
+#include <mutex>
 
 #include "zentavo/engine/griglia.hpp"
 #include "zentavo/engine/precisione.hpp"
@@ -18,7 +21,10 @@ struct ValoriNodo {
 };
 
 // Filled lazily, one point and period at a time, from a grid that must not
-// change while the table is in use. Not synchronised: one per thread.
+// change while the table is in use. Any number of threads can share one (a
+// batch's threads fill it once for the whole run): a value is computed by
+// whichever thread needs it first, and a thread that finds it being written
+// by another computes its own copy, the same bits.
 class TabellaNodi {
 public:
     explicit TabellaNodi(const TGrigliaGeoDati &griglia) : griglia_(griglia) {}
@@ -27,18 +33,26 @@ public:
     // of periods (the caller then interpolates itself).
     int Colonna(int32_t TR);
     // Values of grid point `punto` (0-based) in column `colonna`.
-    const ValoriNodo &Valori(int colonna, int punto);
-    // Forgets every value: the grid's content changed.
-    void Azzera() { colonne_.clear(); }
+    ValoriNodo Valori(int colonna, int punto);
+    // Forgets every value: the grid's content changed. Not while another
+    // thread uses the table.
+    void Azzera();
 
 private:
+    // A batch uses four periods per nominal life and use class; per-site
+    // values of those could ask for many more. Beyond this the table stops
+    // growing (about 0.35 MB per column).
+    static constexpr int kColonneMassime = 32;
+
     struct Colonna_ {
-        int32_t TR;
-        std::vector<ValoriNodo> valori;
-        std::vector<bool> pronto;
+        int32_t TR = 0;
+        std::unique_ptr<ValoriNodo[]> valori;
+        std::unique_ptr<std::atomic<uint8_t>[]> stato;  // kVuoto, kInScrittura, kPronto
     };
     const TGrigliaGeoDati &griglia_;
-    std::vector<Colonna_> colonne_;
+    std::mutex aggiunta_;  // held while a column is added
+    std::array<Colonna_, kColonneMassime> colonne_;
+    std::atomic<int> colonneUsate_{0};  // colonne_[0 .. colonneUsate_) are set up
 };
 
 }  // namespace zentavo::engine
