@@ -14,6 +14,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-dejavu-core
   help2man librsvg2-bin
+  libssl-dev poppler-utils
 )
 
 source "$(dirname "$0")/pacchetti-debian.sh"

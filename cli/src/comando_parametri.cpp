@@ -4,6 +4,7 @@
 #include "zentavo/cli/comune_del_sito.hpp"
 #include "zentavo/cli/intestazione_rapporto.hpp"
 #include "zentavo/cli/rapporto.hpp"
+#include "zentavo/cli/riproducibilita_comando.hpp"
 #include "zentavo/engine/errore.hpp"
 #include "zentavo/zentavo_dll.h"
 
@@ -42,11 +43,13 @@ int ComandoParametri(const ArgomentiParametri &a, std::ostream &uscita)
         for (const std::string &r : RigheMarkdown(rec, dati, RigheIntestazione(intestazione))) uscita << r << '\n';
         break;
     case Formato::Csv:
+        if (a.riproducibilita)
+            for (const std::string &r : RigheCommentoRiproducibilita(a.cartella)) uscita << r << '\n';
         uscita << IntestazioneCsvRisultato() << '\n';
         for (const std::string &r : RigheCsvRisultato(rec)) uscita << r << '\n';
         break;
     case Formato::Json:
-        uscita << JsonRisultato(rec, dati) << '\n';
+        uscita << JsonConRiproducibilita(JsonRisultato(rec, dati), a.cartella) << '\n';
         break;
     }
     VerificaScrittura(uscita, "standard output");

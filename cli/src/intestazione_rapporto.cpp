@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "zentavo/cli/importazione.hpp"
+#include "zentavo/rapporto/edizione_dati.hpp"
 #include "zentavo/cli/numeri.hpp"
 #include "zentavo/engine/griglia.hpp"
 #include "zentavo/engine/stati_limite.hpp"
@@ -49,16 +50,10 @@ double SpostamentoMetri(float lon1, float lat1, float lon2, float lat2)
 
 std::string EdizioneDati(const std::filesystem::path &cartella)
 {
-    std::string testo, origine;
-    std::ifstream file(cartella / kFileEdizione);
-    for (std::string riga; std::getline(file, riga);) {
-        if (!riga.empty() && riga.back() == '\r') riga.pop_back();
-        if (riga.rfind("testo=", 0) == 0) testo = riga.substr(6);
-        if (riga.rfind("origine=", 0) == 0) origine = riga.substr(8);
-    }
-    if (origine == "DIMOSTRATIVI") return "DATI DIMOSTRATIVI SINTETICI (valori inventati, non per il progetto)";
+    const rapporto::EdizioneDati edizione = rapporto::LeggeEdizioneDati(cartella);
+    if (edizione.dimostrativi) return "DATI DIMOSTRATIVI SINTETICI (valori inventati, non per il progetto)";
     std::string riga = "Allegato B al D.M. 14/01/2008, " + std::to_string(engine::kPuntiGriglia) + " punti";
-    if (!testo.empty()) riga += "; elenchi dei comuni: " + testo;
+    if (!edizione.testo.empty()) riga += "; elenchi dei comuni: " + edizione.testo;
     return riga;
 }
 

@@ -135,6 +135,9 @@ int main(int argc, char **argv)
     AggiungeOpera(cp, parametri.opera);
     Valori(cp->add_option("--formato", formato, "testo (predefinito), md (tabella Markdown), csv o json"),
            {"testo", "md", "csv", "json"});
+    cp->add_flag("--riproducibilita", parametri.riproducibilita,
+                 "Nel CSV, righe di commento iniziali (#) con impronte SHA-256 dei dati, edizioni, versione e datum "
+                 "(nel JSON sono sempre nel gruppo \"riproducibilita\")");
     optComune->excludes(optLon)->excludes(optLat);
     optLon->needs(optLat);
     optLat->needs(optLon);
@@ -226,7 +229,7 @@ int main(int argc, char **argv)
     const OpzioniSito sitoRelazione(cr, relazione.sito);
     AggiungeOpera(cr, relazione.sito.opera);
     AggiungeOpzioniSpettro(cr, relazione.suolo, relazione.topografia, relazione.spettro);
-    cr->add_option("--pdf", relazione.pdf, "File PDF da scrivere")->required();
+    AggiungeOpzioniRelazione(cr, relazione);
 
     if (argc > 1 && argv[1][0] != '-') {
         std::vector<std::string> comandi;

@@ -36,6 +36,15 @@ void AggiungeOpzioniSpettro(CLI::App *c, std::string &suolo, std::string &topogr
                   "Fattore di struttura per lo spettro di progetto verticale (predefinito 1)");
 }
 
+void AggiungeOpzioniRelazione(CLI::App *c, ArgomentiRelazione &a)
+{
+    c->add_option("--opera", a.lavoro.opera, "Opera (descrizione) per il riquadro dei dati del lavoro");
+    c->add_option("--committente", a.lavoro.committente, "Committente dell'opera");
+    c->add_option("--progettista", a.lavoro.progettista, "Progettista");
+    c->add_option("--note", a.lavoro.note, "Note libere");
+    c->add_option("--pdf", a.pdf, "File PDF da scrivere")->required();
+}
+
 void AggiungeOpzioniSpettri(CLI::App *c, ArgomentiSpettri &a, std::string &formato)
 {
     AggiungeOpzioniSpettro(c, a.suolo, a.topografia, a.spettro);

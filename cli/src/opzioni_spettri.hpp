@@ -27,6 +27,9 @@ private:
 // --suolo, --topografia, --h-su-H, --smorzamento, --q, --q-verticale.
 void AggiungeOpzioniSpettro(CLI::App *c, std::string &suolo, std::string &topografia, engine::DatiSpettro &d);
 
+// The rest of `relazione`: the work block and the PDF file.
+void AggiungeOpzioniRelazione(CLI::App *c, ArgomentiRelazione &a);
+
 // The rest of `spettri`: periods, format and chart file. `formato` receives
 // the text of --formato.
 void AggiungeOpzioniSpettri(CLI::App *c, ArgomentiSpettri &a, std::string &formato);

@@ -65,7 +65,7 @@ TEST(ComandoSpettri, UsciteEFile)
     EXPECT_NE(prova::LeggeFile(Lavoro().percorso() / "s.svg").find("<svg"), std::string::npos);
 }
 
-TEST(ComandoRelazione, UnaPaginaPdf)
+TEST(ComandoRelazione, PdfA4)
 {
     const Esito e = Esegui("relazione " + prova::OpzioneCartellaDimostrativa() + " --comune Roma --suolo B --pdf " +
                            File("r.pdf"));
@@ -73,7 +73,6 @@ TEST(ComandoRelazione, UnaPaginaPdf)
     EXPECT_EQ(e.err, "");
     const std::string pdf = prova::LeggeFile(Lavoro().percorso() / "r.pdf");
     EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
-    EXPECT_NE(pdf.find("/Count 1"), std::string::npos) << "one page";
     EXPECT_NE(pdf.find("/MediaBox [0 0 595"), std::string::npos) << "A4";
 }
 

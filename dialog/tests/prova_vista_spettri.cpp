@@ -62,7 +62,7 @@ TEST_F(VistaSpettriForm, SegueSitoESceltePoiScriveLaRelazione)
     // q above 1 adds the dashed design spectra of SLV and SLC.
     vista.SE_q->setValue(4);
     ASSERT_EQ(vista.Grafico->Dati().curve.size(), 6u);
-    EXPECT_TRUE(vista.Grafico->Dati().curve[4].tratteggiata);
+    EXPECT_EQ(vista.Grafico->Dati().curve[4].tratto, Qt::DashLine);
 
     form->Panel3->Schede->setCurrentWidget(&vista);
     EXPECT_EQ(form->Panel3->height(), 300) << "the chart's tab is the taller one";

@@ -173,7 +173,7 @@ void VistaSpettri::Aggiorna()
         for (std::size_t i = 2; i < progetto.curve.size(); ++i) {
             grafico_spettri::Curva c = progetto.curve[i];
             c.etichetta = QStringLiteral("Sd %1").arg(QLatin1String(spettri[i].nome));
-            c.tratteggiata = true;
+            c.tratto = Qt::DashLine;
             dati.curve.push_back(std::move(c));
         }
         dati.etichettaY = QStringLiteral("Se, Sd [g]");

@@ -46,6 +46,7 @@ QFont Carattere(QPainter &p, double altezza, bool grassetto = false)
     f.setFamily(QStringLiteral("DejaVu Sans"));
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(altezza))));
     f.setBold(grassetto);
+    f.setStyleStrategy(QFont::PreferNoShaping);  // no ligatures: the PDF's text reads as typed
     return f;
 }
 
@@ -101,14 +102,24 @@ void DisegnaGrafico(QPainter &p, const QRectF &area, const DatiGrafico &dati)
     const QFont fTitolo = Carattere(p, 4.0 * u, true);
     const QFontMetricsF mTacche(fTacche, p.device());
     const QFontMetricsF mEtichette(fEtichette, p.device());
-    const QFontMetricsF mTitolo(fTitolo, p.device());
+
+    // A long title (a long municipality name) wraps instead of running off
+    // the chart's edges.
+    QRectF rettangoloTitolo;
+    if (!dati.titolo.isEmpty()) {
+        p.setFont(fTitolo);
+        rettangoloTitolo = p.boundingRect(QRectF(area.left() + 4 * u, area.top() + 2 * u, area.width() - 8 * u, 1e6),
+                                          Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, dati.titolo);
+        rettangoloTitolo.setLeft(area.left() + 4 * u);
+        rettangoloTitolo.setRight(area.right() - 4 * u);
+    }
 
     double larghezzaTacche = 0;
     for (double v = 0; v <= ay.massimo + ay.passo / 2; v += ay.passo)
         larghezzaTacche = std::max(larghezzaTacche, mTacche.horizontalAdvance(TestoTacca(v, ay.passo)));
     const double sinistra = area.left() + 2 * u + mEtichette.height() + 1.5 * u + larghezzaTacche + 1.5 * u;
     const double alto = area.top() + std::max(4 * u, mTacche.height() / 2 + 2) +
-                        (dati.titolo.isEmpty() ? 0 : mTitolo.height() + 2 * u);
+                        (dati.titolo.isEmpty() ? 0 : rettangoloTitolo.height() + 2 * u);
     const double destra = area.right() - 4 * u;
     const double basso = area.bottom() - (2 * u + mEtichette.height() + 1.5 * u + mTacche.height() + 1.5 * u);
     const QRectF piano(QPointF(sinistra, alto), QPointF(destra, basso));
@@ -118,8 +129,7 @@ void DisegnaGrafico(QPainter &p, const QRectF &area, const DatiGrafico &dati)
     if (!dati.titolo.isEmpty()) {
         p.setFont(fTitolo);
         p.setPen(Qt::black);
-        p.drawText(QRectF(area.left(), area.top() + 2 * u, area.width(), mTitolo.height()), Qt::AlignCenter,
-                   dati.titolo);
+        p.drawText(rettangoloTitolo, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, dati.titolo);
     }
 
     // Grid and tick labels.
@@ -168,7 +178,7 @@ void DisegnaGrafico(QPainter &p, const QRectF &area, const DatiGrafico &dati)
         }
         QPen penna(c.colore, std::max(1.5, 0.55 * u));
         penna.setJoinStyle(Qt::RoundJoin);
-        if (c.tratteggiata) penna.setStyle(Qt::DashLine);
+        penna.setStyle(c.tratto);
         p.setPen(penna);
         p.drawPath(percorso);
     }
@@ -190,7 +200,7 @@ void DisegnaGrafico(QPainter &p, const QRectF &area, const DatiGrafico &dati)
         for (std::size_t i = 0; i < dati.curve.size(); ++i) {
             const double y = riquadro.top() + u + riga * (static_cast<double>(i) + 0.5);
             QPen penna(dati.curve[i].colore, std::max(1.5, 0.55 * u));
-            if (dati.curve[i].tratteggiata) penna.setStyle(Qt::DashLine);
+            penna.setStyle(dati.curve[i].tratto);
             p.setPen(penna);
             p.drawLine(QPointF(riquadro.left() + 1.5 * u, y), QPointF(riquadro.left() + 1.5 * u + linea, y));
             p.setPen(Qt::black);

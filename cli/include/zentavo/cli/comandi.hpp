@@ -24,6 +24,7 @@ void VerificaScrittura(std::ostream &s, const std::string &dove);
 
 struct ArgomentiParametri : ArgomentiSito {
     Formato formato = Formato::Testo;
+    bool riproducibilita = false;  // CSV: the reproducibility block as leading comment lines
 };
 int ComandoParametri(const ArgomentiParametri &a, std::ostream &uscita);
 

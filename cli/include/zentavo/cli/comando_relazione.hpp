@@ -1,4 +1,4 @@
-// `zentavo relazione --pdf FILE`: the one-page A4 report of a site.
+// `zentavo relazione --pdf FILE`: the A4 design report of a site.
 #pragma once
 
 #include <filesystem>
@@ -10,10 +10,16 @@
 
 namespace zentavo::cli {
 
+// The work block of the report (UTF-8; any may be empty).
+struct LavoroRelazione {
+    std::string opera, committente, progettista, note;
+};
+
 struct ArgomentiRelazione {
     ArgomentiSito sito;
     std::string suolo = "A", topografia = "T1";
     engine::DatiSpettro spettro;
+    LavoroRelazione lavoro;
     std::filesystem::path pdf;
 };
 int ComandoRelazione(const ArgomentiRelazione &a, std::ostream &uscita);

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "zentavo/rapporto/edizione_dati.hpp"
+
 namespace zentavo::cli {
 
 inline constexpr const char *kShapeGriglia = "Shape/Griglia/Griglia.shp";
@@ -18,7 +20,7 @@ inline constexpr const char *kShapeFiumi = "Shape/Dettagli/ITA_water_lines_dcw.s
 //   data=2023-06          year and month (or full date) of the lists
 //   testo=GIUGNO 2023     the same in words, for the dialog's notice
 //   origine=ISTAT         or DIMOSTRATIVI for the demonstration data
-inline constexpr const char *kFileEdizione = "EdizioneElenchi.txt";
+inline constexpr const char *kFileEdizione = rapporto::kNomeFileEdizione;
 
 struct OpzioniImportazione {
     std::filesystem::path dati;         // folder in the layout of the shared data

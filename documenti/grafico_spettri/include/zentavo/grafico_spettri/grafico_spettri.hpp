@@ -10,6 +10,8 @@
 #include <QString>
 
 #include <filesystem>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "zentavo/engine/spettri_sito.hpp"
@@ -20,7 +22,7 @@ struct Curva {
     QString etichetta;             // legend text
     QColor colore;
     std::vector<double> x, y;      // same size
-    bool tratteggiata = false;     // dashed (design spectra beside the elastic ones)
+    Qt::PenStyle tratto = Qt::SolidLine;  // dashed for design spectra, dotted for vertical ones
 };
 
 struct DatiGrafico {
@@ -38,6 +40,23 @@ QColor ColoreStatoLimite(std::size_t indice);
 // be finite and non-negative (as PeriodiSpettro gives).
 DatiGrafico GraficoSpettriSito(const engine::SpettriSito &spettri, engine::TipoSpettro tipo, const std::vector<double> &periodi,
                                const QString &titolo = {});
+
+// The families of curves a chart of a site's spectra can hold.
+enum class FamigliaCurve {
+    Elastico,     // Se of the four states, solid
+    Progetto,     // Sd of SLV and SLC with q, dashed
+    Verticale,    // Sve of the four states, dotted; Sd,v of SLV and SLC with q verticale, dash-dotted
+    Spostamento   // SDe of the four states [m]: a chart of its own, its unit differs
+};
+
+// "elastico", "progetto", "verticale", "spostamento" (case-insensitive).
+std::optional<FamigliaCurve> FamigliaDaTesto(std::string_view testo);
+
+// The chart of `famiglie` (in the order given, each once) at `periodi`; the
+// legend names each curve ("Se SLV", "Sd SLV (q = 3.9)", ...) and the y axis
+// the ordinates it holds.
+DatiGrafico GraficoFamiglie(const engine::SpettriSito &spettri, const std::vector<FamigliaCurve> &famiglie,
+                            const std::vector<double> &periodi, const QString &titolo = {});
 
 // Paints the chart into `area` (device units), scaling text and lines to the
 // area's height, with text never below 7 points of the device so that a

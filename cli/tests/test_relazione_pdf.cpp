@@ -1,0 +1,200 @@
+// `zentavo relazione` read back as a checker reads the PDF: its text as
+// Poppler's pdftotext extracts it (so the numbers are text, not pictures),
+// its pages, fonts and metadata as pdfinfo and pdffonts report them.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <regex>
+#include <sstream>
+#include <vector>
+
+#include "cartelle_prova.hpp"
+
+namespace zentavo::cli {
+namespace {
+
+namespace fs = std::filesystem;
+using prova::Esito;
+
+const prova::CartellaTemporanea &Lavoro()
+{
+    static const prova::CartellaTemporanea lavoro("relazione_pdf");
+    return lavoro;
+}
+
+std::string Quota(const fs::path &p) { return "'" + p.string() + "'"; }
+
+// The output of a Poppler tool on `pdf`; the test stops when it fails.
+std::string Poppler(const std::string &strumento, const fs::path &pdf, const std::string &dopo = "")
+{
+    const Esito e = zentavo::prova::Esegue(Lavoro().percorso() / "poppler", strumento + " " + Quota(pdf) + dopo);
+    EXPECT_EQ(e.stato, 0) << strumento << ": " << e.err;
+    return e.out;
+}
+
+std::string Testo(const fs::path &pdf) { return Poppler("pdftotext -layout", pdf, " -"); }
+
+// The text with every run of blanks and line ends as one blank, for phrases
+// that a paragraph may wrap.
+std::string Piatto(const std::string &testo) { return std::regex_replace(testo, std::regex(R"(\s+)"), " "); }
+
+fs::path Relazione(const std::string &nome, const std::string &argomenti)
+{
+    const fs::path pdf = Lavoro().percorso() / nome;
+    const Esito e = prova::EseguiZentavo(Lavoro().percorso() / "esecuzione",
+                                         "relazione " + prova::OpzioneCartellaDimostrativa() + " " + argomenti +
+                                             " --pdf " + Quota(pdf));
+    EXPECT_EQ(e.stato, 0) << e.err;
+    EXPECT_EQ(e.err, "");
+    return pdf;
+}
+
+std::vector<std::string> Pagine(const std::string &testo)
+{
+    std::vector<std::string> pagine;
+    std::istringstream in(testo);
+    for (std::string pagina; std::getline(in, pagina, '\f');)
+        if (!pagina.empty()) pagine.push_back(pagina);
+    return pagine;
+}
+
+struct RigaPeso {
+    double distanza, peso;
+};
+
+// The grid points' rows: id, lon, lat, distance [km], weight.
+std::vector<RigaPeso> Pesi(const std::string &testo)
+{
+    static const std::regex riga(R"(\n\s*\d+\s+\d+\.\d{4}\s+\d+\.\d{4}\s+(\d+\.\d{3})\s+(\d\.\d{7}))");
+    std::vector<RigaPeso> pesi;
+    for (auto it = std::sregex_iterator(testo.begin(), testo.end(), riga); it != std::sregex_iterator(); ++it)
+        pesi.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
+    return pesi;
+}
+
+std::string Sha256(const fs::path &file)
+{
+    const Esito e = zentavo::prova::Esegue(Lavoro().percorso() / "sha", "sha256sum " + Quota(file));
+    EXPECT_EQ(e.stato, 0) << e.err;
+    return e.out.substr(0, 64);
+}
+
+TEST(RelazionePdf, SpettriDiProgettoEVerticaliConLeLoroTabelle)
+{
+    const std::string t = Testo(Relazione("q.pdf", "--comune Roma --suolo C --topografia T2 --q 3.9 --q-verticale 1.5 "
+                                                   "--opera Scuola --committente 'Comune di Roma' --progettista "
+                                                   "'Ing. Rossi' --note 'Verifica sismica'"));
+    for (const char *atteso :
+         {"Scuola", "Comune di Roma", "Ing. Rossi", "Verifica sismica", "fattore di struttura q = 3.9",
+          "fattore di struttura verticale q = 1.5", "Ordinate degli spettri orizzontali", "Sd SLV", "Sd SLC",
+          "Ordinate degli spettri verticali", "Sve SLV", "Sd,v SLC", "Categoria di sottosuolo C",
+          "categoria topografica T2", "Sensibilità alla posizione", "Riproducibilità"})
+        EXPECT_NE(Piatto(t).find(atteso), std::string::npos) << atteso << "\n" << t;
+    // The horizontal table's row at T = 0.5 s: four Se, then Sd of SLV and
+    // SLC, below their elastic ordinates with q = 3.9.
+    static const std::regex riga(R"(\n\s*0\.50((\s+\d+\.\d{4}){6})\s*\n)");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(t, m, riga)) << t;
+    std::istringstream valori(m[1].str());
+    double se[4], sd[2];
+    for (double &v : se) valori >> v;
+    for (double &v : sd) valori >> v;
+    EXPECT_LT(sd[0], se[2]) << "Sd of SLV under Se of SLV";
+    EXPECT_LT(sd[1], se[3]);
+    EXPECT_LE(se[0], se[1]);
+}
+
+TEST(RelazionePdf, PesiCheSommanoAUnoInversiAllaDistanza)
+{
+    const std::string t = Testo(Relazione("pesi.pdf", "--comune Roma"));
+    const std::vector<RigaPeso> pesi = Pesi(t);
+    ASSERT_GE(pesi.size(), 3u) << t;
+    double somma = 0, sommaInversi = 0;
+    for (const RigaPeso &p : pesi) {
+        somma += p.peso;
+        sommaInversi += 1 / p.distanza;
+    }
+    EXPECT_NEAR(somma, 1, 1e-6);
+    // Each weight is its inverse distance over the sum (distances printed to
+    // the metre, hence the tolerance).
+    for (const RigaPeso &p : pesi) EXPECT_NEAR(p.peso, 1 / p.distanza / sommaInversi, 2e-3);
+}
+
+TEST(RelazionePdf, CoordinateDigitateTrovanoIlComune)
+{
+    const std::string t = Testo(Relazione("coordinate.pdf", "--lon 12.5 --lat 41.9"));
+    const std::string p = Piatto(t);
+    EXPECT_NE(p.find("Roma (RM) (comune che contiene il punto indicato)"), std::string::npos) << t;
+    EXPECT_NE(p.find("20 m s.l.m. (quota del comune di Roma"), std::string::npos) << "the altitude says where it comes from";
+    EXPECT_NE(p.find("Spostamento di datum"), std::string::npos);
+}
+
+TEST(RelazionePdf, ImpronteDeiFileComeSha256sum)
+{
+    const std::string t = Testo(Relazione("impronte.pdf", "--comune Roma"));
+    const fs::path install = prova::InstallazioneDimostrativa();
+    for (const char *file : {"GeoDati.dat", "CoorCom.dat", "CoorCom2.dat"}) {
+        SCOPED_TRACE(file);
+        EXPECT_NE(t.find(Sha256(install / file)), std::string::npos) << t;
+    }
+    EXPECT_NE(Piatto(t).find("DATI DIMOSTRATIVI SINTETICI"), std::string::npos);
+    EXPECT_NE(Piatto(t).find("dX = -87 m, dY = -98 m, dZ = -121 m"), std::string::npos);
+}
+
+TEST(RelazionePdf, OgniPaginaHaNumeroENomeDelSitoA4TestoEFontIncorporati)
+{
+    const fs::path pdf = Relazione("pagine.pdf", "--comune Roma --q 2");
+    const std::vector<std::string> pagine = Pagine(Testo(pdf));
+    ASSERT_GE(pagine.size(), 3u);
+    for (std::size_t i = 0; i < pagine.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_NE(pagine[i].find("Pagina " + std::to_string(i + 1) + " di " + std::to_string(pagine.size())),
+                  std::string::npos);
+        EXPECT_NE(pagine[i].find("Azione sismica di progetto - Roma (RM)"), std::string::npos);
+    }
+    const std::string info = Piatto(Poppler("pdfinfo", pdf));
+    EXPECT_NE(info.find("Title: Azione sismica di progetto - Roma (RM)"), std::string::npos) << info;
+    EXPECT_NE(info.find("Pages: " + std::to_string(pagine.size())), std::string::npos) << info;
+    EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+    // pdffonts: a header of two lines, then one line per font whose "emb"
+    // column says yes.
+    std::istringstream font(Poppler("pdffonts", pdf));
+    std::string riga;
+    int righe = 0;
+    for (int i = 0; std::getline(font, riga); ++i) {
+        if (i < 2) continue;
+        ++righe;
+        EXPECT_NE(riga.find(" yes "), std::string::npos) << riga;
+    }
+    EXPECT_GT(righe, 0);
+}
+
+TEST(Riproducibilita, NelJsonSempreNelCsvSoloSeChiesta)
+{
+    const std::string base = "parametri " + prova::OpzioneCartellaDimostrativa() + " --comune Roma --formato ";
+    const fs::path esecuzione = Lavoro().percorso() / "parametri";
+    const std::string griglia = Sha256(prova::InstallazioneDimostrativa() / "GeoDati.dat");
+
+    const Esito json = prova::EseguiZentavo(esecuzione, base + "json");
+    ASSERT_EQ(json.stato, 0) << json.err;
+    const auto j = nlohmann::json::parse(json.out);
+    EXPECT_EQ(j["riproducibilita"]["sha256"]["GeoDati.dat"], griglia);
+    EXPECT_TRUE(j["riproducibilita"]["build"].is_string());
+    EXPECT_EQ(j["riproducibilita"]["data"].get<std::string>().size(), 10u) << "AAAA-MM-GG";
+
+    const Esito semplice = prova::EseguiZentavo(esecuzione, base + "csv");
+    const Esito commentato = prova::EseguiZentavo(esecuzione, base + "csv --riproducibilita");
+    ASSERT_EQ(semplice.stato, 0) << semplice.err;
+    ASSERT_EQ(commentato.stato, 0) << commentato.err;
+    EXPECT_NE(semplice.out.front(), '#') << "a plain CSV for the programs that read it";
+    EXPECT_EQ(commentato.out.rfind("# SHA-256 GeoDati.dat: " + griglia + "\n", 0), 0u) << commentato.out;
+    // The comments come first, then the plain CSV unchanged.
+    const std::size_t dopo = commentato.out.rfind("\n# ");
+    ASSERT_NE(dopo, std::string::npos);
+    EXPECT_EQ(commentato.out.substr(commentato.out.find('\n', dopo + 1) + 1), semplice.out);
+}
+
+}  // namespace
+}  // namespace zentavo::cli
