@@ -14,6 +14,10 @@
 #include "zentavo/rapporto/sigla_provincia.hpp"
 #include "zentavo/zentavo_dll.h"
 
+#ifdef ZENTAVO_MAPPA_RELAZIONE
+#include "relazione/mappa_sito.hpp"
+#endif
+
 namespace zentavo::cli {
 namespace {
 
@@ -80,6 +84,9 @@ int ComandoRelazione(const ArgomentiRelazione &a, std::ostream &uscita)
     r.spettro = d;
     ApplicazioneGrafica applicazione;
     try {
+#ifdef ZENTAVO_MAPPA_RELAZIONE
+        r.mappa = mappa::MappaSitoRelazione(a.sito.cartella.string(), r);
+#endif
         grafico_spettri::ScriveRelazionePdf(a.pdf, r);
     } catch (const engine::ErroreZentavo &) {
         throw;

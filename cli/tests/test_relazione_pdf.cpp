@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
 #include <sstream>
@@ -40,12 +41,12 @@ std::string Testo(const fs::path &pdf) { return Poppler("pdftotext -layout", pdf
 // that a paragraph may wrap.
 std::string Piatto(const std::string &testo) { return std::regex_replace(testo, std::regex(R"(\s+)"), " "); }
 
-fs::path Relazione(const std::string &nome, const std::string &argomenti)
+fs::path Relazione(const std::string &nome, const std::string &argomenti,
+                   const std::string &cartella = prova::OpzioneCartellaDimostrativa())
 {
     const fs::path pdf = Lavoro().percorso() / nome;
     const Esito e = prova::EseguiZentavo(Lavoro().percorso() / "esecuzione",
-                                         "relazione " + prova::OpzioneCartellaDimostrativa() + " " + argomenti +
-                                             " --pdf " + Quota(pdf));
+                                         "relazione " + cartella + " " + argomenti + " --pdf " + Quota(pdf));
     EXPECT_EQ(e.stato, 0) << e.err;
     EXPECT_EQ(e.err, "");
     return pdf;
@@ -169,6 +170,52 @@ TEST(RelazionePdf, OgniPaginaHaNumeroENomeDelSitoA4TestoEFontIncorporati)
         EXPECT_NE(riga.find(" yes "), std::string::npos) << riga;
     }
     EXPECT_GT(righe, 0);
+}
+
+// The sensitivity section of a report on the real grid: the ring's rows
+// (direction, position, ag, change in %) and the summary's largest change.
+struct Sensibilita {
+    std::string testo;
+    std::vector<double> scarti;
+    double massimo = -1;
+};
+
+Sensibilita SensibilitaReale(const std::string &nome, const std::string &comune)
+{
+    const std::string t = Testo(Relazione(nome, "--comune \"" + comune + "\"",
+                                          "--cartella '" + prova::InstallazioneDellaBuild().string() + "'"));
+    Sensibilita s;
+    const std::size_t inizio = t.find("6. Sensibilit"), fine = t.find("7. Spettri");
+    if (inizio == std::string::npos || fine == std::string::npos) return s;
+    s.testo = t.substr(inizio, fine - inizio);
+    static const std::regex riga(R"(\n\s*(N|NE|E|SE|S|SO|O|NO)\s+\d+\.\d{5}\s+\d+\.\d{5}\s+\d\.\d{4}\s+(-?\d+\.\d))");
+    for (auto it = std::sregex_iterator(s.testo.begin(), s.testo.end(), riga); it != std::sregex_iterator(); ++it)
+        s.scarti.push_back(std::stod((*it)[2]));
+    std::smatch m;
+    const std::string piatto = Piatto(s.testo);
+    if (std::regex_search(piatto, m, std::regex(R"(scarto massimo (\d+\.\d) %)"))) s.massimo = std::stod(m[1]);
+    return s;
+}
+
+TEST(RelazionePdf, SensibilitaPlausibileERipetibileSuiDatiReali)
+{
+    if (!prova::InstallazioneConDatiReali()) GTEST_SKIP() << "the build found no real data";
+    // L'Aquila lies on the high plateau of the hazard map, Milano on its
+    // lowest plain, Taranto where it rises towards the Apennines.
+    for (const char *comune : {"L'Aquila", "Milano", "Taranto"}) {
+        SCOPED_TRACE(comune);
+        const Sensibilita prima = SensibilitaReale("s1.pdf", comune), seconda = SensibilitaReale("s2.pdf", comune);
+        ASSERT_EQ(prima.scarti.size(), 8u) << prima.testo;
+        EXPECT_EQ(prima.testo, seconda.testo) << "the same figures on every run";
+        double massimo = 0;
+        for (double v : prima.scarti) massimo = std::max(massimo, std::fabs(v));
+        EXPECT_NEAR(prima.massimo, massimo, 0.1) << prima.testo;
+        // Within 1 km the decree's grid (about 5.5 km apart) moves ag by a
+        // few percent at most at these sites: no warning.
+        EXPECT_LT(prima.massimo, 10) << prima.testo;
+        EXPECT_EQ(prima.testo.find("ATTENZIONE"), std::string::npos);
+        EXPECT_NE(Piatto(prima.testo).find("non cambia i punti del reticolo"), std::string::npos) << prima.testo;
+    }
 }
 
 TEST(Riproducibilita, NelJsonSempreNelCsvSoloSeChiesta)

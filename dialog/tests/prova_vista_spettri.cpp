@@ -14,10 +14,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "form/campi_lavoro.hpp"
 #include "form/colonna_sito.hpp"
 #include "form/pannello_risultati.hpp"
 #include "form/vista_spettri.hpp"
 #include "form_prova.hpp"
+#include "zentavo/prova/cartella_temporanea.hpp"
+#include "zentavo/prova/esegue.hpp"
 
 namespace zentavo::prova {
 namespace {
@@ -85,10 +88,62 @@ TEST_F(VistaSpettriForm, SegueSitoESceltePoiScriveLaRelazione)
     EXPECT_FALSE(vista.PB_Relazione->isEnabled());
 }
 
+// The text Poppler's pdftotext reads from a PDF.
+std::string TestoPdf(const std::filesystem::path &pdf)
+{
+    const Esito e = Esegue(pdf.string() + ".testo", "pdftotext -layout '" + pdf.string() + "' -");
+    EXPECT_EQ(e.stato, 0) << e.err;
+    return e.out;
+}
+
+TEST_F(VistaSpettriForm, RelazioneUgualeAQuellaDelComando)
+{
+    ScegliePerLocalita(*form, QStringLiteral("Lazio"), QStringLiteral("Roma"), QStringLiteral("Roma"));
+    vista.CB_Suolo->setCurrentText(QStringLiteral("C"));
+    vista.CB_Topografia->setCurrentText(QStringLiteral("T2"));
+    vista.SE_q->setValue(3.5);
+    vista.Lavoro->LE_Opera->setText(QStringLiteral("Scuola"));
+    vista.Lavoro->LE_Committente->setText(QStringLiteral("Comune di Roma"));
+
+    const CartellaTemporanea lavoro("relazione_dialogo");
+    const std::filesystem::path dialogo = lavoro.percorso() / "dialogo.pdf", comando = lavoro.percorso() / "comando.pdf";
+    scelte->file = mappa::SceltaFile{QString::fromStdString(dialogo.string()), 0};
+    vista.PB_Relazione->click();
+    ASSERT_TRUE(scelte->messaggi.isEmpty()) << scelte->messaggi.join(QLatin1Char('\n')).toStdString();
+
+    const Esito e = Esegue(lavoro.percorso() / "comando",
+                           std::string("'") + ZENTAVO_ESEGUIBILE + "' relazione --cartella '" + CARTELLA_DIALOGO +
+                               "' --comune Roma --suolo C --topografia T2 --q 3.5 --opera Scuola --committente "
+                               "'Comune di Roma' --pdf '" + comando.string() + "'");
+    ASSERT_EQ(e.stato, 0) << e.err;
+    const std::string testo = TestoPdf(dialogo);
+    EXPECT_NE(testo.find("Roma (RM)"), std::string::npos) << testo;
+    EXPECT_EQ(testo, TestoPdf(comando));
+}
+
+TEST(CampiLavoro, RicordatiTraUnaSessioneELAltra)
+{
+    const CartellaTemporanea cartella("campi_lavoro");
+    const QString file = QString::fromStdString((cartella.percorso() / "relazione.ini").string());
+    {
+        mappa::CampiLavoro campi(nullptr, file);
+        EXPECT_TRUE(campi.Lavoro().opera.isEmpty());
+        campi.LE_Opera->setText(QStringLiteral("Ponte sul Tevere"));
+        campi.LE_Note->setText(QStringLiteral("Verifica, 2ª fase"));
+        for (QLineEdit *campo : {campi.LE_Opera, campi.LE_Note}) emit campo->editingFinished();
+    }
+    const mappa::CampiLavoro riaperti(nullptr, file);
+    EXPECT_EQ(riaperti.Lavoro().opera, QStringLiteral("Ponte sul Tevere"));
+    EXPECT_EQ(riaperti.Lavoro().note, QStringLiteral("Verifica, 2ª fase"));
+    EXPECT_TRUE(riaperti.Lavoro().committente.isEmpty());
+}
+
 TEST_F(VistaSpettriForm, OgniControlloHaUnNomeAccessibile)
 {
     for (QWidget *w : std::initializer_list<QWidget *>{vista.CB_Suolo, vista.CB_Topografia, vista.SE_Smorzamento,
                                                        vista.SE_q, vista.PB_Relazione, vista.Grafico,
+                                                       vista.Lavoro->LE_Opera, vista.Lavoro->LE_Committente,
+                                                       vista.Lavoro->LE_Progettista, vista.Lavoro->LE_Note,
                                                        form->Panel3->Schede})
         EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
 }

@@ -24,6 +24,7 @@
 #include "zentavo/engine/ricerca_maglia.hpp"
 #include "zentavo/engine/stati_limite.hpp"
 #include "zentavo/rapporto/righe_rapporto.hpp"
+#include "zentavo/rapporto/sigla_provincia.hpp"
 #include "zentavo/testo/numeri_testo.hpp"
 #include "zentavo/zentavo_dll.h"
 #include "zentavo/engine/motore_gis.hpp"
@@ -121,6 +122,14 @@ void TFMapMain::MostraSpettri(TGIS_DatiOut rec, const rapporto::DatiRapporto &da
     }
     grafico_spettri::DatiRelazione sito;
     sito.comune = QString::fromStdString(dati.comune);
+    sito.provincia = QString::fromStdString(rapporto::SiglaProvincia(engine::MotoreGIS.CartellaDll, sProv.toStdString()));
+    // The report says where the site's municipality and altitude come from,
+    // as the command's does for the same choices.
+    const bool perComune = colonnaSito->Radiogroup1->currentIndex() == 1;
+    sito.comuneDalleCoordinate = !perComune && !sito.comune.isEmpty();
+    if (dati.altitudine)
+        sito.fonteAltitudine = perComune ? QStringLiteral("del comune, dalla banca dati dei comuni")
+                                         : QStringLiteral("indicata dall'utente");
     sito.lonWgs84 = LeggeNumeroCampo(colonnaSito->Edit1);
     sito.latWgs84 = LeggeNumeroCampo(colonnaSito->Edit2);
     sito.lonEd50 = dati.sito.lon;
@@ -129,6 +138,7 @@ void TFMapMain::MostraSpettri(TGIS_DatiOut rec, const rapporto::DatiRapporto &da
     sito.rec = rec;
     sito.VN = record0.VN;
     sito.CU = record0.CU;
+    sito.normativa = Normativa;
     Panel3->Spettri->MostraSito(sito, scelte_);
 }
 

@@ -11,7 +11,12 @@
 
 #include <stdexcept>
 
+#include "form/campi_lavoro.hpp"
 #include "form/scelte_utente.hpp"
+#include "relazione/mappa_sito.hpp"
+#include "zentavo/engine/motore_gis.hpp"
+#include "zentavo/rapporto/analisi_sito.hpp"
+#include "zentavo/rapporto/riproducibilita.hpp"
 
 namespace zentavo::mappa {
 
@@ -86,7 +91,8 @@ VistaSpettri::VistaSpettri(QWidget *genitore) : QWidget(genitore)
     PB_Relazione = new QPushButton(QStringLiteral("Relazione PDF..."), this);
     PB_Relazione->setObjectName(QStringLiteral("PB_Relazione"));
     PB_Relazione->setAccessibleName(QStringLiteral("Relazione PDF del sito"));
-    PB_Relazione->setToolTip(QStringLiteral("Scrive la relazione di una pagina A4 con sito, parametri e spettri"));
+    PB_Relazione->setToolTip(QStringLiteral("Scrive la relazione A4 con sito, parametri, spettri e riproducibilità"));
+    Lavoro = new CampiLavoro(this);
     LB_Messaggio = new QLabel(this);
     LB_Messaggio->setObjectName(QStringLiteral("LB_Messaggio"));
     LB_Messaggio->setWordWrap(true);
@@ -107,6 +113,7 @@ VistaSpettri::VistaSpettri(QWidget *genitore) : QWidget(genitore)
     auto *riga = new QHBoxLayout(this);
     riga->setContentsMargins(0, 0, 0, 0);
     riga->addLayout(colonna);
+    riga->addWidget(Lavoro);
     riga->addWidget(Grafico, 1);
 
     connect(CB_Suolo, &QComboBox::currentIndexChanged, this, &VistaSpettri::Aggiorna);
@@ -192,7 +199,14 @@ void VistaSpettri::ScriveRelazione()
     if (!scelta) return;
     grafico_spettri::DatiRelazione dati = *sito_;
     dati.spettro = Scelte();
+    dati.lavoro = Lavoro->Lavoro();
     try {
+        const engine::TMotoreGIS &motore = engine::MotoreGIS;
+        dati.analisi = rapporto::AnalizzaSito(motore.GrigliaGeoDati, {static_cast<float>(dati.lonEd50), static_cast<float>(dati.latEd50)},
+                                              {static_cast<float>(dati.lonWgs84), static_cast<float>(dati.latWgs84)},
+                                              dati.VN, dati.CU, dati.normativa);
+        dati.riproducibilita = rapporto::LeggeRiproducibilita(motore.CartellaDll, rapporto::DataOdierna());
+        dati.mappa = MappaSitoRelazione(motore.CartellaDll, dati);
         grafico_spettri::ScriveRelazionePdf(scelta->percorso.toStdString(), dati);
     } catch (const std::exception &e) {
         scelte_->Messaggio(this, QString::fromUtf8(e.what()));

@@ -1,7 +1,7 @@
 // The "Spettri" view of the results panel: the four horizontal elastic
 // spectra of the current site for the soil, topography and damping chosen
 // here, with the design spectra of SLV and SLC dashed when q is above 1; and
-// the command that writes the site's one-page PDF report.
+// the work block and the command that write the site's PDF report.
 #pragma once
 
 #include <QWidget>
@@ -19,6 +19,7 @@ class QPushButton;
 
 namespace zentavo::mappa {
 
+class CampiLavoro;
 class ScelteUtente;
 
 // The chart alone, repainted from its data at any size.
@@ -53,12 +54,15 @@ public:
     QComboBox *CB_Topografia;
     QDoubleSpinBox *SE_Smorzamento;
     QDoubleSpinBox *SE_q;
+    CampiLavoro *Lavoro;  // the report's work block
     QPushButton *PB_Relazione;
     QLabel *LB_Messaggio;
     GraficoSpettriVista *Grafico;
 
 public slots:
-    // Asks for a file name and writes the report there.
+    // Asks for a file name and writes the report there: the site with the
+    // choices and the work block of this view, the ag–TR curve and the
+    // sensitivity on the engine's grid, the data folder's fingerprints.
     void ScriveRelazione();
 
 private:

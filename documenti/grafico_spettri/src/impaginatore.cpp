@@ -133,6 +133,8 @@ QRectF Impaginatore::Blocco(double altezza, double x, double larghezza)
 
 void Impaginatore::Piede()
 {
+    // The block that asked for the new page keeps its font and pen.
+    p_.save();
     const double y = kA4Altezza - kMargine - 5;
     p_.setPen(QPen(QColor(0x90, 0x90, 0x90), Mm(0.15)));
     p_.drawLine(QPointF(Mm(kMargine), Mm(y)), QPointF(Mm(kA4Larghezza - kMargine), Mm(y)));
@@ -142,7 +144,7 @@ void Impaginatore::Piede()
     const QString numero = totale_ > 0 ? QStringLiteral("Pagina %1 di %2").arg(pagina_).arg(totale_)
                                        : QStringLiteral("Pagina %1").arg(pagina_);
     p_.drawText(Rettangolo(kMargine, y + 0.8, kLarghezzaUtile, 4), Qt::AlignRight | Qt::AlignVCenter, numero);
-    p_.setPen(Qt::black);
+    p_.restore();
 }
 
 void Impaginatore::Chiude() { Piede(); }

@@ -28,6 +28,10 @@ namespace {
 QString N(double v, int decimali) { return QString::number(v, 'f', decimali); }
 QString Q(const std::string &t) { return QString::fromStdString(t); }
 
+// A coordinate to five decimals (about a metre): the engine works in single
+// precision, so further digits would show its rounding, not the position.
+QString Grado(double v) { return N(static_cast<float>(v), 5); }
+
 // A signed percentage to one decimal, with no "-0.0" for a change that
 // rounds to nothing.
 QString Percento(double v)
@@ -62,9 +66,6 @@ QString Altitudine(const DatiRelazione &d)
 
 void Intestazione(Impaginatore &g)
 {
-    QPainter &p = g.Painter();
-    g.Carattere(15, true);
-    p.setPen(QColor(0x1f, 0x3a, 0x5f));
     g.Paragrafo(QStringLiteral("Azione sismica di progetto"), 15, true, QColor(0x1f, 0x3a, 0x5f));
     g.Paragrafo(QStringLiteral("Parametri sismici del sito e spettri di risposta - D.M. 14/01/2008"), 9.5, false,
                 QColor(0x40, 0x40, 0x40));
@@ -91,9 +92,9 @@ void SezioneSito(Impaginatore &g, const DatiRelazione &d)
                                                          static_cast<float>(d.latEd50), static_cast<float>(d.lonEd50));
     g.Voci({{QStringLiteral("Comune"), comune},
             {QStringLiteral("Coordinate WGS84"),
-             QStringLiteral("longitudine %1°  latitudine %2°").arg(N(d.lonWgs84, 6), N(d.latWgs84, 6))},
+             QStringLiteral("longitudine %1°  latitudine %2°").arg(Grado(d.lonWgs84), Grado(d.latWgs84))},
             {QStringLiteral("Coordinate ED50"),
-             QStringLiteral("longitudine %1°  latitudine %2°").arg(N(d.lonEd50, 6), N(d.latEd50, 6))},
+             QStringLiteral("longitudine %1°  latitudine %2°").arg(Grado(d.lonEd50), Grado(d.latEd50))},
             {QStringLiteral("Spostamento di datum"),
              QStringLiteral("%1 m tra il punto WGS84 e il punto ED50 (Molodensky standard)").arg(N(spostamento, 0))},
             {QStringLiteral("Altitudine"), Altitudine(d)}},
@@ -284,7 +285,7 @@ void SezioneRiproducibilita(Impaginatore &g, const rapporto::Riproducibilita &r)
     g.Titolo(QStringLiteral("9. Riproducibilità"), 60);
     std::vector<std::pair<QString, QString>> voci;
     for (const auto &[nome, valore] : rapporto::VociRiproducibilita(r)) voci.emplace_back(Q(nome), Q(valore));
-    g.Voci(voci, 48);
+    g.Voci(voci, 54);
     g.Avanza(3);
 }
 
