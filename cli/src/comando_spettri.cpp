@@ -72,7 +72,8 @@ int ComandoSpettri(const ArgomentiSpettri &a, std::ostream &uscita)
     if (!a.grafico.empty()) {
         // The chart has its own fine axis: a table in half seconds would
         // otherwise cut the plateau's corners off the curves.
-        Documenti().scriveGraficoSpettri(a.grafico, sito, t, PeriodiComando(std::min(a.passo, a.tmax / 800), a.tmax));
+        Documenti().scriveGraficoSpettri(a.grafico, sito, t, PeriodiComando(std::min(a.passo, a.tmax / 800), a.tmax),
+                                         a.curve);
     }
     switch (a.formato) {
     case Formato::Testo:

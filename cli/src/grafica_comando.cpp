@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "zentavo/engine/errore.hpp"
@@ -32,13 +33,13 @@ ApplicazioneGrafica::ApplicazioneGrafica()
 
 ApplicazioneGrafica::~ApplicazioneGrafica() = default;
 
-QString TitoloGraficoSpettri(const SitoCalcolato &s, const engine::DatiSpettro &d)
+QString TitoloGraficoSpettri(const SitoCalcolato &s, const engine::DatiSpettro &d, bool soloElastici)
 {
     const QString luogo = s.dati.comune.empty()
                               ? QStringLiteral("lon %1°, lat %2° (ED50)").arg(s.dati.sito.lon, 0, 'f', 4).arg(s.dati.sito.lat, 0, 'f', 4)
                               : QString::fromStdString(s.dati.comune);
-    return QStringLiteral("Spettri elastici orizzontali - %1 (suolo %2, %3, ξ = %4 %)")
-        .arg(luogo, QLatin1String(engine::NomeSuolo(d.suolo)), QLatin1String(engine::NomeTopografia(d.topografia)))
+    return QStringLiteral("%1 - %2 (suolo %3, %4, ξ = %5 %)")
+        .arg(soloElastici ? QStringLiteral("Spettri elastici orizzontali") : QStringLiteral("Spettri di risposta"), luogo, QLatin1String(engine::NomeSuolo(d.suolo)), QLatin1String(engine::NomeTopografia(d.topografia)))
         .arg(d.smorzamento, 0, 'g', 3);
 }
 
@@ -52,12 +53,28 @@ void SalvaGraficoComando(const std::filesystem::path &percorso, const grafico_sp
 }
 
 void ScriveGraficoSpettriComando(const std::filesystem::path &file, const SitoCalcolato &sito,
-                                 const TabellaSpettri &t, const std::vector<double> &periodi)
+                                 const TabellaSpettri &t, const std::vector<double> &periodi,
+                                 const std::vector<std::string> &curve)
 {
+    std::vector<grafico_spettri::FamigliaCurve> famiglie;
+    for (const std::string &nome : curve) {
+        const auto famiglia = grafico_spettri::FamigliaDaTesto(nome);
+        if (!famiglia)
+            throw engine::ErroreZentavo(ZENTAVO_ERR_SPETTRO, "Curva \"" + nome +
+                                                                  "\" sconosciuta: usare elastico, progetto, verticale o "
+                                                                  "spostamento");
+        famiglie.push_back(*famiglia);
+    }
+    if (famiglie.empty()) famiglie.push_back(grafico_spettri::FamigliaCurve::Elastico);
+    const bool spostamento =
+        std::find(famiglie.begin(), famiglie.end(), grafico_spettri::FamigliaCurve::Spostamento) != famiglie.end();
+    if (spostamento && famiglie.size() > 1)
+        throw engine::ErroreZentavo(ZENTAVO_ERR_SPETTRO,
+                                    "Curva \"spostamento\" (in metri) da disegnare da sola, senza gli spettri in g");
     ApplicazioneGrafica applicazione;
-    const QString titolo = TitoloGraficoSpettri(sito, t.dati);
-    SalvaGraficoComando(file, grafico_spettri::GraficoSpettriSito(t.spettri, engine::TipoSpettro::ElasticoOrizzontale, periodi,
-                                                                  titolo));
+    const bool soloElastici = famiglie.size() == 1 && famiglie[0] == grafico_spettri::FamigliaCurve::Elastico;
+    const QString titolo = TitoloGraficoSpettri(sito, t.dati, soloElastici);
+    SalvaGraficoComando(file, grafico_spettri::GraficoFamiglie(t.spettri, famiglie, periodi, titolo));
 }
 
 }  // namespace zentavo::cli

@@ -55,7 +55,14 @@ void AggiungeOpzioniSpettri(CLI::App *c, ArgomentiSpettri &a, std::string &forma
     c->add_option("--formato", formato, "testo (predefinito), csv o json")
         ->check(CLI::IsMember({"testo", "csv", "json"}).description(""))
         ->type_name("testo|csv|json");
-    c->add_option("--grafico", a.grafico, "Disegna gli spettri elastici dei quattro stati limite in un file .png o .svg");
+    auto *grafico = c->add_option("--grafico", a.grafico, "Disegna gli spettri scelti con --curve in un file .png o .svg");
+    c->add_option("--curve", a.curve,
+                  "Curve del grafico, separate da virgole: elastico (predefinito), progetto (Sd con q), verticale "
+                  "(Sve e Sd,v), spostamento (SDe, da solo)")
+        ->delimiter(',')
+        ->check(CLI::IsMember({"elastico", "progetto", "verticale", "spostamento"}).description(""))
+        ->type_name("elastico|progetto|verticale|spostamento")
+        ->needs(grafico);
 }
 
 }  // namespace zentavo::cli

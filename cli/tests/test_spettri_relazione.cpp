@@ -65,6 +65,24 @@ TEST(ComandoSpettri, UsciteEFile)
     EXPECT_NE(prova::LeggeFile(Lavoro().percorso() / "s.svg").find("<svg"), std::string::npos);
 }
 
+TEST(ComandoSpettri, GraficoDelleCurveScelte)
+{
+    const Esito e = Esegui("spettri " + prova::OpzioneCartellaDimostrativa() +
+                           " --comune Roma --q 4 --q-verticale 1.5 --curve elastico,progetto,verticale --grafico " +
+                           File("curve.svg"));
+    ASSERT_EQ(e.stato, 0) << e.err;
+    const std::string svg = prova::LeggeFile(Lavoro().percorso() / "curve.svg");
+    for (const char *voce : {"Se SLO", "Sd SLV (q = 4)", "Sd SLC (q = 4)", "Sve SLC", "Sd,v SLV (q = 1.5)",
+                             "Spettri di risposta - Roma"})
+        EXPECT_NE(svg.find(voce), std::string::npos) << voce;
+    EXPECT_EQ(svg.find("Sd SLO"), std::string::npos) << "no design spectrum for the serviceability states";
+
+    const Esito spostamento = Esegui("spettri " + prova::OpzioneCartellaDimostrativa() +
+                                     " --comune Roma --curve spostamento --grafico " + File("sde.svg"));
+    ASSERT_EQ(spostamento.stato, 0) << spostamento.err;
+    EXPECT_NE(prova::LeggeFile(Lavoro().percorso() / "sde.svg").find("SDe [m]"), std::string::npos);
+}
+
 TEST(ComandoRelazione, PdfA4)
 {
     const Esito e = Esegui("relazione " + prova::OpzioneCartellaDimostrativa() + " --comune Roma --suolo B --pdf " +
@@ -99,6 +117,12 @@ TEST(ComandoSpettri, IngressiRifiutatiConUnaRiga)
         {"site outside the grid", "spettri " + c + " --lon 5 --lat 41.9", 1, "fuori dalla griglia"},
         {"no site", "spettri " + c, 1, "Indicare --lon e --lat, oppure --comune"},
         {"municipality and coordinates", "spettri " + c + " --comune Roma --lon 12 --lat 41", 2, "zentavo: "},
+        {"curves without a chart", "spettri " + c + " --comune Roma --curve progetto", 2, "zentavo: "},
+        {"unknown curve", "spettri " + c + " --comune Roma --grafico " + File("c.svg") + " --curve sismico", 2,
+         "zentavo: "},
+        {"displacements with spectra in g",
+         "spettri " + c + " --comune Roma --grafico " + File("c.svg") + " --curve elastico,spostamento", 1,
+         "da disegnare da sola"},
         {"report without its file", "relazione " + c + " --comune Roma", 2, "l'opzione --pdf è obbligatoria"},
         {"report into a missing folder", "relazione " + c + " --comune Roma --pdf /nonesiste/r.pdf", 1,
          "/nonesiste/r.pdf"},
@@ -115,6 +139,7 @@ TEST(ComandoSpettri, IngressiRifiutatiConUnaRiga)
     }
     EXPECT_FALSE(fs::exists(Lavoro().percorso() / "s.jpg"));
     EXPECT_FALSE(fs::exists(Lavoro().percorso() / "z.pdf"));
+    EXPECT_FALSE(fs::exists(Lavoro().percorso() / "c.svg"));
 }
 
 }  // namespace

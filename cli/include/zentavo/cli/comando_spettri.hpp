@@ -21,6 +21,7 @@ struct ArgomentiSpettri {
     double passo = 0.01, tmax = 4.0;  // periods [s]
     Formato formato = Formato::Testo;
     std::filesystem::path grafico;  // .png or .svg; empty for none
+    std::vector<std::string> curve = {"elastico"};  // the chart's families (--curve)
 };
 int ComandoSpettri(const ArgomentiSpettri &a, std::ostream &uscita);
 

@@ -30,15 +30,20 @@ private:
     std::unique_ptr<QGuiApplication> app_;
 };
 
-// "Spettri elastici orizzontali - Roma (suolo C, T2, ξ = 5 %)".
-QString TitoloGraficoSpettri(const SitoCalcolato &s, const engine::DatiSpettro &d);
+// "Spettri elastici orizzontali - Roma (suolo C, T2, ξ = 5 %)", or
+// "Spettri di risposta - ..." when `soloElastici` is false.
+QString TitoloGraficoSpettri(const SitoCalcolato &s, const engine::DatiSpettro &d, bool soloElastici = true);
 
 // grafico_spettri::SalvaGrafico, its failures as ErroreZentavo(ZENTAVO_ERR_FILE).
 void SalvaGraficoComando(const std::filesystem::path &percorso, const grafico_spettri::DatiGrafico &dati);
 
-// `zentavo spettri --grafico`: the horizontal elastic spectra of `t` at
-// `periodi`, titled for the site, into `file` (PNG or SVG).
+// `zentavo spettri --grafico`: the families `curve` of `t` ("elastico",
+// "progetto", "verticale", "spostamento"; see --curve) at `periodi`, titled
+// for the site, into `file` (PNG or SVG). Throws
+// ErroreZentavo(ZENTAVO_ERR_SPETTRO) for an unknown family and for the
+// displacements asked with a family in g.
 void ScriveGraficoSpettriComando(const std::filesystem::path &file, const SitoCalcolato &sito,
-                                 const TabellaSpettri &t, const std::vector<double> &periodi);
+                                 const TabellaSpettri &t, const std::vector<double> &periodi,
+                                 const std::vector<std::string> &curve);
 
 }  // namespace zentavo::cli

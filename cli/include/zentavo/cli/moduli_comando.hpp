@@ -19,9 +19,10 @@
 namespace zentavo::cli {
 
 struct ModuloDocumenti {
-    // The chart of the horizontal elastic spectra of `t` at `periodi`.
+    // The chart of the families `curve` of `t` at `periodi`.
     void (*scriveGraficoSpettri)(const std::filesystem::path &file, const SitoCalcolato &sito,
-                                 const TabellaSpettri &t, const std::vector<double> &periodi);
+                                 const TabellaSpettri &t, const std::vector<double> &periodi,
+                                 const std::vector<std::string> &curve);
     int (*relazione)(const ArgomentiRelazione &a, std::ostream &uscita);
     int (*puntiSismici)(const ArgomentiPuntiSismici &a, std::ostream &uscita);
 };
