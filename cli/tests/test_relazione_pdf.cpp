@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "cartelle_prova.hpp"
+#include "zentavo/engine/griglia.hpp"
+#include "zentavo/engine/scrittura_griglia.hpp"
 
 namespace zentavo::cli {
 namespace {
@@ -216,6 +218,29 @@ TEST(RelazionePdf, SensibilitaPlausibileERipetibileSuiDatiReali)
         EXPECT_EQ(prima.testo.find("ATTENZIONE"), std::string::npos);
         EXPECT_NE(Piatto(prima.testo).find("non cambia i punti del reticolo"), std::string::npos) << prima.testo;
     }
+}
+
+TEST(RelazionePdf, AvvisoQuandoIlValoreCambiaMoltoIntornoAlSito)
+{
+    // The demonstration grid with the grid point nearest Roma's reference
+    // point (weight about 0.7) three times as strong at every return period:
+    // 1 km away the weights move enough to change ag by more than 10 %.
+    const prova::CartellaTemporanea copia("griglia_ripida");
+    const fs::path install = copia.percorso() / "install";
+    fs::copy(prova::InstallazioneDimostrativa(), install, fs::copy_options::recursive);
+    const auto griglia = std::make_unique<engine::TGrigliaGeoDati>();
+    engine::LeggeGeoDati((install / engine::kNomeFileGeoDati).string(), *griglia);
+    for (engine::BloccoGeoDati &blocco : *griglia)
+        for (int i = 0; i < engine::kPuntiGriglia; ++i)
+            if (blocco.Id[i] == 7977) blocco.ag[i] *= 3;
+    engine::ScriveGeoDati((install / engine::kNomeFileGeoDati).string(), *griglia);
+
+    const std::string t = Piatto(Testo(Relazione("ripida.pdf", "--comune Roma", "--cartella '" + install.string() + "'")));
+    EXPECT_NE(t.find("ATTENZIONE: il valore varia sensibilmente nell'intorno del sito: verificare la posizione."),
+              std::string::npos)
+        << t;
+    EXPECT_NE(t.find(Sha256(install / engine::kNomeFileGeoDati)), std::string::npos) << "the patched file's fingerprint";
+    EXPECT_EQ(t.find(Sha256(prova::InstallazioneDimostrativa() / engine::kNomeFileGeoDati)), std::string::npos);
 }
 
 TEST(Riproducibilita, NelJsonSempreNelCsvSoloSeChiesta)
