@@ -217,6 +217,28 @@ TEST_F(Esportazione, DatiFissiEAnnullaCompletanoSoloLED50) {
     }
 }
 
+// The coast distance is shown only once measured: a record's 0 leaves the
+// field empty (never "0.000000"), and either value goes back to the caller
+// as it came.
+TEST_F(Esportazione, DistanzaDallaCostaVuotaFinoAllaMisura) {
+    ASSERT_TRUE(libreria.Caricata());
+    struct Caso {
+        float distCosta;
+        QString campo;
+    };
+    for (const Caso &caso : {Caso{0.0f, QString()}, Caso{12.5f, QStringLiteral("12.500000")}}) {
+        TGIS_DatiOut dati = RecordOspite(12.5f, 41.9f);
+        dati.TipoRic = GIS_TIPORIC_COORDINATE;
+        dati.distCosta = caso.distCosta;
+        QuandoApertoEsegui([&](QWidget *d) {
+            EXPECT_EQ(Trova<QLineEdit>(d, "NxTextItem8")->text(), caso.campo) << caso.distCosta;
+            Trova<QPushButton>(d, "SB_Chiudi")->click();
+        });
+        libreria.VisualizzaDialog(nullptr, 2, 3, 100, 0, nullptr, &dati);
+        EXPECT_EQ(dati.distCosta, caso.distCosta);
+    }
+}
+
 TEST_F(Esportazione, CartellaSenzaComuniLasciaIlRecordEDiceErrore) {
     // A copy of the library and its dialog module beside a grid but no
     // municipality files.

@@ -38,6 +38,10 @@ QString TestoAltitudine(float altitudine) {
     return std::isnan(altitudine) ? kAltitudineNonDisponibile : Formato(altitudine, 4, 2);
 }
 
+QString TestoDistanzaCosta(float km) {
+    return km == 0 || !std::isfinite(km) ? QString() : Formato(km, 0, 6);
+}
+
 std::optional<float> AltitudineDelCampo(const QLineEdit *campo) {
     if (campo->text().trimmed() == kAltitudineNonDisponibile) return std::nullopt;
     return static_cast<float>(LeggeNumeroCampo(campo));

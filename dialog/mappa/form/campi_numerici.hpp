@@ -34,6 +34,11 @@ std::optional<float> AltitudineDelCampo(const QLineEdit *campo);
 // The record's value of the field: NaN for "n.d.".
 float ValoreAltitudine(const QLineEdit *campo);
 
+// The coast distance field for a record's value: empty while nothing was
+// measured (0, or no finite number), so an unmeasured distance never shows
+// as a measured "0.000000"; an empty field reads back as 0.
+QString TestoDistanzaCosta(float km);
+
 // Whether a coordinate field holds something to look the altitude up for:
 // neither empty nor "0.000".
 bool HaCoordinata(const QLineEdit *campo);

@@ -135,7 +135,7 @@ void TFMapMain::PreparaDialogo(const ArgomentiDialogo &argomenti, const TGIS_Dat
     ScriveCoordinata(c.Edit1, lonSito);
     ScriveCoordinata(c.Edit2, latSito);
     c.NxTextItem7->setText(TestoAltitudine(dati.alt));
-    c.NxTextItem8->setText(Formato(dati.distCosta, 0, 6));
+    c.NxTextItem8->setText(TestoDistanzaCosta(dati.distCosta));
     Map->ClearDrawings();
     Map->NewDrawing(kDisegnoMappa);
     DisegnaSito(lonSito, latSito);
