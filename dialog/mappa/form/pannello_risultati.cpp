@@ -1,10 +1,15 @@
 #include "form/pannello_risultati.hpp"
 
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "form/rapporto_risultati.hpp"
 #include "form/vista_spettri.hpp"
@@ -33,16 +38,19 @@ PannelloRisultati::PannelloRisultati(QWidget *genitore) : QFrame(genitore) {
     LR_Dati->setObjectName(QStringLiteral("LR_Dati"));
     LR_Dati->setAccessibleName(QStringLiteral("Risultati"));
     LR_Dati->setReadOnly(true);
-    // One report line is one line on screen, so a saved report has the lines
-    // the person read, whatever the width of the window.
-    LR_Dati->setLineWrapMode(QTextEdit::NoWrap);
+    // The two long lines of prose (the site's coordinates, the table's
+    // title) wrap at the box's width rather than run out of sight; the
+    // table's lines fit the default width. Saving and printing take the
+    // report's own lines, never the wrapped ones.
+    LR_Dati->setLineWrapMode(QTextEdit::WidgetWidth);
+    LR_Dati->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     QFont carattere(QStringLiteral("Courier New"));
     carattere.setStyleHint(QFont::TypeWriter);  // a fixed pitch also where that font is missing
     carattere.setPixelSize(11);
     carattere.setBold(true);
     LR_Dati->setFont(carattere);
     LR_Dati->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    LR_Dati->setTabStopDistance(kTabulazioneRisultati);
+    LR_Dati->setTabStopDistance(TabulazioneRisultati(LR_Dati->font()));
     LR_Dati->setStyleSheet(QStringLiteral(
         "QTextEdit { background-color: rgb(49, 106, 197); color: white; }"));
     Schede = new QTabWidget(this);
@@ -52,9 +60,9 @@ PannelloRisultati::PannelloRisultati(QWidget *genitore) : QFrame(genitore) {
     Schede->addTab(LR_Dati, QStringLiteral("Rapporto"));
     Spettri = new VistaSpettri(this);
     Schede->addTab(Spettri, QStringLiteral("Spettri"));
-    // The chart needs more height than the report's lines to be read.
-    connect(Schede, &QTabWidget::currentChanged, this,
-            [this](int scheda) { setFixedHeight(Schede->widget(scheda) == Spettri ? 300 : 168); });
+    connect(Schede, &QTabWidget::currentChanged, this, &PannelloRisultati::AdattaAltezza);
+    connect(LR_Dati->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            &PannelloRisultati::AdattaAltezza);
     riga->addWidget(Schede, 1);
     auto *barra = new QVBoxLayout;
     ToolButton6 = Pulsante("ToolButton6", QStringLiteral("Nascondi risultati"), QStringLiteral("×"), this);
@@ -65,6 +73,28 @@ PannelloRisultati::PannelloRisultati(QWidget *genitore) : QFrame(genitore) {
     barra->addWidget(ToolButton11);
     barra->addStretch(1);
     riga->addLayout(barra);
+    AdattaAltezza();
+}
+
+void PannelloRisultati::AdattaAltezza() {
+    // The chart needs more height than the report's lines to be read.
+    constexpr int kAltezzaSpettri = 300;
+    // The fullest report: ten lines for a site in the grid, two more on a
+    // small island, and its two long lines wrapped once each at the
+    // dialog's default width. Reserved whatever the report in hand, so the
+    // map does not jump as the pointer's instant calculation crosses the
+    // coast; a narrower box that wraps more grows to show it all.
+    constexpr int kRigheRiservate = 14;
+    if (Schede->currentWidget() == Spettri) {
+        setFixedHeight(kAltezzaSpettri);
+        return;
+    }
+    const QTextDocument &documento = *LR_Dati->document();
+    const double riservata =
+        kRigheRiservate * QFontMetricsF(LR_Dati->font()).lineSpacing() + 2 * documento.documentMargin();
+    const double testo = std::max(documento.size().height(), riservata);
+    const int cornice = Schede->tabBar()->sizeHint().height() + 2 * LR_Dati->frameWidth();
+    setFixedHeight(static_cast<int>(std::ceil(testo)) + cornice);
 }
 
 }  // namespace zentavo::mappa

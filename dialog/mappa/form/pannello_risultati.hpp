@@ -1,5 +1,5 @@
 // The results panel under the map (Panel3): the report in white fixed-pitch
-// bold on blue, and its buttons to hide, save and print it; beside the
+// bold on blue, every line in sight, and its buttons to hide, save and print it; beside the
 // report, on a second tab, the site's response spectra.
 #pragma once
 
@@ -25,6 +25,11 @@ public:
     QToolButton *ToolButton6;   // hide the panel
     QToolButton *ToolButton10;  // save the report
     QToolButton *ToolButton11;  // print the report
+
+private:
+    // Tall enough for every line of the report, wrapped lines included, or
+    // for the chart.
+    void AdattaAltezza();
 };
 
 }  // namespace zentavo::mappa

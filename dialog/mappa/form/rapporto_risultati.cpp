@@ -1,6 +1,7 @@
 #include "form/rapporto_risultati.hpp"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 #include <QTextDocument>
@@ -60,11 +61,16 @@ std::unique_ptr<QTextDocument> ImpaginaRapporto(const QStringList &righe, const 
     documento->setDocumentMargin(0);
     documento->setDefaultFont(InPunti(carattere));
     QTextOption opzione;
-    opzione.setTabStopDistance(kTabulazioneRisultati);
+    opzione.setTabStopDistance(TabulazioneRisultati(carattere));
     documento->setDefaultTextOption(opzione);
     documento->setPlainText(righe.join(QLatin1Char('\n')));
     documento->setPageSize(QSizeF(dispositivo.width(), dispositivo.height()));
     return documento;
+}
+
+double TabulazioneRisultati(const QFont &carattere) {
+    constexpr int kCaratteriPerTab = 8;
+    return kCaratteriPerTab * QFontMetricsF(carattere).horizontalAdvance(QLatin1Char(' '));
 }
 
 RichiestaFile RichiestaSalvaRisultati() {

@@ -15,9 +15,12 @@ class QWidget;
 
 namespace zentavo::mappa {
 
-// Tab stops of the results text in pixels at 96 dpi. The box on screen and the
-// printed report share them, so the columns line up alike.
-inline constexpr double kTabulazioneRisultati = 48.0;  // half an inch, as rich-text boxes have
+// Tab stops of the results text, in pixels at 96 dpi: eight characters of
+// `carattere` (a fixed-pitch font sized in pixels). The report pads its
+// columns with TABs counted for such stops, so every header falls over its
+// values whatever font the system gives for "Courier New". The box on screen
+// and the printed report share them, so the columns line up alike.
+double TabulazioneRisultati(const QFont &carattere);
 
 // "Nuovo", text files.
 RichiestaFile RichiestaSalvaRisultati();

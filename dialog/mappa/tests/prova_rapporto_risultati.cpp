@@ -170,7 +170,7 @@ TEST(StampaRapporto, TabulazioniECarattereComeNelRiquadro) {
 
     EXPECT_EQ(schermo.righe, 1);
     EXPECT_EQ(carta.righe, 1);
-    EXPECT_NEAR(schermo.dopoTab, kTabulazioneRisultati / 96.0, 1e-6);
+    EXPECT_NEAR(schermo.dopoTab, TabulazioneRisultati(carattere) / 96.0, 1e-6);
     EXPECT_NEAR(carta.dopoTab, schermo.dopoTab, 0.01);
     EXPECT_NEAR(carta.altezza, schermo.altezza, 0.15 * schermo.altezza);
 }

@@ -1,0 +1,130 @@
+// The dialog as a person first sees it, at its own default size: the whole
+// report in sight with its columns lined up, icons that tell the tools apart,
+// the use classes with their coefficient and VR, and a word for every file
+// a save writes.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWindow>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "form/azioni_mappa.hpp"
+#include "form/barra_stato_mappa.hpp"
+#include "form/colonna_sito.hpp"
+#include "form/pannello_risultati.hpp"
+#include "form_prova.hpp"
+#include "supporto_dialogo.hpp"
+#include "zentavo/engine/motore_gis.hpp"
+#include "zentavo/prova/cartella_temporanea.hpp"
+#include "zentavo/prova/file_prova.hpp"
+
+namespace zentavo::prova {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The form at the size it gives itself, before a window manager maximises it.
+class AspettoDialogo : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::MotoreGIS.CartellaDll = CARTELLA_DIALOGO;
+        form = std::make_unique<mappa::TFMapMain>(scelte);
+        const QSize predefinita = form->size();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        form->setWindowState(Qt::WindowNoState);
+        form->resize(predefinita);
+        QTest::qWait(50);
+        ASSERT_EQ(form->size(), predefinita);
+    }
+
+    std::shared_ptr<ScelteProva> scelte = std::make_shared<ScelteProva>();
+    std::unique_ptr<mappa::TFMapMain> form;
+};
+
+// Where each TAB-separated field of a line starts and ends on screen, in
+// pixels; empty when the line wrapped.
+struct Campo {
+    double inizio, fine;
+};
+std::vector<Campo> Campi(const QTextBlock &blocco) {
+    const QTextLayout *layout = blocco.layout();
+    if (layout->lineCount() != 1) return {};
+    const QTextLine riga = layout->lineAt(0);
+    const QString testo = blocco.text();
+    std::vector<Campo> campi;
+    for (int k = 0; k < testo.size();) {
+        int fine = k;
+        while (fine < testo.size() && testo[fine] != QLatin1Char('\t')) ++fine;
+        campi.push_back({riga.cursorToX(k), riga.cursorToX(fine)});
+        k = fine;
+        while (k < testo.size() && testo[k] == QLatin1Char('\t')) ++k;
+    }
+    return campi;
+}
+
+QTextBlock BloccoCheIniziaCon(const QTextDocument &documento, const QString &inizio) {
+    for (QTextBlock b = documento.begin(); b.isValid(); b = b.next())
+        if (b.text().startsWith(inizio)) return b;
+    ADD_FAILURE() << "no line starts with " << inizio.toStdString();
+    return {};
+}
+
+TEST_F(AspettoDialogo, RapportoInteroEColonneAllineate) {
+    ScegliePerLocalita(*form, QStringLiteral("Lazio"), QStringLiteral("Roma"), QStringLiteral("Roma"));
+    QCoreApplication::processEvents();
+    QTextEdit &riquadro = *form->Panel3->LR_Dati;
+    const QStringList righe = form->RigheRisultati();
+    ASSERT_EQ(righe.size(), 10) << "the box's wrapping adds no line to the report";
+
+    // Every line in sight: nothing to scroll to, either way.
+    EXPECT_EQ(riquadro.verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(riquadro.horizontalScrollBar()->maximum(), 0);
+    EXPECT_LE(riquadro.document()->size().height(), riquadro.viewport()->height());
+
+    // Fields: header "STATO LIMITE        TR [anni]", "ag [g]", "  Fo",
+    // "Tc* [s]"; rows "    SLO", TR, ag, Fo, Tc*.
+    const QTextDocument &documento = *riquadro.document();
+    const QTextBlock bloccoIntestazione = BloccoCheIniziaCon(documento, QStringLiteral("STATO LIMITE"));
+    const std::vector<Campo> intestazione = Campi(bloccoIntestazione);
+    ASSERT_EQ(intestazione.size(), 4u) << "the header is on one line";
+    const double inizioTR = bloccoIntestazione.layout()->lineAt(0).cursorToX(
+        static_cast<int>(bloccoIntestazione.text().indexOf(QStringLiteral("TR [anni]"))));
+    for (const char *stato : {"    SLO", "    SLD", "    SLV", "    SLC"}) {
+        const std::vector<Campo> valori = Campi(BloccoCheIniziaCon(documento, QString::fromLatin1(stato)));
+        ASSERT_EQ(valori.size(), 5u) << stato << " is on one line";
+        EXPECT_DOUBLE_EQ(valori[2].inizio, intestazione[1].inizio) << stato << ": ag under its header";
+        EXPECT_DOUBLE_EQ(valori[3].inizio, intestazione[2].inizio) << stato << ": Fo under its header";
+        EXPECT_DOUBLE_EQ(valori[4].inizio, intestazione[3].inizio) << stato << ": Tc* under its header";
+        // TR's figures end under "TR [anni]", which blanks place, not a TAB.
+        EXPECT_GT(valori[1].fine, inizioTR) << stato;
+        EXPECT_LE(valori[1].fine, intestazione[0].fine) << stato;
+    }
+
+    // The saved file has the report's own lines, not the wrapped ones.
+    CartellaTemporanea cartella;
+    const fs::path file = cartella.percorso() / "rapporto.txt";
+    scelte->file = mappa::SceltaFile{QString::fromStdString(file.string()), 0};
+    form->Panel3->ToolButton10->click();
+    const std::string salvato = LeggeFile(file);
+    EXPECT_EQ(QByteArray::fromStdString(salvato).count("\r\n"), 10);
+    EXPECT_EQ(salvato.substr(0, 20), righe.front().left(20).toStdString());
+
+    if (const char *cattura = std::getenv("ZENTAVO_CATTURA_ASPETTO")) form->grab().save(QString::fromLocal8Bit(cattura));
+}
+
+}  // namespace
+}  // namespace zentavo::prova
