@@ -126,5 +126,41 @@ TEST_F(AspettoDialogo, RapportoInteroEColonneAllineate) {
     if (const char *cattura = std::getenv("ZENTAVO_CATTURA_ASPETTO")) form->grab().save(QString::fromLocal8Bit(cattura));
 }
 
+// The image of an icon as a tool bar draws it.
+QImage Immagine(const QIcon &icona) { return icona.pixmap(24, 24).toImage(); }
+
+TEST_F(AspettoDialogo, IconeDistinteConSuggerimentoENomeAccessibile) {
+    struct Pulsante {
+        QString nome;
+        QWidget *widget;
+        QIcon icona;
+    };
+    std::vector<Pulsante> pulsanti;
+    QToolBar &barra = *form->azioni->ToolBar1;
+    for (QAction *azione : barra.actions()) {
+        if (azione->isSeparator() || azione->objectName().isEmpty()) continue;
+        pulsanti.push_back({azione->objectName(), barra.widgetForAction(azione), azione->icon()});
+    }
+    ASSERT_EQ(pulsanti.size(), 15u);
+    for (QToolButton *p : {form->Panel3->ToolButton6, form->Panel3->ToolButton10, form->Panel3->ToolButton11})
+        pulsanti.push_back({p->objectName(), p, p->icon()});
+
+    for (size_t i = 0; i < pulsanti.size(); ++i) {
+        const Pulsante &p = pulsanti[i];
+        ASSERT_NE(p.widget, nullptr) << p.nome.toStdString();
+        EXPECT_FALSE(p.icona.isNull()) << p.nome.toStdString();
+        EXPECT_FALSE(p.widget->toolTip().isEmpty()) << p.nome.toStdString();
+        EXPECT_FALSE(p.widget->accessibleName().isEmpty()) << p.nome.toStdString();
+        if (auto *bottone = qobject_cast<QToolButton *>(p.widget))
+            EXPECT_NE(bottone->toolButtonStyle(), Qt::ToolButtonTextOnly) << p.nome.toStdString();
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_NE(Immagine(p.icona), Immagine(pulsanti[j].icona))
+                << p.nome.toStdString() << " looks like " << pulsanti[j].nome.toStdString();
+    }
+    // A menu command shows the icon of the button that does the same.
+    EXPECT_EQ(Immagine(form->azioni->Action10->icon()), Immagine(form->Panel3->ToolButton10->icon()));
+    EXPECT_EQ(Immagine(form->azioni->Action12->icon()), Immagine(form->azioni->TB_SalvaCartina->icon()));
+}
+
 }  // namespace
 }  // namespace zentavo::prova

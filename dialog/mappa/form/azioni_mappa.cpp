@@ -12,19 +12,20 @@ namespace zentavo::mappa {
 
 namespace {
 
-QAction *Voce(QMenu *menu, const QString &didascalia, bool attiva = true) {
+QAction *Voce(QMenu *menu, const QString &didascalia, bool attiva = true, const char *icona = nullptr) {
     QAction *azione = menu->addAction(didascalia);
     azione->setEnabled(attiva);
+    if (icona) azione->setIcon(IconaMappa(QString::fromLatin1(icona)));
     return azione;
 }
 
-QAction *Pulsante(QToolBar *barra, const QString &suggerimento, const QString &simbolo, bool attivo = true,
-                  bool aScatto = false) {
-    QAction *azione = barra->addAction(IconaSimbolo(simbolo, attivo ? QColor(0, 0, 128) : Qt::gray),
-                                       suggerimento);
+// A tool bar button: its icon, and its hint as tooltip and accessible name
+// (the button shows no text a screen reader could read instead).
+QAction *Pulsante(QToolBar *barra, const QString &suggerimento, const char *icona, bool aScatto = false) {
+    QAction *azione = barra->addAction(IconaMappa(QString::fromLatin1(icona)), suggerimento);
     azione->setToolTip(suggerimento);
-    azione->setEnabled(attivo);
     azione->setCheckable(aScatto);
+    barra->widgetForAction(azione)->setAccessibleName(suggerimento);
     return azione;
 }
 
@@ -34,57 +35,57 @@ AzioniMappa::AzioniMappa(QMainWindow &finestra) : QObject(&finestra) {
     QMenuBar *barraMenu = finestra.menuBar();
 
     QMenu *file = barraMenu->addMenu(QStringLiteral("&File"));
-    Action10 = Voce(file, QStringLiteral("&Salva risultati"));
-    Action11 = Voce(file, QStringLiteral("S&tampa risultati"));
+    Action10 = Voce(file, QStringLiteral("&Salva risultati"), true, "salva_risultati");
+    Action11 = Voce(file, QStringLiteral("S&tampa risultati"), true, "stampa_risultati");
     file->addSeparator();
-    Action12 = Voce(file, QStringLiteral("S&alva cartina"));
-    Action13 = Voce(file, QStringLiteral("Sta&mpa cartina"));
+    Action12 = Voce(file, QStringLiteral("S&alva cartina"), true, "salva_cartina");
+    Action13 = Voce(file, QStringLiteral("Sta&mpa cartina"), true, "stampa_cartina");
     file->addSeparator();
-    Action9 = Voce(file, QStringLiteral("&Esci"));
+    Action9 = Voce(file, QStringLiteral("&Esci"), true, "esci");
 
     QMenu *zoom = barraMenu->addMenu(QStringLiteral("&Zoom"));
-    Action1 = Voce(zoom, QStringLiteral("&Zoom più"));
-    Action2 = Voce(zoom, QStringLiteral("Z&oom meno"));
-    Action3 = Voce(zoom, QStringLiteral("&Pan"));
-    Action4 = Voce(zoom, QStringLiteral("Zoo&m tutto cartina"));
-    Action6 = Voce(zoom, QStringLiteral("Zoom p&recedente"));
+    Action1 = Voce(zoom, QStringLiteral("&Zoom più"), true, "zoom_piu");
+    Action2 = Voce(zoom, QStringLiteral("Z&oom meno"), true, "zoom_meno");
+    Action3 = Voce(zoom, QStringLiteral("&Pan"), true, "pan");
+    Action4 = Voce(zoom, QStringLiteral("Zoo&m tutto cartina"), true, "zoom_tutto");
+    Action6 = Voce(zoom, QStringLiteral("Zoom p&recedente"), true, "zoom_precedente");
     Action5 = Voce(zoom, QStringLiteral("Zoom &tutto griglia"), false);
 
     QMenu *visualizza = barraMenu->addMenu(QStringLiteral("&Visualizza"));
-    Action7 = Voce(visualizza, QStringLiteral("&Griglia"));
+    Action7 = Voce(visualizza, QStringLiteral("&Griglia"), true, "griglia");
     Action8 = Voce(visualizza, QStringLiteral("&Visualizza numeri griglia"), false);
 
     QMenu *aiuto = barraMenu->addMenu(QStringLiteral("&Help"));
-    Action16 = Voce(aiuto, QStringLiteral("&Avvertenze"));
-    Action14 = Voce(aiuto, QStringLiteral("&Help in linea"));
+    Action16 = Voce(aiuto, QStringLiteral("&Avvertenze"), true, "avvertenze");
+    Action14 = Voce(aiuto, QStringLiteral("&Help in linea"), true, "guida");
     Action14->setShortcut(QKeySequence(Qt::Key_F1));
 
     ToolBar1 = finestra.addToolBar(QStringLiteral("ToolBar1"));
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setMovable(false);
-    TB_Hint = Pulsante(ToolBar1, QStringLiteral("Attiva calcolo istantaneo"), QStringLiteral("∿"), true, true);
-    TB_Punt = Pulsante(ToolBar1, QStringLiteral("Seleziona sito"), QStringLiteral("◎"), true, true);
-    TB_Admin = Pulsante(ToolBar1, QStringLiteral("Seleziona tipologia amministrazione"), QStringLiteral("▦"), true,
+    TB_Hint = Pulsante(ToolBar1, QStringLiteral("Attiva calcolo istantaneo"), "calcolo_istantaneo", true);
+    TB_Punt = Pulsante(ToolBar1, QStringLiteral("Seleziona sito"), "seleziona_sito", true);
+    TB_Admin = Pulsante(ToolBar1, QStringLiteral("Seleziona tipologia amministrazione"), "seleziona_amministrazione",
                         true);
     ToolBar1->addSeparator();
-    TB_ZoomPiu = Pulsante(ToolBar1, QStringLiteral("Zoom Più"), QStringLiteral("+"), true, true);
-    TB_ZoomMeno = Pulsante(ToolBar1, QStringLiteral("Zoom Meno"), QStringLiteral("−"), true, true);
-    TB_Pan = Pulsante(ToolBar1, QStringLiteral("Pan"), QStringLiteral("✥"), true, true);
+    TB_ZoomPiu = Pulsante(ToolBar1, QStringLiteral("Zoom Più"), "zoom_piu", true);
+    TB_ZoomMeno = Pulsante(ToolBar1, QStringLiteral("Zoom Meno"), "zoom_meno", true);
+    TB_Pan = Pulsante(ToolBar1, QStringLiteral("Pan"), "pan", true);
     gruppoZoom_ = new QActionGroup(this);
     gruppoZoom_->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     for (QAction *a : {TB_ZoomPiu, TB_ZoomMeno, TB_Pan}) gruppoZoom_->addAction(a);
-    TB_ZoomTutto = Pulsante(ToolBar1, QStringLiteral("Zoom tutto cartina"), QStringLiteral("⤢"));
-    TB_ZoomPrec = Pulsante(ToolBar1, QStringLiteral("Zoom precedente"), QStringLiteral("↶"));
+    TB_ZoomTutto = Pulsante(ToolBar1, QStringLiteral("Zoom tutto cartina"), "zoom_tutto");
+    TB_ZoomPrec = Pulsante(ToolBar1, QStringLiteral("Zoom precedente"), "zoom_precedente");
     ToolBar1->addSeparator();
-    TB_Opzioni = Pulsante(ToolBar1, QStringLiteral("Opzioni elementi amministrativi"), QStringLiteral("A"));
-    TB_Griglia = Pulsante(ToolBar1, QStringLiteral("Opzioni elementi geografici"), QStringLiteral("G"));
-    ToolButton18 = Pulsante(ToolBar1, QStringLiteral("Salva Opzioni"), QStringLiteral("S"));
+    TB_Opzioni = Pulsante(ToolBar1, QStringLiteral("Opzioni elementi amministrativi"), "opzioni_amministrative");
+    TB_Griglia = Pulsante(ToolBar1, QStringLiteral("Opzioni elementi geografici"), "opzioni_geografiche");
+    ToolButton18 = Pulsante(ToolBar1, QStringLiteral("Salva Opzioni"), "salva_opzioni");
     ToolBar1->addSeparator();
-    TB_SalvaCartina = Pulsante(ToolBar1, QStringLiteral("Salva cartina"), QStringLiteral("▣"));
-    TB_StampaCartina = Pulsante(ToolBar1, QStringLiteral("Stampa cartina"), QStringLiteral("⎙"));
+    TB_SalvaCartina = Pulsante(ToolBar1, QStringLiteral("Salva cartina"), "salva_cartina");
+    TB_StampaCartina = Pulsante(ToolBar1, QStringLiteral("Stampa cartina"), "stampa_cartina");
     ToolBar1->addSeparator();
-    TB_Warn = Pulsante(ToolBar1, QStringLiteral("Avvertenze"), QStringLiteral("!"));
-    TB_Help = Pulsante(ToolBar1, QStringLiteral("Help"), QStringLiteral("?"));
+    TB_Warn = Pulsante(ToolBar1, QStringLiteral("Avvertenze"), "avvertenze");
+    TB_Help = Pulsante(ToolBar1, QStringLiteral("Help"), "guida");
 
     // Object names as the form's controls are known, for tests and robots.
     const std::pair<QAction *, const char *> nomi[] = {

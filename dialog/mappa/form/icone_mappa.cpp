@@ -3,9 +3,14 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSvgRenderer>
 #include <cmath>
 
 #include "controllo/simboli_punto.hpp"
+
+// Q_INIT_RESOURCE names a function at global scope: the icons are compiled
+// into this static library, where no static initialiser is sure to be linked.
+static void RegistraIcone() { Q_INIT_RESOURCE(icone_mappa); }
 
 namespace zentavo::mappa {
 
@@ -14,6 +19,26 @@ namespace {
 constexpr int kLato = 24;
 
 }  // namespace
+
+QIcon IconaMappa(const QString &nome) {
+    static const bool registrate = (RegistraIcone(), true);
+    (void)registrate;
+    QSvgRenderer disegno(QStringLiteral(":/zentavo/icone/%1.svg").arg(nome));
+    QIcon icona;
+    if (!disegno.isValid()) return icona;
+    // Drawn at each size rather than scaled from one picture: thin lines stay
+    // crisp in a menu and in a large tool bar alike. The disabled look is
+    // Qt's own, made from these.
+    for (const int lato : {16, 20, 24, 32, 48}) {
+        QPixmap immagine(lato, lato);
+        immagine.fill(Qt::transparent);
+        QPainter pittore(&immagine);
+        disegno.render(&pittore);
+        pittore.end();
+        icona.addPixmap(immagine);
+    }
+    return icona;
+}
 
 QIcon GlifoStilePunto(int indice) {
     QPixmap immagine(kLato, kLato);

@@ -1,5 +1,6 @@
-// Pictures of the dialog drawn at run time: the point-style glyphs (the
-// image list of "Stile punti" and of the chooser) and the tool bar icons.
+// Pictures of the dialog: our own icons (SVG files in the resources, the same
+// on every desktop), and those drawn at run time: the point-style glyphs (the
+// image list of "Stile punti" and of the chooser) and the logo.
 #pragma once
 
 #include <QIcon>
@@ -8,6 +9,9 @@
 
 namespace zentavo::mappa {
 
+// Our icon `nome` (form/icone/<nome>.svg), drawn sharp at every size tool
+// bars and menus ask for; a null icon for a name we do not have.
+QIcon IconaMappa(const QString &nome);
 // Glyph `indice` 0..6 of the point types; other indices give the square.
 QIcon GlifoStilePunto(int indice);
 // The chooser's closing symbol.

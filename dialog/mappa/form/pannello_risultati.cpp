@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "form/icone_mappa.hpp"
 #include "form/rapporto_risultati.hpp"
 #include "form/vista_spettri.hpp"
 
@@ -18,12 +19,13 @@ namespace zentavo::mappa {
 
 namespace {
 
-QToolButton *Pulsante(const char *nome, const QString &suggerimento, const QString &simbolo, QWidget *genitore) {
+QToolButton *Pulsante(const char *nome, const QString &suggerimento, const char *icona, QWidget *genitore) {
     auto *pulsante = new QToolButton(genitore);
     pulsante->setObjectName(QString::fromLatin1(nome));
     pulsante->setToolTip(suggerimento);
     pulsante->setAccessibleName(suggerimento);
-    pulsante->setText(simbolo);
+    pulsante->setIcon(IconaMappa(QString::fromLatin1(icona)));
+    pulsante->setIconSize(QSize(20, 20));
     return pulsante;
 }
 
@@ -65,9 +67,9 @@ PannelloRisultati::PannelloRisultati(QWidget *genitore) : QFrame(genitore) {
             &PannelloRisultati::AdattaAltezza);
     riga->addWidget(Schede, 1);
     auto *barra = new QVBoxLayout;
-    ToolButton6 = Pulsante("ToolButton6", QStringLiteral("Nascondi risultati"), QStringLiteral("×"), this);
-    ToolButton10 = Pulsante("ToolButton10", QStringLiteral("Salva risultati"), QStringLiteral("S"), this);
-    ToolButton11 = Pulsante("ToolButton11", QStringLiteral("Stampa risultati"), QStringLiteral("P"), this);
+    ToolButton6 = Pulsante("ToolButton6", QStringLiteral("Nascondi risultati"), "nascondi_risultati", this);
+    ToolButton10 = Pulsante("ToolButton10", QStringLiteral("Salva risultati"), "salva_risultati", this);
+    ToolButton11 = Pulsante("ToolButton11", QStringLiteral("Stampa risultati"), "stampa_risultati", this);
     barra->addWidget(ToolButton6);
     barra->addWidget(ToolButton10);
     barra->addWidget(ToolButton11);
