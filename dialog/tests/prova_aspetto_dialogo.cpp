@@ -162,5 +162,31 @@ TEST_F(AspettoDialogo, IconeDistinteConSuggerimentoENomeAccessibile) {
     EXPECT_EQ(Immagine(form->azioni->Action12->icon()), Immagine(form->azioni->TB_SalvaCartina->icon()));
 }
 
+TEST_F(AspettoDialogo, ClasseDUsoConCoefficienteEPeriodoDiRiferimento) {
+    mappa::ColonnaSito &c = *form->colonnaSito;
+    // The items keep their numerals, which the record and the callers read.
+    ASSERT_EQ(c.ComboBox1->count(), 4);
+    EXPECT_EQ(c.ComboBox1->currentText(), QStringLiteral("II"));
+    // The drop-down shows class, CU and description.
+    QAbstractItemView &vista = *c.ComboBox1->view();
+    const QStringList attese = {QStringLiteral("I · CU 0.7 · "), QStringLiteral("II · CU 1.0 · "),
+                                QStringLiteral("III · CU 1.5 · "), QStringLiteral("IV · CU 2.0 · ")};
+    for (int k = 0; k < 4; ++k) {
+        const QModelIndex indice = vista.model()->index(k, 0);
+        EXPECT_TRUE(indice.data(Qt::AccessibleTextRole).toString().startsWith(attese[k]));
+        EXPECT_FALSE(indice.data(Qt::ToolTipRole).toString().isEmpty());
+    }
+    EXPECT_EQ(c.EditVR->text(), QStringLiteral("50"));
+    EXPECT_TRUE(c.EditVR->isReadOnly());
+    Sceglie(c.ComboBox1, QStringLiteral("IV"));
+    EXPECT_EQ(c.EditVR->text(), QStringLiteral("100"));
+    c.EditEx3->setText(QStringLiteral("75"));
+    EXPECT_EQ(c.EditVR->text(), QStringLiteral("150"));
+    Sceglie(c.ComboBox1, QStringLiteral("I"));
+    EXPECT_EQ(c.EditVR->text(), QStringLiteral("52.5"));
+    Sceglie(c.ComboBox2, QStringLiteral("Opere provvisorie"));
+    EXPECT_EQ(c.EditVR->text(), QStringLiteral("7 (35 nel calcolo)"));
+}
+
 }  // namespace
 }  // namespace zentavo::prova

@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "form/classe_uso.hpp"
 #include "form/edizione_elenchi.hpp"
 #include "sito/elenchi_amministrativi.hpp"
 #include "zentavo/archivio/elenco_regioni.hpp"
@@ -142,7 +143,9 @@ ColonnaSito::ColonnaSito(QWidget *genitore) : QFrame(genitore) {
 
     NxTextItem4 = Nominato(new QLabel(QStringLiteral("DATI DELL'OPERA"), NextInspector1), "NxTextItem4");
     AggiungeIntestazione(NxTextItem4);
-    ComboBox1 = Elenco(NextInspector1, "ComboBox1", {"I", "II", "III", "IV"});
+    ComboBox1 = Nominato(new ElencoClasseUso(NextInspector1), "ComboBox1");
+    ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ComboBox1->setMinimumContentsLength(12);
     ComboBox1->setCurrentIndex(1);
     AggiungeRiga(QStringLiteral("Classe d'uso"), ComboBox1,
                  QStringLiteral("Cliccare per determinare la classe d'uso dell'opera"));
@@ -154,6 +157,7 @@ ColonnaSito::ColonnaSito(QWidget *genitore) : QFrame(genitore) {
                  QStringLiteral("Cliccare per determinare la vita nominale dell'opera"));
     EditEx3 = Testo(NextInspector1, "EditEx3", QStringLiteral("50"));
     AggiungeRiga(QStringLiteral("Valore [anni]"), EditEx3, QStringLiteral("Vita nominale in anni"));
+    CostruiscePeriodoRiferimento();
 
     NxTextItem3 = Nominato(new QLabel(QStringLiteral("Indirizzo"), NextInspector1), "NxTextItem3");
     NxTextItem3->setToolTip(QStringLiteral("Cercare un'indirizzo su Google Maps"));
@@ -211,6 +215,19 @@ void ColonnaSito::CostruiscePannelloUtente(QVBoxLayout *colonna) {
     modulo->addRow(pulsanti);
     Panel8->hide();
     colonna->addWidget(Panel8);
+}
+
+void ColonnaSito::CostruiscePeriodoRiferimento() {
+    EditVR = Testo(NextInspector1, "EditVR");
+    EditVR->setReadOnly(true);
+    AggiungeRiga(QStringLiteral("VR = VN × CU [anni]"), EditVR,
+                 QStringLiteral("Periodo di riferimento: vita nominale per coefficiente d'uso"));
+    const auto aggiorna = [this] {
+        EditVR->setText(TestoPeriodoRiferimento(EditEx3->text(), static_cast<uint8_t>(ComboBox1->currentIndex() + 1)));
+    };
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, aggiorna);
+    connect(EditEx3, &QLineEdit::textChanged, this, aggiorna);
+    aggiorna();
 }
 
 QLabel *ColonnaSito::Didascalia(const QString &testo) {

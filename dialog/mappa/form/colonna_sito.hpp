@@ -66,6 +66,7 @@ public:
     QComboBox *ComboBox1;         // "Classe d'uso"
     QComboBox *ComboBox2;         // "Vita nominale"
     QLineEdit *EditEx3;           // "Valore [anni]"
+    QLineEdit *EditVR;            // "VR = VN × CU [anni]", read-only, follows the two above
     // "Indirizzo", shown with the online map only.
     QLabel *NxTextItem3;
     QLineEdit *Edit3;
@@ -90,6 +91,7 @@ protected:
 
 private:
     void CostruiscePannelloUtente(QVBoxLayout *colonna);
+    void CostruiscePeriodoRiferimento();
     QLabel *Didascalia(const QString &testo);
     void AggiungeRiga(const QString &didascalia, QWidget *voce, const QString &suggerimento = {},
                       bool figlia = false);

@@ -5,9 +5,37 @@
 #include <limits>
 
 #include "form/campi_numerici.hpp"
+#include "form/classe_uso.hpp"
 
 namespace zentavo::mappa::prova {
 namespace {
+
+TEST(TestiColonna, PeriodoDiRiferimentoComeLoPrendeIlCalcolo) {
+    struct Caso {
+        const char *vitaNominale;
+        uint8_t CU;
+        const char *atteso;
+    };
+    const Caso casi[] = {
+        {"50", 2, "50"},   {"100", 4, "200"}, {"75", 1, "52.5"},
+        {"50", 1, "35"},   // exactly the floor: nothing to add
+        {"30", 1, "21 (35 nel calcolo)"},
+        {"abc", 2, "0 (35 nel calcolo)"},  // not an integer: 0 years, as the calculation reads it
+        {"50", 0, "100"},  // no class chosen: the engine's coefficient for it, 2.0
+    };
+    for (const Caso &caso : casi)
+        EXPECT_EQ(TestoPeriodoRiferimento(QString::fromLatin1(caso.vitaNominale), caso.CU),
+                  QString::fromUtf8(caso.atteso))
+            << caso.vitaNominale << " " << int{caso.CU};
+}
+
+TEST(TestiColonna, ClassiDUsoConCoefficienteEDescrizione) {
+    EXPECT_EQ(TestoClasseUso(0), QStringLiteral("I · CU 0.7 · Presenza solo occasionale di persone"));
+    EXPECT_EQ(TestoClasseUso(3), QStringLiteral("IV · CU 2.0 · Funzioni pubbliche o strategiche importanti"));
+    EXPECT_TRUE(DescrizioneClasseUso(2).startsWith(QStringLiteral("Costruzioni il cui uso preveda affollamenti significativi")));
+    EXPECT_TRUE(TestoClasseUso(-1).isEmpty());
+    EXPECT_TRUE(TestoClasseUso(4).isEmpty());
+}
 
 TEST(TestiColonna, DistanzaDallaCostaSoloSeMisurata) {
     EXPECT_TRUE(TestoDistanzaCosta(0.0f).isEmpty());
