@@ -188,5 +188,33 @@ TEST_F(AspettoDialogo, ClasseDUsoConCoefficienteEPeriodoDiRiferimento) {
     EXPECT_EQ(c.EditVR->text(), QStringLiteral("7 (35 nel calcolo)"));
 }
 
+TEST_F(AspettoDialogo, OgniSalvataggioConfermatoNellaBarraDiStato) {
+    ScegliePerLocalita(*form, QStringLiteral("Lazio"), QStringLiteral("Roma"), QStringLiteral("Roma"));
+    CartellaTemporanea cartella;
+    struct Caso {
+        const char *file;
+        std::function<void()> salva;
+    };
+    const Caso casi[] = {
+        {"rapporto.txt", [&] { form->azioni->Action10->trigger(); }},
+        {"cartina.bmp", [&] { form->azioni->TB_SalvaCartina->trigger(); }},
+    };
+    for (const Caso &caso : casi) {
+        const fs::path file = cartella.percorso() / caso.file;
+        scelte->file = mappa::SceltaFile{QString::fromStdString(file.string()), 1};
+        form->StatusBar1->clearMessage();
+        caso.salva();
+        ASSERT_TRUE(fs::exists(file)) << caso.file;
+        EXPECT_EQ(form->StatusBar1->currentMessage(),
+                  QStringLiteral("File salvato: ") + QString::fromStdString(file.string()));
+    }
+    // A save that fails says so in a message, and confirms nothing.
+    form->StatusBar1->clearMessage();
+    scelte->file = mappa::SceltaFile{QString::fromStdString((cartella.percorso() / "manca" / "r.txt").string()), 0};
+    form->azioni->Action10->trigger();
+    EXPECT_EQ(scelte->messaggi.size(), 1);
+    EXPECT_TRUE(form->StatusBar1->currentMessage().isEmpty());
+}
+
 }  // namespace
 }  // namespace zentavo::prova

@@ -1,5 +1,6 @@
 #include "form/barra_stato_mappa.hpp"
 
+#include <QDir>
 #include <QLabel>
 
 namespace zentavo::mappa {
@@ -30,6 +31,11 @@ void BarraStatoMappa::ImpostaAvvisoLayer(const QString &testo) {
 }
 
 QString BarraStatoMappa::AvvisoLayer() const { return avvisoLayer_->text(); }
+
+void BarraStatoMappa::MostraFileSalvato(const QString &percorso) {
+    constexpr int kDurataMs = 10000;
+    showMessage(QStringLiteral("File salvato: ") + QDir::toNativeSeparators(percorso), kDurataMs);
+}
 
 void BarraStatoMappa::ImpostaPannello(int pannello, const QString &testo) {
     (pannello == 0 ? coordinate_ : nomi_)->setText(testo);

@@ -20,6 +20,9 @@ public:
     // Shown while not empty; the names and notices never cover it.
     void ImpostaAvvisoLayer(const QString &testo);
     QString AvvisoLayer() const;
+    // "File salvato: <percorso>" for ten seconds, over the coordinates and
+    // names (they come back after it; the damaged layers' notice stays).
+    void MostraFileSalvato(const QString &percorso);
 
 private:
     QLabel *coordinate_;

@@ -39,6 +39,7 @@ void SalvaCartina(QWidget *genitore, const QImage &immagine, ScelteUtente &scelt
     if (!scelta) return;
     try {
         ScriveImmagine(immagine, scelta->percorso, scelta->filtro == kCartinaJpeg ? "jpeg" : "bmp");
+        scelte.FileSalvato(genitore, scelta->percorso);
     } catch (const engine::ErroreZentavo &errore) {
         scelte.Messaggio(genitore, QString::fromStdString(errore.what()));
     }

@@ -87,6 +87,7 @@ void SalvaRisultati(QWidget *genitore, const QStringList &righe, ScelteUtente &s
     if (!scelta) return;
     try {
         ScriveRapportoTesto(righe, scelta->percorso);
+        scelte.FileSalvato(genitore, scelta->percorso);
     } catch (const engine::ErroreZentavo &errore) {
         scelte.Messaggio(genitore, QString::fromStdString(errore.what()));
     }

@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <algorithm>
 
+#include "form/barra_stato_mappa.hpp"
 #include "form/dialogo_carattere.hpp"
 
 namespace zentavo::mappa {
@@ -87,6 +88,11 @@ void ScelteUtente::Messaggio(QWidget *genitore, const QString &testo) {
 
 void ScelteUtente::Informazione(QWidget *genitore, const QString &titolo, const QString &testo) {
     QMessageBox::information(genitore, titolo, testo);
+}
+
+void ScelteUtente::FileSalvato(QWidget *genitore, const QString &percorso) {
+    if (!genitore) return;
+    if (auto *barra = genitore->window()->findChild<BarraStatoMappa *>()) barra->MostraFileSalvato(percorso);
 }
 
 }  // namespace zentavo::mappa

@@ -47,6 +47,10 @@ public:
     virtual void Messaggio(QWidget *genitore, const QString &testo);
     // A notice with its own title and the information icon.
     virtual void Informazione(QWidget *genitore, const QString &titolo, const QString &testo);
+    // Tells the person that a save wrote the file `percorso`: a message in
+    // the status bar of the form `genitore` belongs to, for a few seconds
+    // and without a dialog to dismiss.
+    virtual void FileSalvato(QWidget *genitore, const QString &percorso);
 };
 
 }  // namespace zentavo::mappa

@@ -98,7 +98,11 @@ void TFMapMain::LeggeOpzioni() {
 bool TFMapMain::ToolButton18Click() {
     LeggeOpzioni();
     std::string errore;
-    if (ScriveFileOpzioni(FileOpzioniDaScrivere(), opz, errore)) return true;
+    const std::string file = FileOpzioniDaScrivere();
+    if (ScriveFileOpzioni(file, opz, errore)) {
+        scelte_->FileSalvato(this, QString::fromStdString(file));
+        return true;
+    }
     scelte_->Messaggio(this, QStringLiteral("Impossibile salvare le opzioni: ") + QString::fromStdString(errore));
     return false;
 }

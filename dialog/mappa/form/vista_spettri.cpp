@@ -208,6 +208,7 @@ void VistaSpettri::ScriveRelazione()
         dati.riproducibilita = rapporto::LeggeRiproducibilita(motore.CartellaDll, rapporto::DataOdierna());
         dati.mappa = MappaSitoRelazione(motore.CartellaDll, dati);
         grafico_spettri::ScriveRelazionePdf(scelta->percorso.toStdString(), dati);
+        scelte_->FileSalvato(this, scelta->percorso);
     } catch (const std::exception &e) {
         scelte_->Messaggio(this, QString::fromUtf8(e.what()));
     }
