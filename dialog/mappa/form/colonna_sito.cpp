@@ -167,6 +167,13 @@ ColonnaSito::ColonnaSito(QWidget *genitore) : QFrame(genitore) {
     griglia_->addWidget(Edit3, righe_++, 0, 1, 2);
     NxTextItem3->hide();
     Edit3->hide();
+    AvvisoWeb = Nominato(new QLabel(NextInspector1), "AvvisoWeb");
+    AvvisoWeb->setTextFormat(Qt::PlainText);  // the text comes from the page
+    AvvisoWeb->setWordWrap(true);
+    AvvisoWeb->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold"));
+    AvvisoWeb->setAccessibleName(QStringLiteral("Avviso della mappa on-line"));
+    AvvisoWeb->hide();
+    griglia_->addWidget(AvvisoWeb, righe_++, 0, 1, 2);
 
     colonna->addWidget(NextInspector1);
     colonna->addStretch(1);
@@ -275,6 +282,11 @@ void ColonnaSito::AbilitaVoce(QWidget *voce, bool abilitata) {
     griglia_->getItemPosition(indice, &riga, &colonna, &estensione, &estensioneColonne);
     if (QLayoutItem *didascalia = griglia_->itemAtPosition(riga, 0); didascalia && didascalia->widget() != voce)
         didascalia->widget()->setEnabled(abilitata);
+}
+
+void ColonnaSito::ImpostaAvvisoWeb(const QString &testo) {
+    AvvisoWeb->setText(testo);
+    AvvisoWeb->setVisible(!testo.isEmpty());
 }
 
 void ColonnaSito::SelezionaModalita() { Radiogroup1->setFocus(Qt::OtherFocusReason); }

@@ -70,6 +70,9 @@ public:
     // "Indirizzo", shown with the online map only.
     QLabel *NxTextItem3;
     QLineEdit *Edit3;
+    // Under the address box: what the online map could not do (an address
+    // or an altitude not found, a service out of reach), in red.
+    QLabel *AvvisoWeb;
 
     QPushButton *SB_Applica;
     QPushButton *SB_Chiudi;
@@ -79,6 +82,8 @@ public:
     void AbilitaVoce(QWidget *voce, bool abilitata);
     // Selects the inspector row of "Modalità" (gives it the focus).
     void SelezionaModalita();
+    // Shows `testo` under the address box; an empty text hides the notice.
+    void ImpostaAvvisoWeb(const QString &testo);
 
 signals:
     // A value of the inspector changed, by the user or by the program.

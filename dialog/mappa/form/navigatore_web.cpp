@@ -50,6 +50,10 @@ NavigatoreWeb::NavigatoreWeb(QWidget *genitore) : QWebEngineView(genitore) {
     pagina_ = new PaginaProtetta(this, [this](int livello, const QString &testo) { emit MessaggioConsole(livello, testo); });
     setPage(pagina_);
     canale_ = new QWebChannel(this);
+    avvisi_ = new AvvisiPagina(this);
+    avvisi_->Consentito = [this] { return MostraPagina(); };
+    connect(avvisi_, &AvvisiPagina::Cambiato, this, &NavigatoreWeb::AvvisoPagina);
+    canale_->registerObject(QStringLiteral("AvvisiPagina"), avvisi_);
     // Our page is a local file that asks its services for tiles, addresses
     // and altitudes: a local document may reach remote addresses (which
     // ones, the page's Content-Security-Policy says). Scripts open no
@@ -103,10 +107,20 @@ bool NavigatoreWeb::ImpostaGestoreClick(TEventObject *oggetto) {
     pagina_->setWebChannel(canale_);
     // The handler is the document's onclick property, as a page expects of
     // its host; the page's own listeners run first and fill its elements.
+    // The page's notice is reported as it stands now and at every change.
     pagina_->runJavaScript(ClienteCanale() + QStringLiteral(
         ";\nnew QWebChannel(qt.webChannelTransport, function (canale) {"
         "  var sink = canale.objects.TEventObject;"
         "  document.onclick = function () { sink.Invoke(0); };"
+        "  var avvisi = canale.objects.AvvisiPagina, avviso = document.getElementById('messaggio-rete');"
+        "  if (!avvisi || !avviso) return;"
+        "  var riferisce = function () {"
+        "    if (avviso.hidden) avvisi.Avviso('', '');"
+        "    else avvisi.Avviso(avviso.dataset.servizio || '', avviso.textContent);"
+        "  };"
+        "  new MutationObserver(riferisce).observe(avviso,"
+        "    {attributes: true, childList: true, characterData: true, subtree: true});"
+        "  riferisce();"
         "});"));
     return true;
 }

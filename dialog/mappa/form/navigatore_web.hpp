@@ -46,6 +46,26 @@ public:
     std::function<bool()> Consentito;
 };
 
+// The page's notices (a service that fails, an address or an altitude it
+// cannot find) as they are shown and taken away: the page's element
+// "messaggio-rete" watched from inside the page. Like the click sink, it
+// ignores every call while `Consentito` says the caller is not our page.
+class AvvisiPagina : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    // `servizio` and `testo` empty: the page shows no notice.
+    Q_INVOKABLE void Avviso(const QString &servizio, const QString &testo) {
+        if (Consentito && !Consentito()) return;
+        emit Cambiato(servizio, testo);
+    }
+    std::function<bool()> Consentito;
+
+signals:
+    void Cambiato(const QString &servizio, const QString &testo);
+};
+
 class PaginaProtetta;
 
 class NavigatoreWeb : public QWebEngineView {
@@ -80,6 +100,9 @@ signals:
     // Every message of the page's console (errors included), for whoever
     // watches the page.
     void MessaggioConsole(int livello, const QString &testo);
+    // The page shows a notice about `servizio` ("mappa", "indirizzo",
+    // "altitudine", "pagina"), or none (both empty).
+    void AvvisoPagina(const QString &servizio, const QString &testo);
 
 private:
     void RitiraGestoreClick();
@@ -87,6 +110,7 @@ private:
     PaginaProtetta *pagina_;
     QWebChannel *canale_;
     TEventObject *gestoreClick_ = nullptr;
+    AvvisiPagina *avvisi_;
 };
 
 }  // namespace zentavo::mappa

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <limits>
 
+#include "form/avviso_web.hpp"
 #include "form/campi_numerici.hpp"
 #include "form/colonna_sito.hpp"
 #include "form/navigatore_web.hpp"
@@ -94,6 +95,10 @@ void TFMapMain::CreaNavigatore() {
     connect(WebBrowser1, &NavigatoreWeb::NavigazioneIniziata, this, [this] { WebBrowser1BeforeNavigate2(); });
     connect(WebBrowser1, &NavigatoreWeb::DocumentoCaricato, this,
             [this](bool riuscito) { Protetto([&] { WebBrowser1DocumentComplete(riuscito); }); });
+    connect(WebBrowser1, &NavigatoreWeb::AvvisoPagina, this, [this](const QString &servizio, const QString &testo) {
+        const ColonnaSito &c = *colonnaSito;
+        colonnaSito->ImpostaAvvisoWeb(TestoAvvisoWeb(servizio, testo, sCom, c.Edit1->text(), c.Edit2->text()));
+    });
 }
 
 void TFMapMain::CambiaMappa() {
@@ -117,6 +122,7 @@ void TFMapMain::CambiaMappa() {
 void TFMapMain::MostraMappaLocale() {
     ColonnaSito &c = *colonnaSito;
     if (WebBrowser1) Map->raise();
+    c.ImpostaAvvisoWeb({});
     c.NxTextItem3->hide();
     c.Edit3->hide();
     c.SB_CalcAlt->hide();
@@ -138,6 +144,7 @@ void TFMapMain::TB_GoogleClick() {
 }
 
 void TFMapMain::WebBrowser1BeforeNavigate2() {
+    colonnaSito->ImpostaAvvisoWeb({});
     htmlDoc = nullptr;
     WebBrowserDocumentComplete = false;
 }

@@ -1,10 +1,13 @@
 // The online map with the real browser engine. The dialog's side runs
 // against a stand-in page that records every call of the page's functions;
 // the installed page runs with its services pointed at an address that
-// refuses at once, as without a network.
+// refuses at once, as without a network, or at a local stand-in of the
+// services that finds nothing or fails.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QBuffer>
+#include <QImage>
 #include <QComboBox>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QTextEdit>
 #include <QWebEnginePage>
@@ -158,6 +163,91 @@ TEST(MappaWebChiamata, ArgomentiComeJson) {
 }
 
 // The installed page, its services at an address that refuses at once.
+// The page's services on this machine: map tiles always, and an address
+// search and an altitude service that either find nothing (an empty answer)
+// or fail (HTTP 503).
+class ServiziLocali : public QObject {
+public:
+    explicit ServiziLocali(bool guasti) {
+        QBuffer png(&tessera_);
+        png.open(QIODevice::WriteOnly);
+        QImage(256, 256, QImage::Format_RGB32).save(&png, "PNG");
+        EXPECT_TRUE(server_.listen(QHostAddress::LocalHost, 0));
+        QObject::connect(&server_, &QTcpServer::newConnection, this, [this, guasti] {
+            while (QTcpSocket *s = server_.nextPendingConnection()) {
+                QObject::connect(s, &QTcpSocket::readyRead, s, [this, s, guasti] {
+                    const QByteArray richiesta = s->readAll();
+                    const bool tessera = richiesta.contains(".png");
+                    const QByteArray corpo = tessera ? tessera_
+                                             : richiesta.contains("/cerca") ? QByteArray("[]")
+                                                                           : QByteArray("{\"results\": []}");
+                    const QByteArray stato = !tessera && guasti ? "503 Service Unavailable" : "200 OK";
+                    s->write("HTTP/1.0 " + stato + "\r\nAccess-Control-Allow-Origin: *\r\nContent-Type: " +
+                             (tessera ? "image/png" : "application/json") + "\r\nContent-Length: " +
+                             QByteArray::number(corpo.size()) + "\r\n\r\n" + corpo);
+                    s->disconnectFromHost();
+                });
+                QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+            }
+        });
+    }
+    QString Origine() const { return QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort()); }
+
+private:
+    QTcpServer server_;
+    QByteArray tessera_;
+};
+
+// An address or an altitude that the services cannot give is told in the
+// dialog, under the address box, with where the site stays.
+class AvvisiWeb : public MappaWeb {
+protected:
+    void Verifica(bool guasti, const QString &avvisoIndirizzo, const QString &avvisoAltitudine) {
+        ServiziLocali servizi(guasti);
+        PreparaPaginaInstallata(servizi.Origine());
+        Apri();
+        MostraMappaOnLine();
+        ColonnaSito &c = Colonna();
+        EXPECT_FALSE(c.AvvisoWeb->isVisible());
+        const QString lon = c.Edit1->text(), lat = c.Edit2->text();
+
+        QTest::keyClicks(c.Edit3, QStringLiteral("Via Inesistente 1"));
+        c.SB_Applica->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c.AvvisoWeb->isVisible(); }, kAttesaMs));
+        EXPECT_TRUE(c.AvvisoWeb->text().startsWith(avvisoIndirizzo)) << c.AvvisoWeb->text().toStdString();
+        EXPECT_TRUE(c.AvvisoWeb->text().contains(QStringLiteral("Il sito non è stato spostato: resta (%1°, %2°).")
+                                                     .arg(lon, lat)))
+            << c.AvvisoWeb->text().toStdString();
+        EXPECT_EQ(c.Edit1->text(), lon);
+        EXPECT_EQ(c.Edit2->text(), lat);
+
+        // A click on the map asks for the point's altitude.
+        Valuta(Pagina(), QStringLiteral(
+            "(function () { var m = document.getElementById('mappa'), r = m.getBoundingClientRect();"
+            "  m.dispatchEvent(new MouseEvent('click', {bubbles: true, clientX: r.left + r.width / 2,"
+            "    clientY: r.top + r.height / 2})); return true; })()"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c.AvvisoWeb->text().startsWith(avvisoAltitudine); }, kAttesaMs))
+            << c.AvvisoWeb->text().toStdString();
+        EXPECT_TRUE(c.AvvisoWeb->text().endsWith(QStringLiteral("Inserire l'altezza s.l.m. del sito a mano.")));
+        EXPECT_EQ(c.NxTextItem7->text(), QStringLiteral("n.d."));
+
+        // Back on the local map the notice goes with the address box.
+        form->TB_Map->trigger();
+        EXPECT_FALSE(c.AvvisoWeb->isVisible());
+        EXPECT_TRUE(scelte->messaggi.isEmpty()) << scelte->messaggi.join(' ').toStdString();
+    }
+};
+
+TEST_F(AvvisiWeb, NienteTrovato) {
+    Verifica(false, QStringLiteral("Indirizzo non trovato: Via Inesistente 1, italy."),
+             QStringLiteral("Altitudine non disponibile: il servizio non la conosce per il punto scelto."));
+}
+
+TEST_F(AvvisiWeb, ServiziCheNonRispondono) {
+    Verifica(true, QStringLiteral("Ricerca dell'indirizzo non disponibile: il servizio non risponde."),
+             QStringLiteral("Altitudine non disponibile: il servizio non risponde."));
+}
+
 TEST_F(MappaWeb, PaginaInstallataSenzaRete) {
     PreparaPaginaInstallata(QStringLiteral("http://127.0.0.1:9"));
     Apri();

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "form/avviso_web.hpp"
 #include "form/campi_numerici.hpp"
 #include "form/classe_uso.hpp"
 
@@ -35,6 +36,21 @@ TEST(TestiColonna, ClassiDUsoConCoefficienteEDescrizione) {
     EXPECT_TRUE(DescrizioneClasseUso(2).startsWith(QStringLiteral("Costruzioni il cui uso preveda affollamenti significativi")));
     EXPECT_TRUE(TestoClasseUso(-1).isEmpty());
     EXPECT_TRUE(TestoClasseUso(4).isEmpty());
+}
+
+TEST(TestiColonna, AvvisiDellaMappaOnLine) {
+    const QString lon = QStringLiteral("12.4837"), lat = QStringLiteral("41.8928");
+    EXPECT_EQ(TestoAvvisoWeb(QStringLiteral("indirizzo"), QStringLiteral("Indirizzo non trovato: via X, italy."),
+                             QStringLiteral("Roma"), lon, lat),
+              QStringLiteral("Indirizzo non trovato: via X, italy. Il sito non è stato spostato: resta Roma "
+                             "(12.4837°, 41.8928°). Cliccare sulla mappa per sceglierne un altro."));
+    EXPECT_TRUE(TestoAvvisoWeb(QStringLiteral("indirizzo"), QStringLiteral("x"), {}, lon, lat)
+                    .contains(QStringLiteral("resta (12.4837°, 41.8928°).")));
+    EXPECT_TRUE(TestoAvvisoWeb(QStringLiteral("altitudine"), QStringLiteral("Altitudine non disponibile."), {}, lon, lat)
+                    .endsWith(QStringLiteral("Inserire l'altezza s.l.m. del sito a mano.")));
+    EXPECT_EQ(TestoAvvisoWeb(QStringLiteral("mappa"), QStringLiteral("Mappa non disponibile."), {}, lon, lat),
+              QStringLiteral("Mappa non disponibile."));
+    EXPECT_TRUE(TestoAvvisoWeb(QStringLiteral("indirizzo"), {}, QStringLiteral("Roma"), lon, lat).isEmpty());
 }
 
 TEST(TestiColonna, DistanzaDallaCostaSoloSeMisurata) {

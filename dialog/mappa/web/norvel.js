@@ -14,9 +14,12 @@
 
   function elemento(id) { return document.getElementById(id); }
 
-  function mostraMessaggio(testo) {
+  // `servizio` names what failed ("mappa", "indirizzo", "altitudine",
+  // "pagina"), for the dialog that watches the message.
+  function mostraMessaggio(servizio, testo) {
     messaggioTessere = false;
     var messaggio = elemento("messaggio-rete");
+    messaggio.dataset.servizio = servizio;
     messaggio.textContent = testo;
     messaggio.hidden = false;
   }
@@ -67,24 +70,33 @@
     var richiesta = ++ultimaAltitudine;
     elemento("alt-control").textContent = "n.d.";
     if (!servizi.altitudine) {
-      mostraMessaggio("Altitudine non disponibile: nessun servizio configurato in norvel_servizi.js.");
+      mostraMessaggio("altitudine", "Altitudine non disponibile: nessun servizio configurato in norvel_servizi.js.");
       return;
     }
     chiedeJson(indirizzoServizio(servizi.altitudine, { lat: punto.lat.toFixed(6), lon: punto.lng.toFixed(6) }))
       .then(function (dati) {
+        if (richiesta !== ultimaAltitudine) return;  // a later point's answer counts
         var metri = dati && dati.results && dati.results[0] && dati.results[0].elevation;
-        if (typeof metri !== "number" || !isFinite(metri)) throw new Error("risposta senza altitudine");
-        if (richiesta === ultimaAltitudine) elemento("alt-control").textContent = String(Math.round(metri));
+        if (typeof metri !== "number" || !isFinite(metri)) {
+          mostraMessaggio("altitudine", "Altitudine non disponibile: il servizio non la conosce per il punto scelto.");
+          return;
+        }
+        elemento("alt-control").textContent = String(Math.round(metri));
+        if (elemento("messaggio-rete").dataset.servizio === "altitudine") nascondiMessaggio();
       })
       .catch(function () {
-        mostraMessaggio("Altitudine non disponibile: il servizio non risponde. Verificare la connessione a internet.");
+        if (richiesta !== ultimaAltitudine) return;
+        mostraMessaggio("altitudine", "Altitudine non disponibile: il servizio non risponde. Verificare la connessione a internet.");
       });
   }
 
   // A service whose address the page's Content-Security-Policy does not
   // allow: the administrator is told where to add it.
   document.addEventListener("securitypolicyviolation", function (evento) {
-    mostraMessaggio("Servizio non consentito dalla pagina: " + evento.blockedURI +
+    // Leaflet stops a tile still loading at a change of zoom by pointing it
+    // at a blank data: image; refused, it stops all the same.
+    if (evento.blockedURI === "data") return;
+    mostraMessaggio("pagina", "Servizio non consentito dalla pagina: " + evento.blockedURI +
                     " (aggiungerne l'indirizzo alla Content-Security-Policy di Norvel.htm).");
   });
 
@@ -92,12 +104,12 @@
   document.addEventListener("click", function () { elemento("click-valido").textContent = "0"; }, true);
 
   if (typeof L === "undefined") {
-    mostraMessaggio("Mappa non disponibile: la libreria leaflet non si trova accanto alla pagina.");
+    mostraMessaggio("mappa", "Mappa non disponibile: la libreria leaflet non si trova accanto alla pagina.");
   } else {
     mappa = L.map("mappa").setView([41.9, 12.5], 6);
     var tessere = L.tileLayer(servizi.tessere || "", { maxZoom: 19, attribution: servizi.attribuzione || "" });
     tessere.on("tileerror", function () {
-      mostraMessaggio("Mappa non disponibile: impossibile raggiungere il servizio delle mappe. " +
+      mostraMessaggio("mappa", "Mappa non disponibile: impossibile raggiungere il servizio delle mappe. " +
                       "Verificare la connessione a internet.");
       messaggioTessere = true;
     });
@@ -117,7 +129,7 @@
       posizionaMarcatore(punto);
       leggeAltitudine(punto);
     });
-    if (!navigator.onLine) mostraMessaggio("Nessuna connessione a internet: la mappa on-line non è disponibile.");
+    if (!navigator.onLine) mostraMessaggio("mappa", "Nessuna connessione a internet: la mappa on-line non è disponibile.");
   }
 
   window.setLatLng = function (lat, lng) {
@@ -141,7 +153,7 @@
   window.codeAddress = function (indirizzo) {
     if (mappa === null) return;
     if (!servizi.geocodifica) {
-      mostraMessaggio("Ricerca degli indirizzi non disponibile: nessun servizio configurato in norvel_servizi.js.");
+      mostraMessaggio("indirizzo", "Ricerca degli indirizzi non disponibile: nessun servizio configurato in norvel_servizi.js.");
       return;
     }
     chiedeJson(indirizzoServizio(servizi.geocodifica, { q: String(indirizzo) }))
@@ -149,7 +161,7 @@
         var primo = Array.isArray(trovati) ? trovati[0] : null;
         var lat = primo ? parseFloat(primo.lat) : NaN, lng = primo ? parseFloat(primo.lon) : NaN;
         if (!isFinite(lat) || !isFinite(lng)) {
-          mostraMessaggio("Indirizzo non trovato: " + indirizzo);
+          mostraMessaggio("indirizzo", "Indirizzo non trovato: " + indirizzo + ".");
           return;
         }
         nascondiMessaggio();
@@ -157,7 +169,7 @@
         mappa.setView([lat, lng], 17);
       })
       .catch(function () {
-        mostraMessaggio("Ricerca dell'indirizzo non disponibile: il servizio non risponde. " +
+        mostraMessaggio("indirizzo", "Ricerca dell'indirizzo non disponibile: il servizio non risponde. " +
                         "Verificare la connessione a internet.");
       });
   };
