@@ -16,7 +16,7 @@ QIcon IconaMappa(const QString &nome);
 QIcon GlifoStilePunto(int indice);
 // The chooser's closing symbol.
 QIcon GlifoChiudi();
-// A tool bar icon showing a short symbol.
+// A small framed icon showing a short symbol (the chooser's closing glyph).
 QIcon IconaSimbolo(const QString &simbolo, const QColor &colore);
 // The logo at the top right of the form, in the launcher splash's style: a
 // seismogram trace over a light band and the product name.
