@@ -28,6 +28,7 @@
 #include "zentavo/archivio/file_binario.hpp"
 #include "zentavo/engine/errore.hpp"
 #include "zentavo/engine/precisione.hpp"
+#include "zentavo/testo/coordinate_testo.hpp"
 #include "zentavo/testo/numeri_testo.hpp"
 #include "zentavo/testo/stringa_corta.hpp"
 #include "zentavo/zentavo_dll.h"
@@ -163,14 +164,17 @@ std::string Citazione(const std::string &testo)
     return "'" + testo + "' ";
 }
 
-// A coordinate typed by the user, in degrees with a decimal point, within
-// ±`limite`; rounded to float as the table stores it.
+// A coordinate typed by the user, in any form the command and the site
+// panel take (testo::LeggeCoordinata), within ±`limite`; rounded to float as
+// the table stores it.
 float Coordinata(const std::string &testo, const char *nome, double limite)
 {
-    const std::optional<double> valore = testo::LeggeNumero(testo);
-    if (!valore || !std::isfinite(*valore))
-        ErroreModifica("La " + std::string(nome) + " " + Citazione(testo) +
-                       "non è un valore numerico valido (gradi decimali con il punto, ad esempio 12.4964).");
+    const testo::CoordinataLetta letta = testo::LeggeCoordinata(
+        testo, limite > 90 ? testo::AsseCoordinata::Longitudine : testo::AsseCoordinata::Latitudine);
+    if (!letta.errore.empty())
+        ErroreModifica("La " + std::string(nome) + " " + Citazione(testo) + "non è una coordinata valida: " +
+                       letta.errore + ".");
+    const std::optional<double> valore = letta.gradi;
     if (!(std::fabs(*valore) <= limite))
         ErroreModifica("La " + std::string(nome) + " " + Citazione(testo) + "è fuori dall'intervallo da -" +
                        testo::FormatoFisso(limite, 0, 0) + " a " + testo::FormatoFisso(limite, 0, 0) + " gradi.");

@@ -319,7 +319,9 @@ TEST_F(LocalitaUtente, TestiDelleCoordinateAgliEstremiSonoAccettati)
         {"180", "90", 180.0f, 90.0f},
         {"-180.0", "-90.0", -180.0f, -90.0f},
         {"  12.4964\t", "+41.9028", Float(12.4964), Float(41.9028)},
-        {"1.25e1", "-0", 12.5f, -0.0f},
+        {"12,5", "-0", 12.5f, -0.0f},
+        // The forms the site panel and the command take.
+        {"12.5E", "41°54'10\"N", 12.5f, Float(41 + 54.0 / 60 + 10.0 / 3600)},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(std::string(c.lon) + " / " + c.lat);
@@ -353,13 +355,14 @@ TEST_F(LocalitaUtente, ModificheRifiutateNonCambianoNeLaTabellaNeIlFile)
         {kAggiunge, 0, "", "1", "1", "nome della località è vuoto"},
         {kAggiunge, 0, " \t ", "1", "1", "nome della località è vuoto"},
         {kModifica, 1, "", "1", "1", "nome della località è vuoto"},
-        {kAggiunge, 0, "x", "12,5", "1", "La longitudine '12,5' non è un valore numerico"},
-        {kAggiunge, 0, "x", "abc", "1", "longitudine 'abc' non è un valore numerico"},
-        {kAggiunge, 0, "x", "", "1", "longitudine '' non è un valore numerico"},
-        {kModifica, 2, "x", "1", "nan", "latitudine 'nan' non è un valore numerico"},
-        {kModifica, 2, "x", "inf", "1", "longitudine 'inf' non è un valore numerico"},
-        {kAggiunge, 0, "x", "1e999", "1", "non è un valore numerico"},
-        {kAggiunge, 0, "x", "1", "12\xB0", "latitudine non è un valore numerico"},
+        {kAggiunge, 0, "x", "12.5.3", "1", "La longitudine '12.5.3' non è una coordinata valida: scrivere gradi decimali"},
+        {kAggiunge, 0, "x", "abc", "1", "longitudine 'abc' non è una coordinata valida"},
+        {kAggiunge, 0, "x", "", "1", "longitudine '' non è una coordinata valida"},
+        {kModifica, 2, "x", "1", "nan", "latitudine 'nan' non è una coordinata valida"},
+        {kModifica, 2, "x", "inf", "1", "longitudine 'inf' non è una coordinata valida"},
+        {kAggiunge, 0, "x", "1e999", "1", "non è una coordinata valida"},
+        {kAggiunge, 0, "x", "1", "12\xB0", "latitudine non è una coordinata valida"},
+        {kAggiunge, 0, "x", "12.5W", "1", "emisfero W non ammesso"},
         {kAggiunge, 0, "x", "1", "90.0001", "latitudine '90.0001' è fuori dall'intervallo da -90 a 90 gradi"},
         {kModifica, 3, "x", "1", "-91", "fuori dall'intervallo da -90 a 90"},
         {kAggiunge, 0, "x", "-180.5", "1", "longitudine '-180.5' è fuori dall'intervallo da -180 a 180 gradi"},

@@ -1,15 +1,22 @@
 #include "opzioni_spettri.hpp"
 
+#include "zentavo/cli/messaggi_argomenti.hpp"
+
 namespace zentavo::cli {
 
-OpzioniSito::OpzioniSito(CLI::App *c, ArgomentiSito &sito) : sito_(sito)
+OpzioniSito::OpzioniSito(CLI::App *c, ArgomentiSito &sito, bool altitudine) : sito_(sito)
 {
-    optLon_ = c->add_option("--lon", lon_, "Longitudine in gradi decimali (WGS84, o ED50 con --ed50)");
-    optLat_ = c->add_option("--lat", lat_, "Latitudine in gradi decimali");
+    optLon_ = c->add_option("--lon", lon_,
+                            "Longitudine (WGS84, o ED50 con --ed50) in gradi decimali (12.4964 o 12,4964) o in gradi, "
+                            "primi e secondi (12°29'47\"E)");
+    optLat_ = c->add_option("--lat", lat_,
+                            "Latitudine in gradi decimali (41.9028 o 41,9028) o in gradi, primi e secondi "
+                            "(41°54'10\"N, 41 54 10, 41:54:10)");
     c->add_flag("--ed50", sito.ed50, "Coordinate nel datum ED50 invece di WGS84");
     auto *optComune = c->add_option("--comune", sito.comune, "Nome del comune: il suo punto di riferimento");
     c->add_option("--provincia", sito.provincia, "Provincia, per i comuni omonimi")->needs(optComune);
-    optAlt_ = c->add_option("--alt", alt_, "Altitudine del sito in metri s.l.m. (predefinita: quella del comune)");
+    if (altitudine)
+        optAlt_ = c->add_option("--alt", alt_, "Altitudine del sito in metri s.l.m. (predefinita: quella del comune)");
     optComune->excludes(optLon_)->excludes(optLat_);
     optLon_->needs(optLat_);
     optLat_->needs(optLon_);
@@ -18,10 +25,10 @@ OpzioniSito::OpzioniSito(CLI::App *c, ArgomentiSito &sito) : sito_(sito)
 void OpzioniSito::Completa() const
 {
     if (*optLon_) {
-        sito_.lon = lon_;
-        sito_.lat = lat_;
+        sito_.lon = CoordinataOpzione(lon_, false, "--lon");
+        sito_.lat = CoordinataOpzione(lat_, true, "--lat");
     }
-    if (*optAlt_) sito_.altitudine = alt_;
+    if (optAlt_ && *optAlt_) sito_.altitudine = alt_;
 }
 
 void AggiungeOpzioniSpettro(CLI::App *c, std::string &suolo, std::string &topografia, engine::DatiSpettro &d)

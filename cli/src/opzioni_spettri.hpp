@@ -13,15 +13,18 @@ namespace zentavo::cli {
 // The options that CLI11 fills before the site's optional fields can be set.
 class OpzioniSito {
 public:
-    // --lon, --lat, --ed50, --comune, --provincia, --alt into `sito`.
-    OpzioniSito(CLI::App *c, ArgomentiSito &sito);
-    // Sets the optional fields of the site from the options given.
+    // --lon, --lat, --ed50, --comune, --provincia and, with `altitudine`,
+    // --alt into `sito`.
+    OpzioniSito(CLI::App *c, ArgomentiSito &sito, bool altitudine = true);
+    // Sets the optional fields of the site from the options given; throws
+    // ErroreArgomento for a coordinate that reads as none.
     void Completa() const;
 
 private:
     ArgomentiSito &sito_;
-    float lon_ = 0, lat_ = 0, alt_ = 0;
-    CLI::Option *optLon_, *optLat_, *optAlt_;
+    std::string lon_, lat_;
+    float alt_ = 0;
+    CLI::Option *optLon_, *optLat_, *optAlt_ = nullptr;
 };
 
 // --suolo, --topografia, --h-su-H, --smorzamento, --q, --q-verticale.

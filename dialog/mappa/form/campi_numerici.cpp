@@ -2,8 +2,10 @@
 
 #include <QLineEdit>
 #include <cmath>
+#include <string_view>
 
 #include "zentavo/engine/errore.hpp"
+#include "zentavo/testo/coordinate_testo.hpp"
 #include "zentavo/testo/numeri_testo.hpp"
 #include "zentavo/zentavo_dll.h"
 
@@ -21,11 +23,27 @@ std::optional<double> LeggeNumeroTesto(const QString &testo) {
     return valore;
 }
 
+namespace {
+
+testo::CoordinataLetta LeggeCoordinataTesto(const QString &testo, bool latitudine) {
+    return testo::LeggeCoordinata(testo.toStdString(),
+                                  latitudine ? testo::AsseCoordinata::Latitudine : testo::AsseCoordinata::Longitudine);
+}
+
+}  // namespace
+
+std::optional<double> LeggeCoordinataCampo(const QLineEdit *campo, bool latitudine) {
+    const testo::CoordinataLetta letta = LeggeCoordinataTesto(campo->text(), latitudine);
+    if (!letta.errore.empty()) return std::nullopt;
+    return letta.gradi;
+}
+
 double LeggeCoordinata(const QLineEdit *campo, const char *nome) {
-    if (const auto valore = LeggeNumeroTesto(campo->text())) return *valore;
-    throw engine::ErroreZentavo(ZENTAVO_ERR_COORDINATE,
-                        std::string("'") + campo->text().toStdString() + "' non è un valore numerico valido per la " +
-                            nome + " (gradi decimali con il punto, ad esempio 12.4964).");
+    const testo::CoordinataLetta letta = LeggeCoordinataTesto(campo->text(), std::string_view(nome) == "latitudine");
+    if (letta.errore.empty()) return letta.gradi;
+    throw engine::ErroreZentavo(ZENTAVO_ERR_COORDINATE, std::string("'") + campo->text().toStdString() +
+                                                            "' non è una coordinata valida per la " + nome + ": " +
+                                                            letta.errore + ".");
 }
 
 double LeggeNumeroCampo(const QLineEdit *campo) { return LeggeNumeroTesto(campo->text()).value_or(0.0); }

@@ -18,10 +18,14 @@ void ScriveCoordinata(QLineEdit *campo, double valore);
 
 // The whole text as a finite number; nothing otherwise.
 std::optional<double> LeggeNumeroTesto(const QString &testo);
-// A WGS84 coordinate field: its number, or ErroreZentavo with a message
-// naming the field (`nome`: "longitudine", "latitudine") and the expected
-// form. Such a text stops the action and changes nothing.
+// A WGS84 coordinate field, read as the command reads --lon and --lat
+// (decimal point or comma, degrees-minutes-seconds, N/E): its degrees, or
+// ErroreZentavo with a message naming the field (`nome`: "longitudine",
+// "latitudine") and the accepted forms. Such a text stops the action and
+// changes nothing.
 double LeggeCoordinata(const QLineEdit *campo, const char *nome);
+// The same without the message: nothing when the text is no coordinate.
+std::optional<double> LeggeCoordinataCampo(const QLineEdit *campo, bool latitudine);
 // The field as a number, 0 when its text is not one (the dialog's rule for
 // every field but the WGS84 coordinates, which refuse such a text).
 double LeggeNumeroCampo(const QLineEdit *campo);

@@ -55,7 +55,7 @@ void TFMapMain::ChiudiDialogo() {
     if (chiusuraInCorso_) return;
     // A site that is not a pair of numbers cannot go back to the caller:
     // the person corrects it and confirms again.
-    if (!LeggeNumeroTesto(c.Edit1->text()) || !LeggeNumeroTesto(c.Edit2->text())) {
+    if (!LeggeCoordinataCampo(c.Edit1, false) || !LeggeCoordinataCampo(c.Edit2, true)) {
         MostraErrore(QStringLiteral("Le coordinate WGS84 del sito non sono numeri validi: correggerle prima di "
                                     "confermare."));
         return;
@@ -111,8 +111,8 @@ void TFMapMain::ScriveContorni() {
     // The outline is the mesh the search finds around the site; a small
     // island's fixed values play no part in it (the write-back applies them).
     engine::CaricaGeoDati();
-    const engine::CoordGeo ed50 = engine::ConvCoordWGS84toED50(static_cast<float>(LeggeNumeroCampo(c.Edit1)),
-                                               static_cast<float>(LeggeNumeroCampo(c.Edit2)));
+    const engine::CoordGeo ed50 = engine::ConvCoordWGS84toED50(static_cast<float>(LeggeCoordinataCampo(c.Edit1, false).value_or(0)),
+                                               static_cast<float>(LeggeCoordinataCampo(c.Edit2, true).value_or(0)));
     DatiZS_SL.LonSitoED50 = ed50.lon;
     DatiZS_SL.LatSitoED50 = ed50.lat;
     engine::CercaMaglia(engine::MotoreGIS, ed50.lon, ed50.lat);
