@@ -2,15 +2,18 @@
 // the heading as a list, the four limit states as a table, the grid points.
 #include "zentavo/cli/rapporto.hpp"
 
+#include "zentavo/engine/isole.hpp"
 #include "zentavo/testo/numeri_testo.hpp"
 
 namespace zentavo::cli {
 
 using testo::FormatoFisso;
 
-std::vector<std::string> RigheMarkdown(const TGIS_DatiOut &rec, const DatiRapporto &dati,
+std::vector<std::string> RigheMarkdown(const TGIS_DatiOut &calcolato, const DatiRapporto &dati,
                                        const std::vector<std::string> &intestazione)
 {
+    const TGIS_DatiOut rec = RecordDaStampare(calcolato, dati.sito);
+    const int zona = ZonaTabella2(calcolato, dati.sito);
     std::vector<std::string> righe;
     righe.push_back("## Azione sismica di progetto" + (dati.comune.empty() ? "" : " - Comune di " + dati.comune));
     righe.emplace_back();
@@ -31,10 +34,15 @@ std::vector<std::string> RigheMarkdown(const TGIS_DatiOut &rec, const DatiRappor
                         FormatoFisso(p.ag, 1, 3) + " | " + FormatoFisso(p.Fo, 1, 3) + " | " +
                         FormatoFisso(p.Tc_s, 1, 3) + " |");
     }
+    righe.emplace_back();
+    if (zona != 0) {
+        righe.push_back(std::string("Valori costanti del D.M. 14/01/2008, Allegato B, Tabella 2 per le isole: ") +
+                        engine::IsoleDellaZona(zona) + ".");
+        return righe;
+    }
     std::string punti;
     for (int k = 0; k < 4; ++k)
         if (const int32_t id = rec.NumPunti[k]; id != 0) punti += (punti.empty() ? "" : ", ") + std::to_string(id);
-    righe.emplace_back();
     righe.push_back("Punti della maglia di riferimento: " + punti + ".");
     return righe;
 }

@@ -42,7 +42,10 @@ SitoCalcolato CalcolaSitoComando(const ArgomentiSito &a)
     SitoCalcolato s{TrovaSitoComando(a), {}};
     Calcolatore calcolatore(a.cartella);
     s.rec = calcolatore.Calcola(s.dati.sito, a.opera);
-    if (!SitoCalcolabile(s.rec, s.dati.sito)) throw engine::ErroreZentavo(ZENTAVO_ERR_COORDINATE, kMessaggioSitoFuoriGriglia);
+    if (!SitoCalcolabile(s.rec, s.dati.sito))
+        throw engine::ErroreZentavo(ZENTAVO_ERR_COORDINATE, MessaggioSitoFuoriGriglia(s.wgs84));
+    // Spectra and the PDF stand on the values every other output prints.
+    s.rec = RecordDaStampare(s.rec, s.dati.sito);
     return s;
 }
 

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <vector>
 
+#include "zentavo/engine/interpolazione.hpp"
 #include "zentavo/engine/precisione.hpp"
 
 namespace zentavo::engine {
@@ -20,6 +21,14 @@ using Quadrilatero = std::array<PuntoGeo, 4>;
 struct ZonaIsole {
     std::vector<Quadrilatero> quadrilateri;  // tested in this order; [0] gives the reported corners
     float ag[kNumTR], Fo[kNumTR], Tc[kNumTR];
+};
+
+const char *const kIsoleDelleZone[5] = {
+    "Arcipelago Toscano, Isole Egadi, Pantelleria, Sardegna, Lampedusa, Linosa, Ponza, Palmarola, Zannone",
+    "Ventotene, Santo Stefano",
+    "Ustica, Tremiti",
+    "Alicudi, Filicudi",
+    "Panarea, Stromboli, Lipari, Vulcano, Salina",
 };
 
 // Zone polygons (ED50 degrees) and values (ag in tenths of g, Fo, Tc* in s).
@@ -106,6 +115,22 @@ bool VerificaIsole(TMaglieTR &maglie, float lon, float lat)
             maglie[k].Tc[s] = z.Tc[k];
         }
     return true;
+}
+
+const char *IsoleDellaZona(int zona) { return zona >= 1 && zona <= 5 ? kIsoleDelleZone[zona - 1] : ""; }
+
+ValoriZona ValoriDellaZona(int zona, int32_t TR)
+{
+    const ZonaIsole &z = kZone[std::clamp(zona, 1, 5) - 1];
+    const TRVicini v = TRRiferimentoVicini(TR);
+    // At a reference return period the table's own value: the logarithmic
+    // interpolation would turn 0.235 into 0.23500001 on its way through
+    // log10 and back.
+    const bool riferimento = TR == v.TRlo;
+    const auto interpola = [&](const float (&valori)[kNumTR]) {
+        return riferimento ? valori[v.idxLo] : InterpolaLogTR(TR, v.TRlo, v.TRhi, valori[v.idxLo], valori[v.idxHi]);
+    };
+    return {round_to_f32(static_cast<Esteso>(interpola(z.ag)) / 10), interpola(z.Fo), interpola(z.Tc)};
 }
 
 }  // namespace zentavo::engine

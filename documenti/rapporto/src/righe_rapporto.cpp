@@ -32,22 +32,60 @@ bool SitoCalcolabile(const TGIS_DatiOut &rec, PuntoED50 sito)
     return rec.NumVert > 2 || engine::ZonaIsola(sito.lon, sito.lat) != 0;
 }
 
-std::vector<std::string> RigheRapporto(const TGIS_DatiOut &rec, const DatiRapporto &dati)
+int ZonaTabella2(const TGIS_DatiOut &rec, PuntoED50 sito)
 {
-    if (!SitoCalcolabile(rec, dati.sito)) return {kRigaSitoNonValido};
+    return rec.NumVert > 2 ? 0 : engine::ZonaIsola(sito.lon, sito.lat);
+}
 
+TGIS_DatiOut RecordDaStampare(TGIS_DatiOut rec, PuntoED50 sito)
+{
+    const int zona = ZonaTabella2(rec, sito);
+    if (zona == 0) return rec;
+    for (TGIS_ParZS TGIS_DatiOut::*stato : {&TGIS_DatiOut::SLV, &TGIS_DatiOut::SLC, &TGIS_DatiOut::SLD,
+                                            &TGIS_DatiOut::SLO}) {
+        TGIS_ParZS p = rec.*stato;  // a copy: the record is packed
+        const engine::ValoriZona v = engine::ValoriDellaZona(zona, static_cast<int32_t>(p.Tr));
+        p.ag = v.ag;
+        p.Fo = v.Fo;
+        p.Tc_s = v.Tc;
+        rec.*stato = p;
+    }
+    for (int k = 0; k < 4; ++k) {
+        rec.NumPunti[k] = 0;
+        rec.LonPunti[k] = 0;
+        rec.LatPunti[k] = 0;
+        for (int stato = 0; stato < 4; ++stato) {
+            rec.agPunti[k][stato] = 0;
+            rec.FoPunti[k][stato] = 0;
+            rec.Tc_sPunti[k][stato] = 0;
+        }
+    }
+    return rec;
+}
+
+std::vector<std::string> RigheRapporto(const TGIS_DatiOut &calcolato, const DatiRapporto &dati)
+{
+    if (!SitoCalcolabile(calcolato, dati.sito)) return {kRigaSitoNonValido};
+    const TGIS_DatiOut rec = RecordDaStampare(calcolato, dati.sito);
+    const int zona = ZonaTabella2(calcolato, dati.sito);
+
+    // The municipality and position stand on every report, a small
+    // island's too: only the grid-point line gives way, to the island group
+    // whose constants give the values.
     std::vector<std::string> righe;
-    if (rec.NumVert > 2) {
-        const std::string altitudine = dati.altitudine ? FormatoFisso(*dati.altitudine, 5, 2) : " n.d.";
-        righe.push_back("Comune di " + dati.comune + " - Coordinate sito (Datum - ED50) : Longitudine = " +
-                        FormatoFisso(dati.sito.lon, 5, 4) + "° ; Latitudine = " + FormatoFisso(dati.sito.lat, 5, 4) +
-                        "°; Altitudine = " + altitudine + " metri s.l.m.");
-        righe.emplace_back();
+    const std::string altitudine = dati.altitudine ? FormatoFisso(*dati.altitudine, 5, 2) : " n.d.";
+    righe.push_back("Comune di " + dati.comune + " - Coordinate sito (Datum - ED50) : Longitudine = " +
+                    FormatoFisso(dati.sito.lon, 5, 4) + "° ; Latitudine = " + FormatoFisso(dati.sito.lat, 5, 4) +
+                    "°; Altitudine = " + altitudine + " metri s.l.m.");
+    righe.emplace_back();
+    if (zona != 0) {
+        righe.push_back(std::string("Isole della Tabella 2:\t") + engine::IsoleDellaZona(zona));
+    } else {
         std::string punti = "Punti della maglia:\t";
         for (const int32_t id : IdentificatoriOrdinati(rec)) punti += std::to_string(id) + " \t";
         righe.push_back(punti);
-        righe.emplace_back();
     }
+    righe.emplace_back();
     righe.push_back("Valori dei parametri ag, Fo, Tc* per i periodi di ritorno TR associati a ciascun Stato Limite");
     righe.push_back("STATO LIMITE        TR [anni]\t\tag [g]\t\t  Fo\t\tTc* [s]");
     for (const StatoLimiteRapporto &s : kStatiRapporto) {

@@ -2,6 +2,8 @@
 // Tabella 2): five zones with fixed ag, Fo, Tc* per reference return period.
 #pragma once
 
+#include <cstdint>
+
 #include "zentavo/engine/griglia.hpp"
 #include "zentavo/engine/motore_gis.hpp"
 
@@ -27,5 +29,21 @@ inline bool VerificaIsole(TMotoreGIS &motore, float lon, float lat) { return Ver
 
 // Zone (1..5) containing the site, or 0.
 int ZonaIsola(float lon, float lat);
+
+// The islands of zone 1..5 as the decree's table groups them.
+const char *IsoleDellaZona(int zona);
+
+// What the table gives zone 1..5 at the return period TR, ag scaled to g as
+// the record holds it: at a reference return period (and at or beyond the
+// grid's bounds) the table's own constants, between two of them the
+// logarithmic interpolation the site computation uses. The site computation
+// itself passes even a reference period through log10 and back and then
+// takes the distance-weighted mean of four equal values, so its last bit
+// depends on the site (0.0235 at one, 0.023500001 at another) and with it a
+// printed third decimal; these values do not.
+struct ValoriZona {
+    float ag, Fo, Tc;  // ag in g, Tc* in seconds
+};
+ValoriZona ValoriDellaZona(int zona, int32_t TR);
 
 }  // namespace zentavo::engine

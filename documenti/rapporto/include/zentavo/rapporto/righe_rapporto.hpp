@@ -38,6 +38,20 @@ struct DatiRapporto {
 // For any other site the report is the single warning line.
 bool SitoCalcolabile(const TGIS_DatiOut &rec, PuntoED50 sito);
 
+// The zone (1..5) of the decree's small-island table whose constants the
+// site gets: its island zone when the grid points around it are too few
+// (NumVert ≤ 2); 0 for a site the grid covers or one at sea.
+int ZonaTabella2(const TGIS_DatiOut &rec, PuntoED50 sito);
+
+// The record as every output prints it. For a site of ZonaTabella2, each
+// state's ag, Fo, Tc* are the table's own values (engine::ValoriDellaZona)
+// rather than the distance-weighted mean of four equal values, whose last bit
+// depends on where the site lies; and the grid points are cleared, since the
+// engine's four "vertices" are the zone's corners with made-up numbers 1..4.
+// Any other record comes back unchanged. The library's exports keep the
+// computed record, bit for bit.
+TGIS_DatiOut RecordDaStampare(TGIS_DatiOut rec, PuntoED50 sito);
+
 inline constexpr const char *kRigaSitoNonValido = "ATTENZIONE COORDINATE DEL SITO NON INSERITE OPPURE NON VALIDE!!!";
 
 // The report's lines (UTF-8, without line ends) for a record whose ag are in
