@@ -6,10 +6,13 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
 
 #include "zentavo/archivio/file_binario.hpp"
 #include "zentavo/cli/barra_avanzamento.hpp"
 #include "zentavo/cli/cerca_comune.hpp"
+#include "zentavo/cli/formato_file_lotto.hpp"
+#include "zentavo/cli/moduli_comando.hpp"
 #include "zentavo/cli/lotto.hpp"
 #include "zentavo/cli/numeri.hpp"
 #include "zentavo/file/file_atomico.hpp"
@@ -55,10 +58,20 @@ void VerificaScrittura(std::ostream &s, const std::string &dove)
 
 int ComandoLotto(const ArgomentiLotto &a, std::ostream &standard)
 {
+    // Workbooks go in and out as the CSV text the batch reads and writes,
+    // converted by the spreadsheets module; named by their content first.
+    const FormatoFile formatoIngresso = a.ingresso == "-" ? FormatoFile::Csv : FormatoIngresso(a.ingresso);
+    const FormatoFile formatoUscita = a.uscita == "-" ? FormatoFile::Csv : FormatoUscita(a.uscita);
+    if (formatoUscita == FormatoFile::Xlsx && a.forma == FormaLotto::Jsonl)
+        throw engine::ErroreZentavo(ZENTAVO_ERR_FORMATO,
+                                    "--formato jsonl scrive righe JSON, non una cartella di lavoro: usare "
+                                    "--formato breve o lungo con un file .xlsx");
     Calcolatore calcolatore(a.cartella);
+    std::istringstream foglioIngresso;
+    if (formatoIngresso == FormatoFile::Xlsx) foglioIngresso.str(Fogli().foglioInCsv(a.ingresso));
     std::ifstream fileIngresso;
     std::uintmax_t dimensione = 0;
-    if (a.ingresso != "-") {
+    if (a.ingresso != "-" && formatoIngresso == FormatoFile::Csv) {
         fileIngresso.open(a.ingresso);
         if (!fileIngresso)
             throw engine::ErroreZentavo(ZENTAVO_ERR_FILE, "Impossibile aprire il file dei siti \"" + a.ingresso + "\"");
@@ -66,22 +79,39 @@ int ComandoLotto(const ArgomentiLotto &a, std::ostream &standard)
         dimensione = fs::file_size(a.ingresso, e);
         if (e) dimensione = 0;
     }
-    std::istream &ingresso = a.ingresso == "-" ? std::cin : fileIngresso;
+    std::istream &ingresso = formatoIngresso == FormatoFile::Xlsx ? static_cast<std::istream &>(foglioIngresso)
+                             : a.ingresso == "-"                   ? std::cin
+                                                                   : fileIngresso;
 
     // A named file is written beside its final name and renamed at the end,
     // so an interrupted batch never leaves a file that looks complete; a
-    // device or a pipe (/dev/null, /dev/stdout) is written into as it is.
+    // device or a pipe (/dev/null, /dev/stdout) is written into as it is. A
+    // workbook is made whole in memory at the end, then written the same way.
     std::optional<file::FlussoUscita> fileUscita;
-    if (a.uscita != "-") ApreUscita(fileUscita, a.uscita, a.forza);
-    std::ostream &uscita = fileUscita ? static_cast<std::ostream &>(*fileUscita) : standard;
+    if (a.uscita != "-" && formatoUscita == FormatoFile::Csv) ApreUscita(fileUscita, a.uscita, a.forza);
+    std::ostringstream foglioUscita;
+    std::ostream &uscita = formatoUscita == FormatoFile::Xlsx ? static_cast<std::ostream &>(foglioUscita)
+                           : fileUscita                       ? static_cast<std::ostream &>(*fileUscita)
+                                                              : standard;
 
-    const OpzioniLotto opzioni{a.opera, a.ed50, a.thread, a.separatore, a.decimale, a.stile, a.forma, a.campi, a.vertici};
-    BarraAvanzamento barra(a.ingresso == "-" ? nullptr : &fileIngresso, dimensione);
+    OpzioniLotto opzioni{a.opera, a.ed50, a.thread, a.separatore, a.decimale, a.stile, a.forma, a.campi, a.vertici};
+    if (formatoIngresso == FormatoFile::Xlsx) {
+        // The sheet comes as ';'-separated text whose numbers have decimal
+        // points; text cells may have decimal commas, which ';' lets through.
+        opzioni.separatore = ';';
+        if (opzioni.stile == StileUscita::ComeIngresso) opzioni.stile = StileUscita::Internazionale;
+    }
+    if (formatoUscita == FormatoFile::Xlsx) opzioni.stile = StileUscita::Internazionale;
+    BarraAvanzamento barra(fileIngresso.is_open() ? &fileIngresso : nullptr, dimensione);
     const EsitoLotto esito = EseguiLotto(calcolatore, ingresso, uscita, opzioni, std::ref(barra));
     barra.Termina();
-    if (fileUscita) ConfermaUscita(*fileUscita);
+    if (formatoUscita == FormatoFile::Xlsx) Fogli().csvInFoglio(foglioUscita.str(), a.uscita, a.forza);
+    else if (fileUscita) ConfermaUscita(*fileUscita);
     else VerificaScrittura(uscita, "standard output");
     if (barra.Attiva()) std::cerr << RiepilogoLotto(esito) << '\n';
+    // The default work's clamps (rows with their own vn, cu have the
+    // SLx_TR_calcolato_anni columns of --campi and the JSON's TR_calcolato).
+    for (const std::string &nota : NoteTRLimitati(a.opera)) std::cerr << "zentavo: nota: " << nota << '\n';
     if (esito.windows1252 > 0)
         std::cerr << "zentavo: " << esito.windows1252
                   << " righe con testo non UTF-8, lette come Windows-1252 (la codifica dei fogli di calcolo "

@@ -47,4 +47,10 @@ const ModuloImportazione &Importazione()
     return modulo;
 }
 
+const ModuloFogli &Fogli()
+{
+    static const ModuloFogli &modulo = TabellaModulo<ModuloFogli>("zentavo_fogli.so", "ZentavoModuloFogli");
+    return modulo;
+}
+
 }  // namespace zentavo::cli

@@ -1,5 +1,6 @@
 #include "cartella_xlsx.hpp"
 
+#include <charconv>
 #include <cstring>
 #include <vector>
 
@@ -31,6 +32,15 @@ void ScriveNelFile(const std::filesystem::path &file, const std::filesystem::pat
 }
 
 }  // namespace
+
+double DecimaleDelFloat(float valore)
+{
+    char testo[32];
+    const auto scritto = std::to_chars(testo, testo + sizeof testo, valore);
+    double decimale = valore;
+    if (scritto.ec == std::errc()) std::from_chars(testo, scritto.ptr, decimale);
+    return decimale;
+}
 
 void Verifica(lxw_error e, const std::string &cosa)
 {

@@ -13,6 +13,11 @@ namespace zentavo::punti_sismici {
 // Throws ErroreZentavo (ZENTAVO_ERR_FILE) naming `cosa` unless `e` is success.
 void Verifica(lxw_error e, const std::string &cosa);
 
+// The float as the decimal it stands for: its shortest text read back as a
+// double (6.544813f gives 6.544813, not 6.54481315612793). A workbook stores
+// doubles, and the grid's values are the table's decimals held in floats.
+double DecimaleDelFloat(float valore);
+
 // A new worksheet named `nome` of `wb`; throws when the writer refuses it.
 lxw_worksheet *NuovoFoglio(lxw_workbook *wb, const char *nome);
 

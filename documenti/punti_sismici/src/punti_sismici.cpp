@@ -24,6 +24,8 @@ constexpr lxw_col_t kColonnaSecondoBlocco = 10;
 constexpr std::array<const char *, engine::kNumTR> kEtichetteTR = {"TR_30",  "TR_50",  "TR_72",  "TR_101", "TR_140",
                                                            "TR_201", "TR_475", "TR_975", "TR_2475"};
 constexpr std::array<const char *, 9> kIntestazione = {"Tempo", "Id", "X", "Y", "Lon", "Lat", "ag", "F0", "Tc*"};
+constexpr std::array<const char *, 9> kIntestazioneConUnita = {"Tempo",       "Id",        "X",      "Y",      "Lon [°]",
+                                                              "Lat [°]",     "ag [g/10]", "F0 [-]", "Tc* [s]"};
 // Widths in the workbook's unit of 1/256 character: 3000 and 2000.
 constexpr double kLarghezzaTempo = 3000.0 / 256.0;
 constexpr double kLarghezzaValori = 2000.0 / 256.0;
@@ -54,12 +56,13 @@ Formati CreaFormati(lxw_workbook *wb)
     return f;
 }
 
-void ScriveIntestazione(lxw_worksheet *ws, lxw_col_t c, const Formati &f)
+void ScriveIntestazione(lxw_worksheet *ws, lxw_col_t c, const Formati &f, bool unita)
 {
+    const auto &intestazione = unita ? kIntestazioneConUnita : kIntestazione;
     Verifica(worksheet_set_column(ws, c, c, kLarghezzaTempo, nullptr), "larghezza colonne");
     Verifica(worksheet_set_column(ws, c + 1, c + 8, kLarghezzaValori, nullptr), "larghezza colonne");
     for (lxw_col_t k = 0; k < kIntestazione.size(); ++k)
-        Verifica(worksheet_write_string(ws, 0, c + k, kIntestazione[k], f.intestazione), "intestazione");
+        Verifica(worksheet_write_string(ws, 0, c + k, intestazione[k], f.intestazione), "intestazione");
 }
 
 // Row r (from 1) of the block starting at point `primo`, at column c.
@@ -74,16 +77,16 @@ void ScriveRiga(lxw_worksheet *ws, const engine::TGrigliaGeoDati &g, int primo, 
                                          blocco.Lat[punto],   blocco.ag[punto],    blocco.Fo[punto],
                                          blocco.Tc[punto]};
     for (lxw_col_t k = 0; k < valori.size(); ++k)
-        Verifica(worksheet_write_number(ws, r, c + 2 + k, valori[k], f.numero), "cella");
+        Verifica(worksheet_write_number(ws, r, c + 2 + k, DecimaleDelFloat(valori[k]), f.numero), "cella");
 }
 
 // The two column blocks, row by row across both (constant-memory mode).
-void RiempiePuntiSismici(lxw_workbook *wb, const engine::TGrigliaGeoDati &griglia)
+void RiempiePuntiSismici(lxw_workbook *wb, const engine::TGrigliaGeoDati &griglia, bool unita)
 {
     lxw_worksheet *ws = NuovoFoglio(wb, "Sheet 1");
     const Formati f = CreaFormati(wb);
-    ScriveIntestazione(ws, 0, f);
-    ScriveIntestazione(ws, kColonnaSecondoBlocco, f);
+    ScriveIntestazione(ws, 0, f, unita);
+    ScriveIntestazione(ws, kColonnaSecondoBlocco, f, unita);
     const lxw_row_t righePrimo = kPuntiPrimoBlocco * kRighePerPunto;
     const lxw_row_t righeSecondo = (engine::kPuntiGriglia - kPuntiPrimoBlocco) * kRighePerPunto;
     for (lxw_row_t r = 1; r <= righePrimo; ++r) {
@@ -94,9 +97,10 @@ void RiempiePuntiSismici(lxw_workbook *wb, const engine::TGrigliaGeoDati &grigli
 
 }  // namespace
 
-void ScrivePuntiSismici(const engine::TGrigliaGeoDati &griglia, const std::filesystem::path &percorso, bool forza)
+void ScrivePuntiSismici(const engine::TGrigliaGeoDati &griglia, const std::filesystem::path &percorso, bool forza,
+                        bool unita)
 {
-    ScriveCartellaXlsx(percorso, [&](lxw_workbook *wb) { RiempiePuntiSismici(wb, griglia); }, forza);
+    ScriveCartellaXlsx(percorso, [&](lxw_workbook *wb) { RiempiePuntiSismici(wb, griglia, unita); }, forza);
 }
 
 }  // namespace zentavo::punti_sismici

@@ -42,9 +42,10 @@ void RiempieTabella(lxw_workbook *wb, const engine::TGrigliaGeoDati &griglia)
             // The engine's own scaling of ag from tenths of g to g.
             const float agG = engine::round_to_f32(static_cast<engine::Esteso>(blocco.ag[punto]) / 10);
             const std::array<double, kIntestazione.size()> valori = {
-                static_cast<double>(blocco.Id[punto]), blocco.Lon[punto], blocco.Lat[punto],
-                static_cast<double>(engine::kTempiRitornoRif[b]), agG, blocco.ag[punto], blocco.Fo[punto],
-                blocco.Tc[punto]};
+                static_cast<double>(blocco.Id[punto]),           DecimaleDelFloat(blocco.Lon[punto]),
+                DecimaleDelFloat(blocco.Lat[punto]),             static_cast<double>(engine::kTempiRitornoRif[b]),
+                DecimaleDelFloat(agG),                           DecimaleDelFloat(blocco.ag[punto]),
+                DecimaleDelFloat(blocco.Fo[punto]),              DecimaleDelFloat(blocco.Tc[punto])};
             for (lxw_col_t c = 0; c < valori.size(); ++c)
                 Verifica(worksheet_write_number(ws, r, c, valori[c], formati[c]), "cella");
         }
