@@ -17,7 +17,9 @@ T LeggeNumero(std::string_view testo, std::string_view cosa)
 {
     while (!testo.empty() && testo.front() == ' ') testo.remove_prefix(1);
     while (!testo.empty() && testo.back() == ' ') testo.remove_suffix(1);
-    if (!testo.empty() && testo.front() == '+') testo.remove_prefix(1);
+    if (testo.empty())
+        throw engine::ErroreZentavo(ZENTAVO_ERR_FORMATO, std::string(cosa) + " mancante: il campo è vuoto");
+    if (testo.front() == '+') testo.remove_prefix(1);
     T valore{};
     const auto [fine, esito] = std::from_chars(testo.data(), testo.data() + testo.size(), valore);
     bool valido = esito == std::errc() && fine == testo.data() + testo.size() && !testo.empty();

@@ -23,7 +23,8 @@ int ComandoParametri(const ArgomentiParametri &a, std::ostream &uscita)
     // point to a program as if they were valid, so they print nothing.
     const bool calcolabile = SitoCalcolabile(rec, dati.sito);
     const bool perPersone = a.formato == Formato::Testo || a.formato == Formato::Markdown;
-    if (!perPersone && !calcolabile) throw engine::ErroreZentavo(ZENTAVO_ERR_COORDINATE, kMessaggioSitoFuoriGriglia);
+    if (!perPersone && !calcolabile)
+        throw engine::ErroreZentavo(ZENTAVO_ERR_COORDINATE, MessaggioSitoFuoriGriglia(trovato.wgs84));
     if (dati.comune.empty() && calcolabile)
         dati.comune = ComuneCheContiene(a.cartella, trovato.wgs84.lon, trovato.wgs84.lat);
     const DatiIntestazione intestazione{a.opera, sito, dati.sito, EdizioneDati(a.cartella)};
@@ -45,15 +46,15 @@ int ComandoParametri(const ArgomentiParametri &a, std::ostream &uscita)
     case Formato::Csv:
         if (a.riproducibilita)
             for (const std::string &r : RigheCommentoRiproducibilita(a.cartella)) uscita << r << '\n';
-        uscita << IntestazioneCsvRisultato() << '\n';
-        for (const std::string &r : RigheCsvRisultato(rec)) uscita << r << '\n';
+        uscita << IntestazioneCsvRisultato(a.agVertice) << '\n';
+        for (const std::string &r : RigheCsvRisultato(rec, a.agVertice, &a.opera)) uscita << r << '\n';
         break;
     case Formato::Json:
-        uscita << JsonConRiproducibilita(JsonRisultato(rec, dati), a.cartella) << '\n';
+        uscita << JsonConRiproducibilita(JsonRisultato(rec, dati, 2, a.agVertice, &a.opera), a.cartella) << '\n';
         break;
     }
     VerificaScrittura(uscita, "standard output");
-    if (!calcolabile) throw engine::ErroreZentavo(ZENTAVO_ERR_COORDINATE, kMessaggioSitoFuoriGriglia);
+    if (!calcolabile) throw engine::ErroreZentavo(ZENTAVO_ERR_COORDINATE, MessaggioSitoFuoriGriglia(trovato.wgs84));
     return 0;
 }
 

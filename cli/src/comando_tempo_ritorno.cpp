@@ -67,12 +67,13 @@ std::string NotaCampo(engine::CampoPGA campo)
 int ComandoTempoRitorno(const ArgomentiTempoRitorno &a, std::ostream &uscita)
 {
     const float pga = PgaInG(a);
-    const CoordED50 sito = InED50({a.lon, a.lat, a.ed50});
+    const SitoTrovato trovato = TrovaSitoComando(a);
+    const CoordED50 sito = trovato.dati.sito;
     Calcolatore calcolatore(a.cartella);
     engine::TMotoreGIS &motore = calcolatore.Motore();
     engine::CercaMaglia(motore, sito.lon, sito.lat);
     if (motore.MaglieTR[0].NumVert <= 2 && engine::ZonaIsola(sito.lon, sito.lat) == 0)
-        throw engine::ErroreZentavo(ZENTAVO_ERR_COORDINATE, kMessaggioSitoFuoriGriglia);
+        throw engine::ErroreZentavo(ZENTAVO_ERR_COORDINATE, MessaggioSitoFuoriGriglia(trovato.wgs84));
     const float P = engine::round_to_f32(static_cast<engine::Esteso>(pga) * 10);  // g → tenths of g, as the grid
     const engine::EsitoTRDaPGA esito = engine::TRDaPGAConCampo(motore.MaglieTR, P, sito.lon, sito.lat);
     if (!esito.TR)

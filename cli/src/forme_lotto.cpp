@@ -18,6 +18,7 @@ constexpr int kColonneSito = 5;
 constexpr int kColonnePerStato = 4;
 constexpr int kColonnaEsito = kColonneSito + 4 * kColonnePerStato;
 constexpr int kColonnePerVertice = 5;
+constexpr int kColonnaTRCalcolati = kColonnaEsito + 1 + 4 * kColonnePerVertice;
 
 const std::vector<std::string> &TutteLeColonne()
 {
@@ -29,6 +30,7 @@ const std::vector<std::string> &TutteLeColonne()
         for (int k = 1; k <= 4; ++k)
             for (const char *valore : {"id_", "lon_ed50_", "lat_ed50_", "distanza_km_", "peso_"})
                 c.push_back(valore + std::to_string(k));
+        for (const StatoLimiteRapporto &s : kStatiRapporto) c.push_back(s.nome + std::string("_TR_calcolato_anni"));
         return c;
     }();
     return colonne;
@@ -76,7 +78,7 @@ Pesi PesiVertici(const TGIS_DatiOut &rec, CoordED50 sito)
 std::vector<std::string> ColonneBreve(bool vertici)
 {
     const auto &tutte = TutteLeColonne();
-    return {tutte.begin(), vertici ? tutte.end() : tutte.begin() + kColonnaEsito + 1};
+    return {tutte.begin(), tutte.begin() + (vertici ? kColonnaTRCalcolati : kColonnaEsito + 1)};
 }
 
 FormatoreBreve::FormatoreBreve(const std::vector<std::string> &campi, bool vertici)
@@ -95,7 +97,7 @@ FormatoreBreve::FormatoreBreve(const std::vector<std::string> &campi, bool verti
         // Distances and weights cost a geodesic distance per grid point and
         // row: computed only when a column shows them.
         const int campoVertice = (colonna - kColonnaEsito - 1) % kColonnePerVertice;
-        if (colonna > kColonnaEsito && campoVertice >= 3) conPesi_ = true;
+        if (colonna > kColonnaEsito && colonna < kColonnaTRCalcolati && campoVertice >= 3) conPesi_ = true;
     }
 }
 
@@ -120,7 +122,11 @@ void FormatoreBreve::Scrive(ScrittoreCsv &csv, const RisultatoRiga &r) const
         else if (!r.rec) continue;  // no value: an empty field
         else if (c == 3) csv.Numero(float{r.rec->LonSitoED50});
         else if (c == 4) csv.Numero(float{r.rec->LatSitoED50});
-        else if (c < kColonnaEsito) {
+        else if (c >= kColonnaTRCalcolati) {
+            // The states in the report's order SLO, SLD, SLV, SLC; TRCalcolato takes the record's index.
+            static constexpr int kIndici[4] = {GIS_SLO, GIS_SLD, GIS_SLV, GIS_SLC};
+            csv.Numero(TRCalcolato(r.opera, kIndici[c - kColonnaTRCalcolati]));
+        } else if (c < kColonnaEsito) {
             const int stato = (c - kColonneSito) / kColonnePerStato;
             const TGIS_ParZS p = r.rec->*kStatiRapporto[static_cast<std::size_t>(stato)].parametri;
             const float valori[kColonnePerStato] = {p.Tr, p.ag, p.Fo, p.Tc_s};
@@ -141,12 +147,12 @@ void FormatoreBreve::Scrive(ScrittoreCsv &csv, const RisultatoRiga &r) const
     csv.FineRiga();
 }
 
-bool ScriveJsonl(std::string &uscita, const RisultatoRiga &r)
+bool ScriveJsonl(std::string &uscita, const RisultatoRiga &r, bool agVertice)
 {
     bool windows1252 = false;
     std::string riga = TestaJsonl(r.id, r.lon, r.lat, TestoEsito(r), windows1252);
     if (r.rec) {
-        const std::string corpo = JsonRisultato(*r.rec, DatiRapporto{{}, std::nullopt, r.sito}, -1);
+        const std::string corpo = JsonRisultato(*r.rec, DatiRapporto{{}, std::nullopt, r.sito}, -1, agVertice, &r.opera);
         riga.back() = ',';
         riga += corpo.substr(1);
     }

@@ -7,6 +7,7 @@
 #include "zentavo/cli/importazione.hpp"
 #include "zentavo/rapporto/edizione_dati.hpp"
 #include "zentavo/cli/numeri.hpp"
+#include "zentavo/cli/rapporto.hpp"
 #include "zentavo/engine/griglia.hpp"
 #include "zentavo/engine/stati_limite.hpp"
 #include "zentavo/versione.hpp"
@@ -17,9 +18,13 @@ namespace {
 
 constexpr double kRaggioMedioTerrestre = 6371008.8;  // metres
 
+// With its article, for "secondo …". Every selector uses the decree's grid;
+// only 5 raises VR to at least 35 years.
 std::string NomeNormativa(uint8_t normativa)
 {
-    return normativa == 5 ? "D.M. 14/01/2008" : "normativa " + std::to_string(normativa) + " (non D.M. 14/01/2008)";
+    if (normativa == 5) return "il D.M. 14/01/2008";
+    return "la normativa " + std::to_string(normativa) +
+           " (griglia del D.M. 14/01/2008, senza il minimo di 35 anni per VR)";
 }
 
 const char *ClasseRomana(int32_t CU)
@@ -75,13 +80,16 @@ std::vector<std::string> RigheIntestazione(const DatiIntestazione &d)
                                         SpostamentoMetri(d.ingresso.lon, d.ingresso.lat, d.sito.lon, d.sito.lat)),
                                     1, 0) +
                 " m)";
-    return {
-        std::string("Zentavo ") + libreria::kVersioneZentavo + " - Azione sismica di progetto secondo il " + NomeNormativa(o.normativa),
+    std::vector<std::string> righe = {
+        std::string("Zentavo ") + libreria::kVersioneZentavo + " - Azione sismica di progetto secondo " + NomeNormativa(o.normativa),
         "Vita nominale VN = " + std::to_string(o.VN) + " anni; classe d'uso " + ClasseRomana(o.CU) + " (CU = " +
             testo::FormatoFisso(engine::CoefficienteUso(static_cast<uint8_t>(o.CU)), 1, 1) + "); " + periodo,
-        datum,
-        "Griglia di riferimento: " + d.edizioneGriglia,
     };
+    // A return period outside the grid's range is said as the VR floor is.
+    for (std::string &nota : NoteTRLimitati(o)) righe.push_back(std::move(nota));
+    righe.push_back(datum);
+    righe.push_back("Griglia di riferimento: " + d.edizioneGriglia);
+    return righe;
 }
 
 }  // namespace zentavo::cli

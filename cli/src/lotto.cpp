@@ -81,6 +81,7 @@ struct Contesto {
     const OpzioniLotto &opzioni;
     DialettoCsv letto;  // of the input
     const FormatoreBreve &breve;
+    bool agVertice;  // the lungo and jsonl shapes carry the legacy per-vertex ag
 };
 
 // What the rows of a block came to, counted by every computing thread.
@@ -123,6 +124,9 @@ void CalcolaRiga(CalcoloSiti &calcolo, const Contesto &contesto, const RigaIngre
         const auto leggeIntero = [&](CampoUsato k) {
             return ConLuogo([&] { return LeggeIntero(campi[k], ""); }, [&] { return dove(k); });
         };
+        // A spreadsheet's empty row comes out as separators alone.
+        if (std::all_of(campi.begin(), campi.end(), [](const auto &campo) { return campo.empty(); }))
+            throw engine::ErroreZentavo(ZENTAVO_ERR_FORMATO, riga() + "riga vuota, senza coordinate");
         Sito sito{leggeFloat(kLon), leggeFloat(kLat), contesto.opzioni.ed50};
         DatiOpera opera = contesto.opzioni.opera;
         if (colonne.indice[kVN] && !campi[kVN].empty()) opera.VN = leggeIntero(kVN);
@@ -139,12 +143,14 @@ void CalcolaRiga(CalcoloSiti &calcolo, const Contesto &contesto, const RigaIngre
             riga);
         if (!inGriglia) {  // common in surveys: told without an exception
             c.risultato.fuoriGriglia = true;
-            c.errore = riga() + kMessaggioSitoFuoriGriglia;
+            c.errore = riga() + MessaggioSitoFuoriGriglia(sito);
             c.risultato.errore = c.errore;
             return;
         }
+        c.rec = RecordDaStampare(c.rec, ed50);
         c.risultato.rec = &c.rec;
         c.risultato.sito = ed50;
+        c.risultato.opera = opera;
     } catch (const std::exception &e) {
         c.errore = e.what();
         c.risultato.errore = c.errore;
@@ -152,7 +158,7 @@ void CalcolaRiga(CalcoloSiti &calcolo, const Contesto &contesto, const RigaIngre
 }
 
 // The earlier layout: four rows of the whole record, or one ERRORE row.
-void ScriveLungo(ScrittoreCsv &csv, const RisultatoRiga &r)
+void ScriveLungo(ScrittoreCsv &csv, const RisultatoRiga &r, bool agVertice)
 {
     const std::size_t inizio = csv.Posizione();
     for (const std::string_view campo : {r.id, r.lon, r.lat}) {
@@ -166,7 +172,7 @@ void ScriveLungo(ScrittoreCsv &csv, const RisultatoRiga &r)
     }
     const std::string prefisso(csv.Scritto().substr(inizio));
     csv.Riporta(inizio);
-    ScriveRigheCsvRisultato(csv, prefisso, *r.rec);
+    ScriveRigheCsvRisultato(csv, prefisso, *r.rec, agVertice, &r.opera);
 }
 
 // Appends the row's output in the chosen shape to `csv`; true when its
@@ -174,11 +180,11 @@ void ScriveLungo(ScrittoreCsv &csv, const RisultatoRiga &r)
 bool ScriveForma(const Contesto &contesto, const RisultatoRiga &r, ScrittoreCsv &csv)
 {
     switch (contesto.opzioni.forma) {
-    case FormaLotto::Lungo: ScriveLungo(csv, r); return false;
+    case FormaLotto::Lungo: ScriveLungo(csv, r, contesto.agVertice); return false;
     case FormaLotto::Breve: contesto.breve.Scrive(csv, r); return false;
     case FormaLotto::Jsonl: {
         std::string riga;
-        const bool windows1252 = ScriveJsonl(riga, r);
+        const bool windows1252 = ScriveJsonl(riga, r, contesto.agVertice);
         csv.Testo(riga);
         return windows1252;
     }
@@ -260,10 +266,15 @@ EsitoLotto EseguiLotto(Calcolatore &calcolatore, std::istream &ingresso, std::os
     const Colonne colonne{{lettore.ColonnaRichiesta("lon"), lettore.ColonnaRichiesta("lat"), lettore.Colonna("id"),
                            lettore.Colonna("vn"), lettore.Colonna("cu")},
                           lettore.Intestazione()};
-    const FormatoreBreve breve(opzioni.campi, opzioni.vertici);
-    const Contesto contesto{colonne, opzioni, letto, breve};
+    // --campi picks the columns of the one-row shape; the other two shapes
+    // take from it only the legacy per-vertex ag.
+    const bool breveScelto = opzioni.forma == FormaLotto::Breve;
+    const FormatoreBreve breve(breveScelto ? opzioni.campi : std::vector<std::string>{}, opzioni.vertici);
+    const bool agVertice = !breveScelto && std::find(opzioni.campi.begin(), opzioni.campi.end(), kCampoAgVertice) !=
+                                               opzioni.campi.end();
+    const Contesto contesto{colonne, opzioni, letto, breve, agVertice};
     if (opzioni.forma == FormaLotto::Lungo)
-        uscita << InDialetto("id,lon,lat," + IntestazioneCsvRisultato(), scritto) << '\n';
+        uscita << InDialetto("id,lon,lat," + IntestazioneCsvRisultato(agVertice), scritto) << '\n';
     else if (opzioni.forma == FormaLotto::Breve)
         uscita << breve.Intestazione(scritto) << '\n';
 

@@ -15,6 +15,7 @@
 #include "zentavo/cli/comandi.hpp"
 #include "zentavo/cli/messaggi_argomenti.hpp"
 #include "zentavo/cli/moduli_comando.hpp"
+#include "zentavo/cli/rapporto.hpp"
 #include "opzioni_spettri.hpp"
 #include "zentavo/engine/errore.hpp"
 #include "zentavo/engine/limiti.hpp"
@@ -52,7 +53,8 @@ void ImpostaItaliano(CLI::App &app)
 // description ("INT in [1 - 4]") to the option's type.
 CLI::Option *Intervallo(CLI::Option *opzione, int minimo, int massimo)
 {
-    return opzione->check(CLI::Range(minimo, massimo).description(""))
+    return opzione->check(CLI::Validator(VerificaIntero, ""))
+        ->check(CLI::Range(minimo, massimo).description(""))
         ->type_name("INTERO " + std::to_string(minimo) + ".." + std::to_string(massimo));
 }
 
@@ -117,17 +119,21 @@ int main(int argc, char **argv)
     CLI::App app{"zentavo: azione sismica di progetto del D.M. 14/01/2008 per un sito italiano", "zentavo"};
     ImpostaItaliano(app);
     app.require_subcommand(1);
-    app.set_version_flag("--versione", zentavo::libreria::kVersioneZentavo, "Mostra la versione ed esce");
+    app.set_version_flag("--versione,--version,-V", zentavo::libreria::kVersioneZentavo, "Mostra la versione ed esce");
 
     ArgomentiParametri parametri;
     std::string formato = "testo";
-    float lon = 0, lat = 0, alt = 0;
+    std::string lon, lat;
+    float alt = 0;
     auto *cp = NuovoComando(app, "parametri", "Parametri sismici di un sito (rapporto, CSV o JSON)");
     AggiungeCartella(cp, parametri.cartella);
     auto *optLon = cp->add_option("--lon", lon,
-                                  "Longitudine in gradi decimali (WGS84, o ED50 con --ed50), usata come scritta; "
-                                  "--comune arrotonda invece a 4 decimali come la finestra");
-    auto *optLat = cp->add_option("--lat", lat, "Latitudine in gradi decimali, usata come scritta");
+                                  "Longitudine (WGS84, o ED50 con --ed50) in gradi decimali (12.4964 o 12,4964) o in "
+                                  "gradi, primi e secondi (12°29'47\"E), usata come scritta; --comune arrotonda invece a "
+                                  "4 decimali come la finestra");
+    auto *optLat = cp->add_option("--lat", lat,
+                                  "Latitudine in gradi decimali (41.9028 o 41,9028) o in gradi, primi e secondi "
+                                  "(41°54'10\"N, 41 54 10, 41:54:10), usata come scritta");
     cp->add_flag("--ed50", parametri.ed50, "Coordinate nel datum ED50 invece di WGS84");
     auto *optComune = cp->add_option("--comune", parametri.comune, "Nome del comune: il suo punto di riferimento");
     cp->add_option("--provincia", parametri.provincia, "Provincia, per i comuni omonimi")->needs(optComune);
@@ -138,15 +144,21 @@ int main(int argc, char **argv)
     cp->add_flag("--riproducibilita", parametri.riproducibilita,
                  "Nel CSV, righe di commento iniziali (#) con impronte SHA-256 dei dati, edizioni, versione e datum "
                  "(nel JSON sono sempre nel gruppo \"riproducibilita\")");
+    std::vector<std::string> campiParametri;
+    Valori(cp->add_option("--campi", campiParametri,
+                          "Campi in più di CSV e JSON: ag_vertice_g9806, il vecchio ag di ciascun punto della griglia "
+                          "della libreria (decimi di g divisi per 9.806: né g né m/s²)")
+               ->delimiter(','),
+           {kCampoAgVertice});
     optComune->excludes(optLon)->excludes(optLat);
     optLon->needs(optLat);
     optLat->needs(optLon);
 
     ArgomentiLotto lotto;
-    auto *cl = NuovoComando(app, "lotto", "Calcolo per un elenco CSV di siti (colonne lon, lat; facoltative id, vn, cu)");
+    auto *cl = NuovoComando(app, "lotto", "Calcolo per un elenco di siti, CSV o .xlsx (colonne lon, lat; facoltative id, vn, cu)");
     AggiungeCartella(cl, lotto.cartella);
-    cl->add_option("--ingresso,-i", lotto.ingresso, "File CSV dei siti (- = standard input)");
-    cl->add_option("--uscita,-o", lotto.uscita, "File CSV dei risultati (- = standard output)");
+    cl->add_option("--ingresso,-i", lotto.ingresso, "File dei siti: CSV, o .xlsx (il primo foglio) (- = standard input)");
+    cl->add_option("--uscita,-o", lotto.uscita, "File dei risultati: CSV, o una cartella di lavoro se termina in .xlsx (- = standard output)");
     cl->add_flag("--forza", lotto.forza, "Sostituisce anche un file di uscita di sola lettura");
     cl->add_flag("--ed50", lotto.ed50, "Coordinate nel datum ED50 invece di WGS84");
     AggiungeOpera(cl, lotto.opera);
@@ -166,7 +178,9 @@ int main(int argc, char **argv)
                           "breve (predefinito: una riga per sito), lungo (quattro righe per sito con i punti della "
                           "griglia, il formato precedente) o jsonl (un oggetto JSON per riga)"),
            {"breve", "lungo", "jsonl"});
-    cl->add_option("--campi", lotto.campi, "Colonne del formato breve, nell'ordine voluto (es. id,SLV_ag_g,SLV_TR_anni)")
+    cl->add_option("--campi", lotto.campi,
+                   "Colonne del formato breve, nell'ordine voluto (es. id,SLV_ag_g,SLV_TR_anni); con lungo e jsonl, "
+                   "ag_vertice_g9806 aggiunge il vecchio ag di ciascun punto della griglia (decimi di g / 9.806)")
         ->delimiter(',');
     cl->add_flag("--vertici", lotto.vertici,
                  "Formato breve con i quattro punti della griglia: id, posizione, distanza dal sito e peso");
@@ -177,13 +191,11 @@ int main(int argc, char **argv)
     ArgomentiTempoRitorno tr;
     auto *ct = NuovoComando(app, "tempo-ritorno", "Tempo di ritorno per cui il sito raggiunge un'accelerazione");
     AggiungeCartella(ct, tr.cartella);
-    ct->add_option("--lon", tr.lon, "Longitudine in gradi decimali (WGS84, o ED50 con --ed50)")->required();
-    ct->add_option("--lat", tr.lat, "Latitudine in gradi decimali")->required();
+    const OpzioniSito sitoTR(ct, tr, false);
     ct->add_option("--pga", tr.pga, "Accelerazione orizzontale di picco (in g; in m/s² con --unita ms2)")->required();
     std::string unita = "g";
     Valori(ct->add_option("--unita", unita, "Unità di --pga: g (predefinita) o ms2 (m/s², divisa per 9.80665)"),
            {"g", "ms2"});
-    ct->add_flag("--ed50", tr.ed50, "Coordinate nel datum ED50 invece di WGS84");
     std::string formatoTR = "testo";
     Valori(ct->add_option("--formato", formatoTR,
                           "testo (predefinito), csv o json; dicono se la pga è fuori dal campo della griglia"),
@@ -191,15 +203,16 @@ int main(int argc, char **argv)
 
     ArgomentiConverti converti;
     auto *cc = NuovoComando(app, "converti", "Conversione di coordinate tra WGS84 ed ED50");
-    cc->add_option("--lon", converti.lon, "Longitudine in gradi decimali")->required();
-    cc->add_option("--lat", converti.lat, "Latitudine in gradi decimali")->required();
+    std::string lonConverti, latConverti;
+    cc->add_option("--lon", lonConverti, "Longitudine in gradi decimali o in gradi, primi e secondi")->required();
+    cc->add_option("--lat", latConverti, "Latitudine in gradi decimali o in gradi, primi e secondi")->required();
     Valori(cc->add_option("--verso", converti.verso, "ed50 (da WGS84, predefinito) o wgs84 (da ED50)"),
            {"ed50", "wgs84"});
 
     ArgomentiPuntiSismici punti;
-    auto *cx = NuovoComando(app, "punti-sismici", "Cartella di lavoro PuntiSismici.xls con tutta la griglia");
+    auto *cx = NuovoComando(app, "punti-sismici", "Cartella di lavoro PuntiSismici.xlsx con tutta la griglia");
     AggiungeCartella(cx, punti.cartella);
-    cx->add_option("--uscita,-o", punti.uscita, "File da scrivere (predefinito: PuntiSismici.xls nella cartella)");
+    cx->add_option("--uscita,-o", punti.uscita, "File .xlsx da scrivere (predefinito: PuntiSismici.xlsx nella cartella corrente)");
     cx->add_flag("--forza", punti.forza, "Sostituisce anche file di sola lettura");
     cx->add_option("--xlsx", punti.tabella,
                    "Scrive anche questo file .xlsx: una sola tabella, una riga per punto e tempo di ritorno, ag in g e "
@@ -259,10 +272,11 @@ int main(int argc, char **argv)
             VerificaCartellaScelta(*cp, parametri.cartella);
             if (*optAlt) parametri.altitudine = alt;
             if (*optLon) {
-                parametri.lon = lon;
-                parametri.lat = lat;
+                parametri.lon = CoordinataOpzione(lon, false, "--lon");
+                parametri.lat = CoordinataOpzione(lat, true, "--lat");
             }
             parametri.formato = FormatoDaNome(formato);
+            parametri.agVertice = !campiParametri.empty();
             return ComandoParametri(parametri, std::cout);
         }
         if (*cs) {
@@ -290,11 +304,16 @@ int main(int argc, char **argv)
         }
         if (*ct) {
             VerificaCartellaScelta(*ct, tr.cartella);
+            sitoTR.Completa();
             tr.unita = unita == "ms2" ? UnitaAccelerazione::MetriSecondo2 : UnitaAccelerazione::G;
             tr.formato = FormatoDaNome(formatoTR);
             return ComandoTempoRitorno(tr, std::cout);
         }
-        if (*cc) return ComandoConverti(converti, std::cout);
+        if (*cc) {
+            converti.lon = CoordinataOpzione(lonConverti, false, "--lon");
+            converti.lat = CoordinataOpzione(latConverti, true, "--lat");
+            return ComandoConverti(converti, std::cout);
+        }
         if (*cx) {
             VerificaCartellaScelta(*cx, punti.cartella);
             return Documenti().puntiSismici(punti, std::cout);
@@ -308,6 +327,9 @@ int main(int argc, char **argv)
                                              "(AAAA-MM o AAAA-MM-GG)");
             return Importazione().importa(importa, std::cout);
         }
+    } catch (const ErroreArgomento &e) {
+        std::cerr << "zentavo: " << e.what() << "\nUsare --help per l'elenco delle opzioni.\n";
+        return kEsitoArgomenti;
     } catch (const std::exception &e) {
         std::cout.flush();
         std::cerr << "zentavo: errore: " << e.what() << '\n';

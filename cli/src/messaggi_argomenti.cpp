@@ -4,7 +4,10 @@
 #include <regex>
 #include <utility>
 
+#include "zentavo/cli/citazione.hpp"
+#include "zentavo/testo/coordinate_testo.hpp"
 #include "zentavo/testo/nomi_piegati.hpp"
+#include "zentavo/testo/numeri_testo.hpp"
 
 namespace zentavo::cli {
 namespace {
@@ -35,6 +38,7 @@ const std::vector<Traduzione> &Traduzioni()
             {R"(^Expected at least (\d+) arguments? to (\S+), got (\d+)$)",
              "$2: attesi almeno $1 valori, ricevuti $3"},
             {R"(^(\S+): too many inputs for a flag$)", "$1 non accetta un valore"},
+            {R"(^(\S+): (".*" non è un intero)$)", "$1: $2"},
         };
         std::vector<Traduzione> t;
         for (const auto &[forma, italiano] : coppie) t.push_back({std::regex(forma), italiano});
@@ -50,6 +54,22 @@ std::string MessaggioArgomentiItaliano(const std::string &inglese)
     for (const Traduzione &t : Traduzioni())
         if (std::regex_match(inglese, t.forma)) return std::regex_replace(inglese, t.forma, t.italiano);
     return "argomenti non validi (" + inglese + ")";
+}
+
+float CoordinataOpzione(const std::string &testo, bool latitudine, const char *opzione)
+{
+    const testo::CoordinataLetta letta =
+        testo::LeggeCoordinata(testo, latitudine ? testo::AsseCoordinata::Latitudine : testo::AsseCoordinata::Longitudine);
+    if (!letta.errore.empty())
+        throw ErroreArgomento(std::string(opzione) + ": " + Citazione(testo) + " non è una coordinata valida: " +
+                              letta.errore);
+    return static_cast<float>(letta.gradi);
+}
+
+std::string VerificaIntero(std::string &testo)
+{
+    if (testo::LeggeInteroTesto(testo)) return {};
+    return Citazione(testo) + " non è un intero";
 }
 
 std::string ComandoVicino(const std::string &scritto, const std::vector<std::string> &comandi)

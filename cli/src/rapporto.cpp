@@ -12,6 +12,8 @@
 
 #include "zentavo/cli/numeri.hpp"
 #include "zentavo/engine/isole.hpp"
+#include "zentavo/engine/stati_limite.hpp"
+#include "zentavo/testo/coordinate_testo.hpp"
 
 namespace zentavo::cli {
 namespace {
@@ -31,20 +33,57 @@ constexpr std::array<StatoLimite, 4> kStati = {{{"SLO", &TGIS_DatiOut::SLO, GIS_
 // A number as JSON sees it: the float's shortest text read back as a double.
 double PerJson(float v) { return std::stod(TestoFloat(v)); }
 
+CoordED50 SitoDelRecord(const TGIS_DatiOut &rec) { return {rec.LonSitoED50, rec.LatSitoED50}; }
+
 }  // namespace
 
-std::string IntestazioneCsvRisultato()
+int32_t TRCalcolato(const DatiOpera &opera, int indice)
 {
-    std::string h = "stato,TR,ag,Fo,Tc,lon_ed50,lat_ed50,num_vert";
+    const auto TR = engine::TRStatiLimiteCalcolati(opera.normativa, opera.VN, static_cast<uint8_t>(opera.CU));
+    return TR[static_cast<std::size_t>(indice)].value_or(INT32_MAX);
+}
+
+std::string NotaTRLimitato(const char *stato, int32_t calcolato)
+{
+    if (calcolato >= engine::kTRMin && calcolato <= engine::kTRMax) return {};
+    const bool oltre = calcolato > engine::kTRMax;
+    return std::string(stato) + ": TR calcolato " + std::to_string(calcolato) + " anni, " +
+           (oltre ? "oltre" : "sotto") + " il limite della griglia: usati i valori di TR = " +
+           std::to_string(oltre ? engine::kTRMax : engine::kTRMin) + " anni";
+}
+
+std::vector<std::string> NoteTRLimitati(const DatiOpera &opera)
+{
+    std::vector<std::string> note;
+    for (const StatoLimite &s : kStati)
+        if (std::string nota = NotaTRLimitato(s.nome, TRCalcolato(opera, s.indice)); !nota.empty())
+            note.push_back(std::move(nota));
+    return note;
+}
+
+std::string MessaggioSitoFuoriGriglia(rapporto::PuntoED50 comeScritto)
+{
+    if (!testo::ForseScambiate(comeScritto.lon, comeScritto.lat)) return kMessaggioSitoFuoriGriglia;
+    return std::string(kMessaggioSitoFuoriGriglia) + "; " + testo::kSuggerimentoScambio;
+}
+
+std::string IntestazioneCsvRisultato(bool agVertice)
+{
+    std::string h = "stato,TR,TR_calcolato,ag,Fo,Tc,lon_ed50,lat_ed50,num_vert";
     for (int v = 1; v <= 4; ++v) {
         const std::string k = std::to_string(v);
-        h += ",id_" + k + ",lon_" + k + ",lat_" + k + ",ag_vertice_g9806_" + k + ",Fo_" + k + ",Tc_" + k;
+        h += ",id_" + k + ",lon_" + k + ",lat_" + k + (agVertice ? "," + std::string(kCampoAgVertice) + "_" + k : "") +
+             ",Fo_" + k + ",Tc_" + k;
     }
     return h;
 }
 
-void ScriveRigheCsvRisultato(ScrittoreCsv &csv, std::string_view prefisso, const TGIS_DatiOut &rec)
+void ScriveRigheCsvRisultato(ScrittoreCsv &csv, std::string_view prefisso, const TGIS_DatiOut &calcolato,
+                             bool agVertice, const DatiOpera *opera)
 {
+    const int campiVertice = agVertice ? 6 : 5;
+    const TGIS_DatiOut rec = RecordDaStampare(calcolato, SitoDelRecord(calcolato));
+    const bool senzaVertici = ZonaTabella2(calcolato, SitoDelRecord(calcolato)) != 0;
     // The site and the vertices' positions are the same in the four rows:
     // converted in the first row, copied in the others.
     struct Tratto {
@@ -55,7 +94,11 @@ void ScriveRigheCsvRisultato(ScrittoreCsv &csv, std::string_view prefisso, const
         const TGIS_ParZS p = rec.*s.parametri;  // a copy: the record is packed
         csv.Testo(prefisso);
         csv.Testo(s.nome);
-        for (const float v : {p.Tr, p.ag, p.Fo, p.Tc_s}) {
+        csv.Separatore();
+        csv.Numero(p.Tr);
+        csv.Separatore();
+        if (opera) csv.Numero(TRCalcolato(*opera, s.indice));
+        for (const float v : {p.ag, p.Fo, p.Tc_s}) {
             csv.Separatore();
             csv.Numero(v);
         }
@@ -72,6 +115,11 @@ void ScriveRigheCsvRisultato(ScrittoreCsv &csv, std::string_view prefisso, const
             csv.Ripete(sito.da, sito.a);
         }
         for (int v = 0; v < 4; ++v) {
+            if (senzaVertici) {
+                // A small island's values come from no grid point: empty fields.
+                for (int campo = 0; campo < campiVertice; ++campo) csv.Separatore();
+                continue;
+            }
             if (primaRiga) {
                 vertici[v].da = csv.Posizione();
                 csv.Separatore();
@@ -84,8 +132,11 @@ void ScriveRigheCsvRisultato(ScrittoreCsv &csv, std::string_view prefisso, const
             } else {
                 csv.Ripete(vertici[v].da, vertici[v].a);
             }
-            for (const float valore :
-                 {float{rec.agPunti[v][s.indice]}, float{rec.FoPunti[v][s.indice]}, float{rec.Tc_sPunti[v][s.indice]}}) {
+            if (agVertice) {
+                csv.Separatore();
+                csv.Numero(float{rec.agPunti[v][s.indice]});
+            }
+            for (const float valore : {float{rec.FoPunti[v][s.indice]}, float{rec.Tc_sPunti[v][s.indice]}}) {
                 csv.Separatore();
                 csv.Numero(valore);
             }
@@ -95,10 +146,10 @@ void ScriveRigheCsvRisultato(ScrittoreCsv &csv, std::string_view prefisso, const
     }
 }
 
-std::vector<std::string> RigheCsvRisultato(const TGIS_DatiOut &rec)
+std::vector<std::string> RigheCsvRisultato(const TGIS_DatiOut &rec, bool agVertice, const DatiOpera *opera)
 {
     ScrittoreCsv csv;
-    ScriveRigheCsvRisultato(csv, {}, rec);
+    ScriveRigheCsvRisultato(csv, {}, rec, agVertice, opera);
     std::vector<std::string> righe;
     std::string_view testo = csv.Scritto();
     for (std::size_t fine; (fine = testo.find('\n')) != std::string_view::npos; testo.remove_prefix(fine + 1))
@@ -106,33 +157,40 @@ std::vector<std::string> RigheCsvRisultato(const TGIS_DatiOut &rec)
     return righe;
 }
 
-std::string JsonRisultato(const TGIS_DatiOut &rec, const DatiRapporto &dati, int rientro)
+std::string JsonRisultato(const TGIS_DatiOut &calcolato, const DatiRapporto &dati, int rientro, bool agVertice,
+                          const DatiOpera *opera)
 {
     using nlohmann::json;
+    const TGIS_DatiOut rec = RecordDaStampare(calcolato, dati.sito);
+    const int zona = ZonaTabella2(calcolato, dati.sito);
     json stati = json::object();
     for (const StatoLimite &s : kStati) {
         const TGIS_ParZS p = rec.*s.parametri;  // a copy: the record is packed
         stati[s.nome] = {{"TR", PerJson(p.Tr)}, {"ag", PerJson(p.ag)}, {"Fo", PerJson(p.Fo)}, {"Tc", PerJson(p.Tc_s)}};
+        if (opera) stati[s.nome]["TR_calcolato"] = TRCalcolato(*opera, s.indice);
     }
     json vertici = json::array();
-    for (int v = 0; v < 4; ++v) {
+    for (int v = 0; v < 4 && zona == 0; ++v) {
         json ag = json::object(), Fo = json::object(), Tc = json::object();
         for (const StatoLimite &s : kStati) {
             ag[s.nome] = PerJson(rec.agPunti[v][s.indice]);
             Fo[s.nome] = PerJson(rec.FoPunti[v][s.indice]);
             Tc[s.nome] = PerJson(rec.Tc_sPunti[v][s.indice]);
         }
-        vertici.push_back({{"id", static_cast<int32_t>(rec.NumPunti[v])},
-                           {"lon_ed50", PerJson(rec.LonPunti[v])},
-                           {"lat_ed50", PerJson(rec.LatPunti[v])},
-                           {"ag_vertice_g9806", ag},
-                           {"Fo", Fo},
-                           {"Tc", Tc}});
+        json vertice = {{"id", static_cast<int32_t>(rec.NumPunti[v])},
+                        {"lon_ed50", PerJson(rec.LonPunti[v])},
+                        {"lat_ed50", PerJson(rec.LatPunti[v])},
+                        {"Fo", Fo},
+                        {"Tc", Tc}};
+        if (agVertice) vertice[kCampoAgVertice] = ag;
+        vertici.push_back(std::move(vertice));
     }
     json sito = {{"lon_ed50", PerJson(rec.LonSitoED50)}, {"lat_ed50", PerJson(rec.LatSitoED50)}};
     if (!dati.comune.empty()) sito["comune"] = dati.comune;
     sito["altitudine"] = dati.altitudine ? json(PerJson(*dati.altitudine)) : json(nullptr);
-    const json risultato = {{"sito", sito}, {"num_vert", static_cast<int32_t>(rec.NumVert)}, {"stati", stati}, {"vertici", vertici}};
+    json risultato = {{"sito", sito}, {"num_vert", static_cast<int32_t>(rec.NumVert)}, {"stati", stati}, {"vertici", vertici}};
+    // A small island's values come from the decree's table, not from grid points.
+    if (zona != 0) risultato["isole_tabella_2"] = engine::IsoleDellaZona(zona);
     return risultato.dump(rientro);
 }
 

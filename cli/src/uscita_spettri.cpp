@@ -1,8 +1,10 @@
 // The outputs of `zentavo spettri`. Ordinates carry four decimals in the
 // table (a tenth of a milli-g, beyond what the grid's three-decimal ag
-// supports) and full double precision in CSV and JSON.
+// supports) and, in CSV and JSON, the shortest text that reads back as the
+// same double.
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <cstdio>
 
 #include "zentavo/cli/comando_spettri.hpp"
@@ -11,7 +13,14 @@
 namespace zentavo::cli {
 namespace {
 
-std::string Numero(double v) { return Formatta("%.17g", v); }
+// The shortest text that reads back as the same double: 0.03, not
+// 0.029999999999999999.
+std::string Numero(double v)
+{
+    char testo[32];
+    const auto [fine, errore] = std::to_chars(testo, testo + sizeof testo, v);
+    return errore == std::errc() ? std::string(testo, fine) : Formatta("%.17g", v);
+}
 
 std::string TestoSito(const SitoCalcolato &s)
 {

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "cartelle_prova.hpp"
+#include "zentavo/cli/csv.hpp"
 
 namespace zentavo::cli {
 namespace {
@@ -137,9 +138,11 @@ TEST(Comando, GliErroriSonoUnaRigaEUnoStatoDiversoDaZero)
          "--vn: il valore 0 è fuori dall'intervallo ammesso (1 .. 100000)"},
         {"mistyped subcommand", "paramteri --lon 1", "", 2, "", "Forse intendevi: parametri"},
         {"no site at all", "parametri " + c, "", 1, "", "Indicare --lon e --lat, oppure --comune"},
-        {"coordinate that is not a number", "parametri " + c + " --lon 12,5 --lat 41", "", 2, "",
-         "--lon: \"12,5\" non è un valore valido"},
-        {"coordinate that is not finite", "parametri " + c + " --lon nan --lat 41", "", 1, "", "Coordinate non valide"},
+        {"coordinate that is not a number", "parametri " + c + " --lon 12.5.3 --lat 41", "", 2, "",
+         "--lon: \"12.5.3\" non è una coordinata valida: scrivere gradi decimali (42.3512 o 42,3512) o gradi, primi "
+         "e secondi (42°21'04.5\"N, 42 21 04.5, 42:21:04.5)"},
+        {"coordinate that is not finite", "parametri " + c + " --lon nan --lat 41", "", 2, "",
+         "--lon: \"nan\" non è una coordinata valida"},
         {"latitude without longitude", "parametri " + c + " --lat 41", "", 2, "", "zentavo: "},
         {"use class out of range", "parametri " + c + " --lon 12 --lat 41 --cu 5", "", 2, "",
          "--cu: il valore 5 è fuori dall'intervallo ammesso (1 .. 4)"},
@@ -168,9 +171,9 @@ TEST(Comando, GliErroriSonoUnaRigaEUnoStatoDiversoDaZero)
         {"altitude that is not finite", "parametri " + c + " --lon 12.5 --lat 41.9 --alt nan", "", 1, "",
          "Altitudine non valida"},
         {"latitude beyond the pole", "parametri " + c + " --lon 12.5 --lat 91", "", 1, "", "Coordinate non valide"},
-        {"datum conversion of a coordinate that is not finite", "converti --lon nan --lat 42", "", 1, "",
-         "Coordinate non valide"},
-        {"datum conversion of a coordinate off the globe", "converti --lon 1e30 --lat 42", "", 1, "",
+        {"datum conversion of a coordinate that is not finite", "converti --lon nan --lat 42", "", 2, "",
+         "--lon: \"nan\" non è una coordinata valida"},
+        {"datum conversion of a coordinate off the globe", "converti --lon 1000 --lat 42", "", 1, "",
          "Coordinate non valide"},
         // The shift divides by the latitude's cosine: at 90° it printed a
         // longitude of -2.7e16 with exit 0.
@@ -182,8 +185,11 @@ TEST(Comando, GliErroriSonoUnaRigaEUnoStatoDiversoDaZero)
         {"nominal life beyond the range", "parametri " + c + " --lon 12 --lat 41 --vn 100001", "", 2, "",
          "--vn: il valore 100001 è fuori dall'intervallo ammesso (1 .. 100000)"},
         // The spreadsheet writer would add a line of its own before ours.
-        {"workbook into a folder that does not exist", "punti-sismici " + c + " -o /nonesiste/PuntiSismici.xls", "",
+        {"workbook into a folder that does not exist", "punti-sismici " + c + " -o /nonesiste/PuntiSismici.xlsx", "",
          1, "", "Impossibile creare la cartella di lavoro"},
+        // The workbook is Office Open XML: a .xls name makes spreadsheets warn.
+        {"workbook named .xls", "punti-sismici " + c + " -o PuntiSismici.xls", "", 1, "",
+         "usare l'estensione .xlsx"},
     };
     for (const Caso &caso : casi) Verifica(caso);
 }
@@ -264,6 +270,137 @@ TEST(Comando, UnUscitaDiLottoConNomeAppareSoloQuandoECompleta)
     EXPECT_EQ(std::count(scritto.begin(), scritto.end(), '\n'), 1 + 1) << "one row per site";
     for (const auto &voce : fs::directory_iterator(lavoro.percorso()))
         EXPECT_EQ(voce.path().filename().string().find(".zentavo-tmp-"), std::string::npos) << voce.path();
+}
+
+// Coordinates as people write them give the site the decimal degrees give;
+// anything else is refused with the forms the command takes.
+TEST(Comando, CoordinateComeLeScrivonoLePersone)
+{
+    const std::string c = Cartella();
+    const auto csv = [&](const std::string &lon, const std::string &lat) {
+        const Esito e = Esegui("parametri " + c + " --formato csv --lon \"" + lon + "\" --lat \"" + lat + "\"");
+        EXPECT_EQ(e.stato, 0) << lon << " " << lat << ": " << e.err;
+        return e.out;
+    };
+    const std::string decimali = csv("12.4964", "41.9028");
+    EXPECT_EQ(csv("12,4964", "41,9028"), decimali);
+    EXPECT_EQ(csv("12.4964E", "N41.9028"), decimali);
+    EXPECT_EQ(csv("12.4964", "41.9028°"), decimali);
+    // 41°54'10" is 41.902777…: the site computed is that value.
+    const std::string dms = csv("12,4964", "41°54'10\\\"");
+    EXPECT_EQ(csv("12.4964", "41 54 10"), dms);
+    EXPECT_EQ(csv("12.4964", "41:54:10"), dms);
+    EXPECT_EQ(csv("12.4964", "41.902777777777778"), dms);
+
+    const Caso casi[] = {
+        {"southern hemisphere", "parametri " + c + " --lon 12.5 --lat 41.9S", "", 2, "",
+         "--lat: \"41.9S\" non è una coordinata valida: emisfero S non ammesso"},
+        {"minutes beyond 59", "spettri " + c + " --lon '12 75' --lat 41.9", "", 2, "", "i primi devono essere meno di 60"},
+        {"an east latitude", "tempo-ritorno " + c + " --lon 12.5 --lat 41.9E --pga 0.1", "", 2, "",
+         "forse latitudine e longitudine sono scambiate?"},
+        {"swapped: outside the grid, with the hint", "parametri " + c + " --lon 41.9 --lat 12.5 --formato csv", "", 1,
+         "", "fuori dalla griglia di riferimento (meno di tre punti della maglia) e non su un'isola minore; forse "
+             "latitudine e longitudine sono scambiate?"},
+        {"at sea, without the hint", "parametri " + c + " --lon 5 --lat 41.9 --formato json", "", 1, "",
+         "non su un'isola minore\n"},
+        {"return period of a municipality", "tempo-ritorno " + c + " --comune Roma --pga 0.1", "", 0,
+         "Tempo di ritorno = ", ""},
+    };
+    for (const Caso &caso : casi) Verifica(caso);
+}
+
+TEST(Comando, MessaggiEFormatiDelleOpzioni)
+{
+    const std::string c = Cartella();
+    const std::string sito = " --lon 12.5 --lat 41.9";
+    const Caso casi[] = {
+        {"version", "--version", "", 0, "20", ""},
+        {"version, short", "-V", "", 0, "20", ""},
+        {"use class in Roman numerals", "parametri " + c + sito + " --cu III", "", 2, "",
+         "--cu: \"III\" non è un intero"},
+        {"nominal life with decimals", "parametri " + c + sito + " --vn 50.5", "", 2, "",
+         "--vn: \"50.5\" non è un intero"},
+        {"another code, with its article", "parametri " + c + sito + " --normativa 3", "", 0,
+         "Azione sismica di progetto secondo la normativa 3 (", ""},
+        {"the decree, with its article", "parametri " + c + sito, "", 0, "secondo il D.M. 14/01/2008\n", ""},
+        {"a blank batch row is named so", "lotto --campi id,esito " + c, "id,lon,lat\n,,\n", 1,
+         "\"ERRORE: riga 2: riga vuota, senza coordinate\"\n", "1 siti su 1 non calcolati"},
+        {"an empty field is named so", "lotto --campi id,esito " + c, "id,lon,lat\nA,,41\n", 1,
+         "\"ERRORE: riga 2, colonna 2 (lon): valore mancante: il campo è vuoto\"\n", "1 siti su 1 non calcolati"},
+        {"spectra CSV: the shortest decimals", "spettri " + c + sito + " --formato csv --tmax 0.05", "", 0,
+         "\nSLO,0.03,", ""},
+        {"no legacy per-vertex field unless named", "parametri " + c + sito + " --formato csv", "", 0,
+         "stato,TR,TR_calcolato,ag,Fo,Tc,lon_ed50,lat_ed50,num_vert,id_1,lon_1,lat_1,Fo_1,Tc_1,", ""},
+        {"the legacy per-vertex field when named", "parametri " + c + sito + " --formato csv --campi ag_vertice_g9806",
+         "", 0, ",lat_1,ag_vertice_g9806_1,Fo_1,", ""},
+    };
+    for (const Caso &caso : casi) Verifica(caso);
+}
+
+// Two sites of the same small-island zone give one answer in every format,
+// the municipality line stays, and no made-up grid point is shown.
+TEST(Comando, UnaZonaDellaTabella2DaUnaSolaRispostaInOgniFormato)
+{
+    const std::string c = Cartella();
+    for (const char *formato : {"csv", "json", "md", "testo"}) {
+        SCOPED_TRACE(formato);
+        const bool csv = std::string(formato) == "csv";
+        const auto valori = [&](const std::string &sito) {
+            const Esito e = Esegui("parametri " + c + " --ed50 --formato " + formato + sito);
+            EXPECT_EQ(e.stato, 0) << e.err;
+            // Only the position differs: keep what follows the site's lines
+            // (in CSV, each row's state, return periods and values).
+            std::string valori;
+            std::istringstream righe(e.out);
+            bool tabella = false;
+            for (std::string riga; std::getline(righe, riga);) {
+                tabella = tabella || riga.find(csv ? "SLO" : "\"stati\"") != std::string::npos ||
+                          riga.find("SLO") != std::string::npos;
+                if (!tabella) continue;
+                if (csv) {
+                    const auto campi = DivideRigaCsv(riga);
+                    riga = campi[0] + "," + campi[1] + "," + campi[2] + "," + campi[3] + "," + campi[4] + "," + campi[5];
+                }
+                valori += riga + "\n";
+            }
+            return valori;
+        };
+        const std::string uno = valori(" --lon 9 --lat 40"), altro = valori(" --lon 9.1 --lat 40.3");
+        EXPECT_EQ(uno, altro);
+        EXPECT_NE(uno.find("SLD"), std::string::npos) << uno;
+        EXPECT_EQ(uno.find("Punti della maglia"), std::string::npos) << uno;
+    }
+    const Esito json = Esegui("parametri " + c + " --ed50 --formato json --lon 9.1 --lat 40.3");
+    EXPECT_NE(json.out.find("\"vertici\": []"), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"isole_tabella_2\": \"Arcipelago Toscano"), std::string::npos) << json.out;
+    const Esito testo = Esegui("parametri " + c + " --ed50 --lon 9.1 --lat 40.3");
+    EXPECT_NE(testo.out.find("\nComune di "), std::string::npos) << testo.out;
+    EXPECT_NE(testo.out.find("\nIsole della Tabella 2:\t"), std::string::npos) << testo.out;
+}
+
+TEST(Comando, OgniLimiteDelTempoDiRitornoEDettoInOgniFormato)
+{
+    const std::string c = Cartella();
+    const std::string opera = " --lon 12.5 --lat 41.9 --vn 200 --cu 4";
+    const Caso casi[] = {
+        {"report", "parametri " + c + opera, "", 0,
+         "\nSLV: TR calcolato 3796 anni, oltre il limite della griglia: usati i valori di TR = 2475 anni\nSLC: TR "
+         "calcolato 7798 anni, oltre",
+         ""},
+        {"Markdown", "parametri " + c + opera + " --formato md", "", 0, "\n- SLC: TR calcolato 7798 anni, oltre", ""},
+        {"JSON", "parametri " + c + opera + " --formato json", "", 0, "\"TR_calcolato\": 7798", ""},
+        {"CSV", "parametri " + c + opera + " --formato csv", "", 0, "\nSLC,2475,7798,", ""},
+        {"batch: chosen columns", "lotto --campi SLC_TR_anni,SLC_TR_calcolato_anni " + c + " --vn 200 --cu 4",
+         "lon,lat\n12.5,41.9\n", 0, "SLC_TR_anni,SLC_TR_calcolato_anni\n2475,7798\n",
+         "zentavo: nota: SLV: TR calcolato 3796 anni"},
+    };
+    for (const Caso &caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        const Esito e = Esegui(caso.argomenti, caso.ingresso);
+        EXPECT_EQ(e.stato, caso.stato) << e.err;
+        EXPECT_NE(e.out.find(caso.inUscita), std::string::npos) << e.out;
+        EXPECT_NE(e.err.find(caso.inErrore), std::string::npos) << e.err;
+    }
 }
 
 }  // namespace

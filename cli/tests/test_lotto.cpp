@@ -59,7 +59,8 @@ TEST(Lotto, OgniRigaCoincideConQuelloCheDaLEsportazione)
         TGIS_DatiOut rec{};
         CalcolaParametriSismici(lonED50, latED50, s.VN, s.CU, 0, &rec);
         ASSERT_EQ(ZentavoUltimoErrore(nullptr), ZENTAVO_OK);
-        for (const std::string &attesa : RigheCsvRisultato(rec)) {
+        const DatiOpera opera{s.VN, s.CU, 5};
+        for (const std::string &attesa : RigheCsvRisultato(rec, false, &opera)) {
             ASSERT_TRUE(std::getline(righe, riga));
             const auto campi = DivideRigaCsv(riga);
             std::string resto;
@@ -238,7 +239,9 @@ TEST(Lotto, FormeDellUscita)
     const auto primo = nlohmann::json::parse(linee[0]);
     EXPECT_EQ(primo["id"], "R");
     EXPECT_EQ(primo["esito"], "ok");
-    const auto atteso = nlohmann::json::parse(JsonRisultato(roma, {{}, std::nullopt, InED50({12.4964f, 41.9028f, false})}));
+    const DatiOpera opera;
+    const auto atteso = nlohmann::json::parse(
+        JsonRisultato(roma, {{}, std::nullopt, InED50({12.4964f, 41.9028f, false})}, 2, false, &opera));
     for (const char *campo : {"sito", "num_vert", "stati", "vertici"}) EXPECT_EQ(primo[campo], atteso[campo]) << campo;
     EXPECT_EQ(nlohmann::json::parse(linee[2])["esito"], "fuori griglia");
     EXPECT_FALSE(nlohmann::json::parse(linee[3]).contains("stati"));

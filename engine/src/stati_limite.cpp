@@ -32,16 +32,31 @@ float PeriodoRiferimento(uint8_t normativa, int32_t VN, uint8_t CU)
     return normativa == Norm_DM2008 ? std::max(35.0f, VR) : VR;
 }
 
+namespace {
+
+// TR of state 0..3 (SLV, SLC, SLD, SLO) before the clamp, from ln(1 − P)
+// taken of extended constants.
+std::optional<int32_t> TRNonLimitato(float VR, int stato)
+{
+    static const Esteso logaritmi[4] = {std::log(0.90L), std::log(0.95L), std::log(0.37L), std::log(0.19L)};
+    return round_half_even_i32(-static_cast<Esteso>(VR) / logaritmi[stato]);
+}
+
+}  // namespace
+
+std::array<std::optional<int32_t>, 4> TRStatiLimiteCalcolati(uint8_t normativa, int32_t VN, uint8_t CU)
+{
+    const float VR = PeriodoRiferimento(normativa, VN, CU);
+    return {TRNonLimitato(VR, 0), TRNonLimitato(VR, 1), TRNonLimitato(VR, 2), TRNonLimitato(VR, 3)};
+}
+
 EsitoTR CalcolaTRStatiLimite(uint8_t normativa, int32_t VN, uint8_t CU,
                              int32_t &TR_SLV, int32_t &TR_SLC, int32_t &TR_SLD, int32_t &TR_SLO)
 {
     const float VR = PeriodoRiferimento(normativa, VN, CU);
-
-    // ln(1 − P) of SLV, SLC, SLD, SLO, taken of extended constants.
-    const Esteso logaritmi[4] = {std::log(0.90L), std::log(0.95L), std::log(0.37L), std::log(0.19L)};
     int32_t *uscite[4] = {&TR_SLV, &TR_SLC, &TR_SLD, &TR_SLO};
     for (int stato = 0; stato < 4; ++stato) {
-        const auto TR = round_half_even_i32(-static_cast<Esteso>(VR) / logaritmi[stato]);
+        const auto TR = TRNonLimitato(VR, stato);
         if (!TR) return EsitoTR::Overflow;
         *uscite[stato] = std::clamp(*TR, kTRMin, kTRMax);
     }

@@ -25,6 +25,7 @@ void VerificaScrittura(std::ostream &s, const std::string &dove);
 struct ArgomentiParametri : ArgomentiSito {
     Formato formato = Formato::Testo;
     bool riproducibilita = false;  // CSV: the reproducibility block as leading comment lines
+    bool agVertice = false;  // CSV and JSON with the legacy per-vertex ag (--campi ag_vertice_g9806)
 };
 int ComandoParametri(const ArgomentiParametri &a, std::ostream &uscita);
 
@@ -46,11 +47,11 @@ int ComandoLotto(const ArgomentiLotto &a, std::ostream &standard);
 // Units the peak acceleration may be given in.
 enum class UnitaAccelerazione { G, MetriSecondo2 };
 
-struct ArgomentiTempoRitorno {
-    std::filesystem::path cartella;
-    float lon = 0, lat = 0, pga = 0;  // pga in `unita`
+// The site as `parametri` takes it (typed coordinates or --comune); its
+// work and altitude are not used.
+struct ArgomentiTempoRitorno : ArgomentiSito {
+    float pga = 0;  // in `unita`
     UnitaAccelerazione unita = UnitaAccelerazione::G;
-    bool ed50 = false;
     Formato formato = Formato::Testo;
 };
 int ComandoTempoRitorno(const ArgomentiTempoRitorno &a, std::ostream &uscita);
@@ -63,7 +64,7 @@ int ComandoConverti(const ArgomentiConverti &a, std::ostream &uscita);
 
 struct ArgomentiPuntiSismici {
     std::filesystem::path cartella;
-    std::filesystem::path uscita;  // empty: cartella / "PuntiSismici.xls"
+    std::filesystem::path uscita;  // empty: "PuntiSismici.xlsx" in the current folder
     std::filesystem::path tabella;  // also the one-table workbook here, when not empty
     bool forza = false;  // replace read-only files too
 };

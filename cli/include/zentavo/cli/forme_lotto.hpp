@@ -23,12 +23,15 @@ struct RisultatoRiga {
     std::string_view id, lon, lat;     // as the input wrote them (id: the row number when it has none)
     const TGIS_DatiOut *rec = nullptr;  // the result; none when the row failed
     CoordED50 sito{};                   // the point computed, with `rec`
+    DatiOpera opera{};                  // the work it was computed for, with `rec`
     std::string_view errore;            // why the row failed ("" with a result)
     bool fuoriGriglia = false;          // it failed because the grid does not cover the site
 };
 
 // Every column of the one-row-per-site shape, in order; with `vertici` the
 // four grid points too (id, position, distance from the site, weight).
+// --campi may also name each state's return period before the grid's clamp
+// (SLV_TR_calcolato_anni ...), which no default shows.
 std::vector<std::string> ColonneBreve(bool vertici);
 
 class FormatoreBreve {
@@ -50,8 +53,8 @@ private:
 
 // One line of JSON: the row's id, its coordinates as written and `esito`,
 // then the fields of `parametri --formato json`; for a failed row only the
-// first four. Text that is not UTF-8 is read as Windows-1252: returns true
-// when the row had such text.
-bool ScriveJsonl(std::string &uscita, const RisultatoRiga &r);
+// first four; the vertices' legacy ag with `agVertice`. Text that is not
+// UTF-8 is read as Windows-1252: returns true when the row had such text.
+bool ScriveJsonl(std::string &uscita, const RisultatoRiga &r, bool agVertice = false);
 
 }  // namespace zentavo::cli

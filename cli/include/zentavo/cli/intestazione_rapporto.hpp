@@ -24,7 +24,9 @@ struct DatiIntestazione {
 // missing or unreadable.
 std::string EdizioneDati(const std::filesystem::path &cartella);
 
-// The heading's lines (UTF-8, no line ends).
+// The heading's lines (UTF-8, no line ends): version and code, the work
+// (with a line for each return period the grid's range clamped), the site's
+// position, the data.
 std::vector<std::string> RigheIntestazione(const DatiIntestazione &d);
 
 // Distance in metres between two nearby points given in degrees (the shift

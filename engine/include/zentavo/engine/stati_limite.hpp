@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace zentavo::engine {
 
@@ -29,5 +30,10 @@ enum class EsitoTR { Ok, Overflow };
 // computed stay written and the rest are untouched.
 EsitoTR CalcolaTRStatiLimite(uint8_t normativa, int32_t VN, uint8_t CU,
                              int32_t &TR_SLV, int32_t &TR_SLC, int32_t &TR_SLD, int32_t &TR_SLO);
+
+// The return periods SLV, SLC, SLD, SLO as the formula gives them, before
+// the clamp to the grid's 30..2475 years: what a report says was clamped.
+// Nothing for a state beyond 32 bits.
+std::array<std::optional<int32_t>, 4> TRStatiLimiteCalcolati(uint8_t normativa, int32_t VN, uint8_t CU);
 
 }  // namespace zentavo::engine
