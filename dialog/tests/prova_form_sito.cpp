@@ -48,12 +48,23 @@ TEST_F(FormSito, CoordinateDigitateEApplica) {
     EXPECT_TRUE(form->RigheRisultati().front().startsWith(QStringLiteral("Comune di Roma - Coordinate sito")));
     EXPECT_TRUE(scelte->messaggi.isEmpty());
 
-    // Text that is not a number stops the apply with a message; nothing moves.
+    // Text that is not a coordinate stops the apply with a message naming
+    // the accepted forms; nothing moves.
     const QString rapporto = form->Panel3->LR_Dati->toPlainText();
-    c.Edit1->setText(QStringLiteral("12,5"));
+    c.Edit1->setText(QStringLiteral("12.5.3"));
     c.SB_Applica->click();
     ASSERT_EQ(scelte->messaggi.size(), 1);
-    EXPECT_TRUE(scelte->messaggi.front().contains(QStringLiteral("12,5")));
+    EXPECT_TRUE(scelte->messaggi.front().contains(QStringLiteral("12.5.3")));
+    EXPECT_TRUE(scelte->messaggi.front().contains(QStringLiteral("42:21:04.5")));
+    EXPECT_EQ(c.Edit2->text(), QStringLiteral("41.9000"));
+    EXPECT_EQ(form->Panel3->LR_Dati->toPlainText(), rapporto);
+
+    // Coordinates as the command takes them: decimal comma, degrees-minutes-seconds.
+    c.Edit1->setText(QStringLiteral("12°30'E"));
+    c.Edit2->setText(QStringLiteral("41,9"));
+    c.SB_Applica->click();
+    EXPECT_EQ(scelte->messaggi.size(), 1);
+    EXPECT_EQ(c.Edit1->text(), QStringLiteral("12.5000"));
     EXPECT_EQ(c.Edit2->text(), QStringLiteral("41.9000"));
     EXPECT_EQ(form->Panel3->LR_Dati->toPlainText(), rapporto);
 }

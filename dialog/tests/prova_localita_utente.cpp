@@ -102,7 +102,7 @@ TEST_F(LocalitaUtenteDialogo, VociRifiutateEFileDanneggiato) {
     struct Caso {
         const char *nome, *lon, *lat;
     };
-    for (const Caso caso : {Caso{"B", "12,5", "41.9"}, Caso{"", "12.5", "41.9"}, Caso{"B", "12.5", "95"}}) {
+    for (const Caso caso : {Caso{"B", "12.5.3", "41.9"}, Caso{"", "12.5", "41.9"}, Caso{"B", "12.5", "95"}}) {
         Aggiungi(caso.nome, caso.lon, caso.lat);
         EXPECT_EQ(Voci().size(), 2) << caso.nome << " " << caso.lon << " " << caso.lat;
     }
@@ -135,12 +135,12 @@ TEST_F(LocalitaUtenteDialogo, ModificaRifiutataRestaInCorsoEUltimaEliminata) {
     Aggiungi("A", "12.1", "41.1");
     Sceglie(c.cmb_ComUt, QStringLiteral("A"));
     c.ToolButton16->click();
-    c.EdLongUt->setText(QStringLiteral("12,7"));
+    c.EdLongUt->setText(QStringLiteral("12W"));
     c.ToolButton16->click();
     EXPECT_EQ(scelte->messaggi.size(), 1);
     EXPECT_TRUE(c.ToolButton16->isChecked()) << "still modifying, the fields as typed";
-    EXPECT_EQ(c.EdLongUt->text(), QStringLiteral("12,7"));
-    c.EdLongUt->setText(QStringLiteral("12.7"));
+    EXPECT_EQ(c.EdLongUt->text(), QStringLiteral("12W"));
+    c.EdLongUt->setText(QStringLiteral("12,7"));  // a decimal comma, as the site panel takes it
     c.ToolButton16->click();
     EXPECT_FALSE(c.ToolButton16->isChecked());
     EXPECT_FLOAT_EQ(form->CoorLocUt.Lon[0], 12.7f);
