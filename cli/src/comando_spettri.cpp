@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "zentavo/cli/moduli_comando.hpp"
+#include "zentavo/cli/rapporto.hpp"
 #include "zentavo/engine/errore.hpp"
 #include "zentavo/zentavo_dll.h"
 
@@ -78,10 +79,10 @@ int ComandoSpettri(const ArgomentiSpettri &a, std::ostream &uscita)
     switch (a.formato) {
     case Formato::Testo:
     case Formato::Markdown:  // not offered by this command: its text table
-        ScriveSpettriTesto(t, sito, uscita);
+        ScriveSpettriTesto(t, sito, uscita, NoteTRLimitati(a.sito.opera));
         break;
     case Formato::Csv: ScriveSpettriCsv(t, uscita); break;
-    case Formato::Json: ScriveSpettriJson(t, sito, uscita); break;
+    case Formato::Json: ScriveSpettriJson(t, sito, uscita, &a.sito.opera); break;
     }
     uscita.flush();
     if (!uscita) throw engine::ErroreZentavo(ZENTAVO_ERR_FILE, "Scrittura non riuscita su standard output");

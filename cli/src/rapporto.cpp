@@ -43,15 +43,6 @@ int32_t TRCalcolato(const DatiOpera &opera, int indice)
     return TR[static_cast<std::size_t>(indice)].value_or(INT32_MAX);
 }
 
-std::string NotaTRLimitato(const char *stato, int32_t calcolato)
-{
-    if (calcolato >= engine::kTRMin && calcolato <= engine::kTRMax) return {};
-    const bool oltre = calcolato > engine::kTRMax;
-    return std::string(stato) + ": TR calcolato " + std::to_string(calcolato) + " anni, " +
-           (oltre ? "oltre" : "sotto") + " il limite della griglia: usati i valori di TR = " +
-           std::to_string(oltre ? engine::kTRMax : engine::kTRMin) + " anni";
-}
-
 std::vector<std::string> NoteTRLimitati(const DatiOpera &opera)
 {
     std::vector<std::string> note;

@@ -9,6 +9,7 @@
 
 #include "zentavo/cli/comando_spettri.hpp"
 #include "zentavo/cli/numeri.hpp"
+#include "zentavo/cli/rapporto.hpp"
 
 namespace zentavo::cli {
 namespace {
@@ -20,6 +21,12 @@ std::string Numero(double v)
     char testo[32];
     const auto [fine, errore] = std::to_chars(testo, testo + sizeof testo, v);
     return errore == std::errc() ? std::string(testo, fine) : Formatta("%.17g", v);
+}
+
+// The record's index (GIS_SLV ..) of a state named "SLO" .. "SLC".
+int IndiceStato(const std::string &nome)
+{
+    return nome == "SLV" ? GIS_SLV : nome == "SLC" ? GIS_SLC : nome == "SLD" ? GIS_SLD : GIS_SLO;
 }
 
 std::string TestoSito(const SitoCalcolato &s)
@@ -57,10 +64,12 @@ void Intestazioni(std::string &riga, const TabellaSpettri &t, std::vector<double
 
 }  // namespace
 
-void ScriveSpettriTesto(const TabellaSpettri &t, const SitoCalcolato &s, std::ostream &uscita)
+void ScriveSpettriTesto(const TabellaSpettri &t, const SitoCalcolato &s, std::ostream &uscita,
+                        const std::vector<std::string> &note)
 {
-    uscita << "Spettri di risposta - D.M. 14/01/2008, par. 3.2.3\n" << TestoSito(s) << '\n' << DatiSpettroTesto(t.dati)
-           << "\n\nSTATO  TR [anni]  ag [g]    Fo   Tc* [s]    Ss     St     S      Cc     eta   TB [s] TC [s] TD [s]"
+    uscita << "Spettri di risposta - D.M. 14/01/2008, par. 3.2.3\n" << TestoSito(s) << '\n' << DatiSpettroTesto(t.dati);
+    for (const std::string &nota : note) uscita << '\n' << nota;
+    uscita << "\n\nSTATO  TR [anni]  ag [g]    Fo   Tc* [s]    Ss     St     S      Cc     eta   TB [s] TC [s] TD [s]"
               "   Fv\n";
     for (const engine::SpettroStatoLimite &sl : t.spettri) {
         const engine::CoefficientiSpettro &c = sl.c;
@@ -99,7 +108,7 @@ void ScriveSpettriCsv(const TabellaSpettri &t, std::ostream &uscita)
     }
 }
 
-void ScriveSpettriJson(const TabellaSpettri &t, const SitoCalcolato &s, std::ostream &uscita)
+void ScriveSpettriJson(const TabellaSpettri &t, const SitoCalcolato &s, std::ostream &uscita, const DatiOpera *opera)
 {
     using nlohmann::json;
     json stati = json::array();
@@ -110,6 +119,7 @@ void ScriveSpettriJson(const TabellaSpettri &t, const SitoCalcolato &s, std::ost
                       {"Tc", c.p.TcS}, {"Ss", c.Ss}, {"St", c.St}, {"S", c.S}, {"Cc", c.Cc}, {"eta", c.eta},
                       {"TB", c.TB}, {"TC", c.TC}, {"TD", c.TD}, {"Fv", c.Fv}, {"Se", o.Se}, {"Sve", o.Sve},
                       {"SDe", o.SDe}};
+        if (opera) stato["TR_calcolato"] = TRCalcolato(*opera, IndiceStato(t.spettri[k].nome));
         if (!o.Sd.empty()) {
             stato["Sd"] = o.Sd;
             stato["Sdv"] = o.Sdv;

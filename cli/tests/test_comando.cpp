@@ -390,6 +390,8 @@ TEST(Comando, OgniLimiteDelTempoDiRitornoEDettoInOgniFormato)
         {"Markdown", "parametri " + c + opera + " --formato md", "", 0, "\n- SLC: TR calcolato 7798 anni, oltre", ""},
         {"JSON", "parametri " + c + opera + " --formato json", "", 0, "\"TR_calcolato\": 7798", ""},
         {"CSV", "parametri " + c + opera + " --formato csv", "", 0, "\nSLC,2475,7798,", ""},
+        {"spectra", "spettri " + c + opera + " --tmax 0.1", "", 0, "\nSLC: TR calcolato 7798 anni, oltre", ""},
+        {"spectra, JSON", "spettri " + c + opera + " --tmax 0.1 --formato json", "", 0, "\"TR_calcolato\": 7798", ""},
         {"batch: chosen columns", "lotto --campi SLC_TR_anni,SLC_TR_calcolato_anni " + c + " --vn 200 --cu 4",
          "lon,lat\n12.5,41.9\n", 0, "SLC_TR_anni,SLC_TR_calcolato_anni\n2475,7798\n",
          "zentavo: nota: SLV: TR calcolato 3796 anni"},

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "zentavo/engine/isole.hpp"
+#include "zentavo/engine/stati_limite.hpp"
 #include "zentavo/testo/numeri_testo.hpp"
 
 namespace zentavo::rapporto {
@@ -30,6 +31,15 @@ std::vector<int32_t> IdentificatoriOrdinati(const TGIS_DatiOut &rec)
 bool SitoCalcolabile(const TGIS_DatiOut &rec, PuntoED50 sito)
 {
     return rec.NumVert > 2 || engine::ZonaIsola(sito.lon, sito.lat) != 0;
+}
+
+std::string NotaTRLimitato(const char *stato, int32_t calcolato)
+{
+    if (calcolato >= engine::kTRMin && calcolato <= engine::kTRMax) return {};
+    const bool oltre = calcolato > engine::kTRMax;
+    return std::string(stato) + ": TR calcolato " + std::to_string(calcolato) + " anni, " +
+           (oltre ? "oltre" : "sotto") + " il limite della griglia: usati i valori di TR = " +
+           std::to_string(oltre ? engine::kTRMax : engine::kTRMin) + " anni";
 }
 
 int ZonaTabella2(const TGIS_DatiOut &rec, PuntoED50 sito)

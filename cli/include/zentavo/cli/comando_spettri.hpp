@@ -51,8 +51,12 @@ engine::SpettriSito SpettriComando(const TGIS_DatiOut &rec, const engine::DatiSp
 std::vector<double> PeriodiComando(double passo, double tmax);
 
 // The three outputs of the command.
-void ScriveSpettriTesto(const TabellaSpettri &t, const SitoCalcolato &s, std::ostream &uscita);
+// `note`: lines said under the heading (the return periods the grid's range clamped).
+void ScriveSpettriTesto(const TabellaSpettri &t, const SitoCalcolato &s, std::ostream &uscita,
+                        const std::vector<std::string> &note = {});
 void ScriveSpettriCsv(const TabellaSpettri &t, std::ostream &uscita);
-void ScriveSpettriJson(const TabellaSpettri &t, const SitoCalcolato &s, std::ostream &uscita);
+// With `opera`, each state's TR_calcolato: its return period before the grid's clamp.
+void ScriveSpettriJson(const TabellaSpettri &t, const SitoCalcolato &s, std::ostream &uscita,
+                       const DatiOpera *opera = nullptr);
 
 }  // namespace zentavo::cli

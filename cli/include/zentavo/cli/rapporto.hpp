@@ -20,6 +20,7 @@ namespace zentavo::cli {
 using rapporto::DatiRapporto;
 using rapporto::kRigaSitoNonValido;
 using rapporto::kStatiRapporto;
+using rapporto::NotaTRLimitato;
 using rapporto::RecordDaStampare;
 using rapporto::RigheRapporto;
 using rapporto::SitoCalcolabile;
@@ -44,11 +45,6 @@ inline std::string MessaggioSitoFuoriGriglia(const Sito &comeScritto)
 // The return period of limit state `indice` (GIS_SLV .. GIS_SLO) as the
 // formula gives it for `opera`, before the grid's clamp to 30..2475 years.
 int32_t TRCalcolato(const DatiOpera &opera, int indice);
-
-// "SLC: TR calcolato 3796 anni, oltre il limite della griglia: usati i valori
-// di TR = 2475 anni" when the grid's range clamped the state's period (the
-// grid has no values beyond it); empty otherwise.
-std::string NotaTRLimitato(const char *stato, int32_t calcolato);
 
 // The notes of every clamped state of `opera`, SLO to SLC.
 std::vector<std::string> NoteTRLimitati(const DatiOpera &opera);

@@ -52,6 +52,12 @@ int ZonaTabella2(const TGIS_DatiOut &rec, PuntoED50 sito);
 // computed record, bit for bit.
 TGIS_DatiOut RecordDaStampare(TGIS_DatiOut rec, PuntoED50 sito);
 
+// "SLC: TR calcolato 3796 anni, oltre il limite della griglia: usati i valori
+// di TR = 2475 anni" when the grid's range (30..2475 years) clamped the
+// state's return period `calcolato`; empty otherwise. Said by every output,
+// as the 35-year floor of VR is.
+std::string NotaTRLimitato(const char *stato, int32_t calcolato);
+
 inline constexpr const char *kRigaSitoNonValido = "ATTENZIONE COORDINATE DEL SITO NON INSERITE OPPURE NON VALIDE!!!";
 
 // The report's lines (UTF-8, without line ends) for a record whose ag are in
