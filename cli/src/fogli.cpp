@@ -136,6 +136,11 @@ void CsvInFoglio(const std::string &csv, const std::filesystem::path &file, bool
     // A name of this call's own in GDAL's memory file system.
     static std::atomic<unsigned> contatore{0};
     const std::string memoria = "/vsimem/zentavo_lotto_" + std::to_string(contatore++) + ".xlsx";
+    // Whatever happens below, the memory file goes with this call.
+    struct RimuoveMemoria {
+        const std::string &nome;
+        ~RimuoveMemoria() { VSIUnlink(nome.c_str()); }
+    } rimuove{memoria};
     GDALDriver *driver = GetGDALDriverManager()->GetDriverByName("XLSX");
     if (!driver) throw engine::ErroreZentavo(ZENTAVO_ERR_FILE, "GDAL non ha il driver XLSX per scrivere " + Nome(file));
     {
