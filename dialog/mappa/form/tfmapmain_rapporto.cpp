@@ -106,7 +106,8 @@ int TFMapMain::ScriveRisultati(double lonED50, double latED50) {
     QStringList righe;
     for (const std::string &riga : rapporto::RigheRapporto(perRapporto, dati)) righe << QString::fromStdString(riga);
     Panel3->LR_Dati->setPlainText(righe.join(QLatin1Char('\n')));
-    MostraSpettri(perRapporto, dati);
+    // A small island's spectra stand on the table's values, as its report does.
+    MostraSpettri(rapporto::RecordDaStampare(perRapporto, dati.sito), dati);
     return maglia.numVert;
 }
 
