@@ -1,6 +1,5 @@
 #include "controllo/bordi_condivisi.hpp"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -20,20 +19,39 @@ Lato Canonico(QPointF p, QPointF q) {
 
 // Equal coordinates have equal bits (the layers hold no -0 and no NaN that
 // could say otherwise), so equal edges hash alike; different edges that
-// collide are told apart by comparing them.
+// collide are told apart by comparing them. Each coordinate goes through a
+// full avalanche mix: the coordinates of a layer share most of their high
+// bits, and a weaker mix left long runs of equal hashes.
+std::uint64_t Mescola(std::uint64_t h) {
+    h ^= h >> 30;
+    h *= 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 27;
+    h *= 0x94D049BB133111EBull;
+    return h ^ (h >> 31);
+}
+
 std::uint64_t Impronta(const Lato &lato) {
     std::uint64_t h = 0;
     for (double d : {lato.a.x(), lato.a.y(), lato.b.x(), lato.b.y()}) {
         std::uint64_t bit;
         std::memcpy(&bit, &d, sizeof bit);
-        h = (h ^ bit) * 0x9E3779B97F4A7C15ull;
-        h ^= h >> 29;
+        h = Mescola(h ^ bit);
     }
     return h;
 }
 
+// Where an edge is: its part and its first vertex in that part (32 bits
+// each: a layer with more parts or vertices would not fit in memory).
+struct PosizioneLato {
+    std::uint32_t parte = 0, vertice = 0;
+};
+
 }  // namespace
 
+// One pass in file order over an open-addressing table of the edges met so
+// far (at most half full): an edge already in it belongs to an earlier
+// shape, which keeps it. Sorting every edge by hash cost more than the rest
+// of a first render.
 BordiCondivisi::BordiCondivisi(const Shapefile &sf) {
     std::vector<const std::vector<QPointF> *> parti;
     size_t lati = 0;
@@ -46,38 +64,31 @@ BordiCondivisi::BordiCondivisi(const Shapefile &sf) {
         }
     }
     inizioParte_.push_back(lati);
-
-    auto latoDi = [&](size_t g) {
-        const size_t p = static_cast<size_t>(std::upper_bound(inizioParte_.begin(), inizioParte_.end(), g) -
-                                             inizioParte_.begin()) - 1;
-        const size_t i = g - inizioParte_[p];
-        return Canonico((*parti[p])[i], (*parti[p])[i + 1]);
-    };
-    struct Voce {
-        std::uint64_t impronta;
-        size_t lato;
-        bool operator<(const Voce &altra) const {
-            return impronta != altra.impronta ? impronta < altra.impronta : lato < altra.lato;
-        }
-    };
-    std::vector<Voce> voci;
-    voci.reserve(lati);
-    for (const auto *parte : parti)
-        for (size_t i = 0; i + 1 < parte->size(); ++i)
-            voci.push_back({Impronta(Canonico((*parte)[i], (*parte)[i + 1])), voci.size()});
-    std::sort(voci.begin(), voci.end());
-
-    // Within a run of equal hashes the lowest edge index, an earlier shape,
-    // keeps the edge.
     disegna_.assign(lati, 1);
-    for (size_t inizio = 0, fine = 0; inizio < voci.size(); inizio = fine) {
-        while (fine < voci.size() && voci[fine].impronta == voci[inizio].impronta) ++fine;
-        for (size_t j = inizio + 1; j < fine; ++j)
-            for (size_t i = inizio; i < j; ++i)
-                if (latoDi(voci[i].lato) == latoDi(voci[j].lato)) {
-                    disegna_[voci[j].lato] = 0;
-                    break;
-                }
+
+    auto latoDi = [&](PosizioneLato pos) {
+        const std::vector<QPointF> &v = *parti[pos.parte];
+        return Canonico(v[pos.vertice], v[pos.vertice + 1]);
+    };
+    size_t capienza = 16;
+    while (capienza < 2 * lati) capienza *= 2;
+    const size_t maschera = capienza - 1;
+    std::vector<PosizioneLato> tabella(capienza);
+    std::vector<char> occupata(capienza, 0);
+    size_t g = 0;
+    for (size_t p = 0; p < parti.size(); ++p) {
+        const std::vector<QPointF> &v = *parti[p];
+        for (size_t i = 0; i + 1 < v.size(); ++i, ++g) {
+            const Lato lato = Canonico(v[i], v[i + 1]);
+            size_t cella = static_cast<size_t>(Impronta(lato)) & maschera;
+            while (occupata[cella] && !(latoDi(tabella[cella]) == lato)) cella = (cella + 1) & maschera;
+            if (occupata[cella]) {
+                disegna_[g] = 0;
+                continue;
+            }
+            occupata[cella] = 1;
+            tabella[cella] = {static_cast<std::uint32_t>(p), static_cast<std::uint32_t>(i)};
+        }
     }
 }
 

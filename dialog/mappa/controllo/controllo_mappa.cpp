@@ -156,6 +156,14 @@ void ControlloMappa::ImpostaColoreLayer(int layer, ColoreWin StileLayer::*colore
     }
 }
 
+void ControlloMappa::ImpostaBordiPerDettaglio(int layer, std::vector<int> sostituti) {
+    if (LayerMappa *l = Layer(layer)) {
+        l->bordiSecondoScala = true;
+        l->bordiSostituti = std::move(sostituti);
+        LayerCambiato();
+    }
+}
+
 ColoreWin ControlloMappa::ShapeFillColor(int layer, int forma) const {
     const LayerMappa *l = Layer(layer);
     return l ? l->RiempimentoDi(forma) : 0;

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "controllo/disegni_mappa.hpp"
 #include "controllo/impostazioni_mappa.hpp"
@@ -68,6 +69,11 @@ public:
     void SetShapeLayerPointType(int layer, int tipo);
     ColoreWin ShapeLayerPointColor(int layer) const;
     void SetShapeLayerPointColor(int layer, ColoreWin colore);
+
+    // Level of detail of a polygon layer's outlines (dettaglio_bordi.hpp):
+    // drawn only from the scale where its shapes can be told apart, with the
+    // outlines of the layers `sostituti` over its fills at coarser scales.
+    void ImpostaBordiPerDettaglio(int layer, std::vector<int> sostituti);
 
     // Shape style: overrides the layer style for one shape.
     ColoreWin ShapeFillColor(int layer, int forma) const;

@@ -56,6 +56,13 @@ struct LayerMappa {
     std::vector<ColoreWin> riempimentoForma;
     std::vector<ColoreWin> colorePuntoForma;
     std::vector<EtichettaMappa> etichette;
+    // Level of detail (dettaglio_bordi.hpp): when set, the outlines are drawn
+    // only at scales where the shapes can be told apart; at coarser scales
+    // the outlines of the layers `bordiSostituti` (handles, drawn in this
+    // order in their own line style, shown or not, each only where its own
+    // shapes can be told apart) are drawn over the fills instead.
+    bool bordiSecondoScala = false;
+    std::vector<int> bordiSostituti;
     // The shapes thinned for the scales drawn last; copies of the layer (the
     // settings of an off-screen picture) share it, and it follows the
     // shapefile's revision by itself.

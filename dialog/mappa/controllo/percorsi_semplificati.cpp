@@ -49,57 +49,59 @@ double AreaConSegno(const std::vector<QPointF> &parte, const std::vector<size_t>
     return doppia / 2;
 }
 
-struct PercorsiForma {
-    QPainterPath riempimento, bordo;
-};
-
-// `condivisi` null: the border is the whole outline (line layers).
-PercorsiForma PercorsiDi(const Forma &forma, int indice, double tolleranza, bool poligono,
-                         const BordiCondivisi *condivisi) {
-    PercorsiForma p;
-    p.riempimento.setFillRule(Qt::WindingFill);
-    for (int n = 0; n < static_cast<int>(forma.Parti().size()); ++n) {
+// Outer rings turn one way and holes the other, so that the winding rule
+// over many shapes fills what each shape's own even-odd rule fills,
+// overlapping shapes included (a lake given twice).
+QPainterPath RiempimentoDi(const Forma &forma, double tolleranza, bool poligono) {
+    QPainterPath riempimento;
+    riempimento.setFillRule(Qt::WindingFill);
+    for (size_t n = 0; n < forma.Parti().size(); ++n) {
         const std::vector<QPointF> &parte = forma.Parti()[n];
         const std::vector<size_t> tenuti = IndiciSemplificati(parte, tolleranza, poligono);
         if (tenuti.empty()) continue;
-        // Outer rings turn one way and holes the other, so that the winding
-        // rule over many shapes fills what each shape's own even-odd rule
-        // fills, overlapping shapes included (a lake given twice).
         const bool rovescia =
-            poligono && (AreaConSegno(parte, tenuti) > 0) != (Profondita(forma, static_cast<size_t>(n)) % 2 == 0);
+            poligono && (AreaConSegno(parte, tenuti) > 0) != (Profondita(forma, n) % 2 == 0);
         if (rovescia) {
-            p.riempimento.moveTo(parte[tenuti.back()]);
-            for (size_t j = tenuti.size() - 1; j-- > 0;) p.riempimento.lineTo(parte[tenuti[j]]);
+            riempimento.moveTo(parte[tenuti.back()]);
+            for (size_t j = tenuti.size() - 1; j-- > 0;) riempimento.lineTo(parte[tenuti[j]]);
         } else {
-            p.riempimento.moveTo(parte[tenuti.front()]);
-            for (size_t j = 1; j < tenuti.size(); ++j) p.riempimento.lineTo(parte[tenuti[j]]);
+            riempimento.moveTo(parte[tenuti.front()]);
+            for (size_t j = 1; j < tenuti.size(); ++j) riempimento.lineTo(parte[tenuti[j]]);
         }
-        if (poligono) p.riempimento.closeSubpath();
-        if (!condivisi) continue;
-        // A thinned segment is outlined when any edge it replaces is; a ring
-        // that does not repeat its first vertex closes with an edge no other
-        // ring is known to share.
-        const bool chiusuraImplicita = poligono && parte.front() != parte.back();
+        if (poligono) riempimento.closeSubpath();
+    }
+    return riempimento;
+}
+
+// The outline of polygon `indice`: a thinned segment is outlined when any
+// edge it replaces is; a ring that does not repeat its first vertex closes
+// with an edge no other ring is known to share.
+QPainterPath BordoPoligonoDi(const Forma &forma, int indice, double tolleranza, const BordiCondivisi &condivisi) {
+    QPainterPath bordo;
+    for (int n = 0; n < static_cast<int>(forma.Parti().size()); ++n) {
+        const std::vector<QPointF> &parte = forma.Parti()[n];
+        const std::vector<size_t> tenuti = IndiciSemplificati(parte, tolleranza, true);
+        if (tenuti.empty()) continue;
+        const bool chiusuraImplicita = parte.front() != parte.back();
         const size_t segmenti = tenuti.size() - 1 + (chiusuraImplicita ? 1 : 0);
         size_t disegnati = 0;
         bool aperto = false;
         for (size_t j = 0; j < segmenti; ++j) {
             const size_t a = j + 1 < tenuti.size() ? tenuti[j + 1] : parte.size();
             bool disegna = false;
-            for (size_t lato = tenuti[j]; lato < a && !disegna; ++lato) disegna = condivisi->Disegna(indice, n, lato);
+            for (size_t lato = tenuti[j]; lato < a && !disegna; ++lato) disegna = condivisi.Disegna(indice, n, lato);
             if (!disegna) {
                 aperto = false;
                 continue;
             }
-            if (!aperto) p.bordo.moveTo(parte[tenuti[j]]);
-            p.bordo.lineTo(parte[a % parte.size()]);
+            if (!aperto) bordo.moveTo(parte[tenuti[j]]);
+            bordo.lineTo(parte[a % parte.size()]);
             aperto = true;
             ++disegnati;
         }
-        if (disegnati > 0 && disegnati == segmenti) p.bordo.closeSubpath();
+        if (disegnati > 0 && disegnati == segmenti) bordo.closeSubpath();
     }
-    if (!condivisi) p.bordo = p.riempimento;
-    return p;
+    return bordo;
 }
 
 // Scales this close are one: panning recomputes the view's extents, which
@@ -127,7 +129,7 @@ const QPainterPath &PercorsiSemplificati::Tratto(const Shapefile &sf, int forma,
     if (!livello || !(std::isfinite(unitaPerPixel) && unitaPerPixel > 0)) return Vuoto();
     Livello::Tratto &tratto = livello->tratti[forma];
     if (tratto.spessorePixel != spessorePixel || !StessaScala(tratto.unitaPerPixel, unitaPerPixel)) {
-        tratto = {AreaTratto(livello->bordi[forma], unitaPerPixel, spessorePixel), unitaPerPixel, spessorePixel};
+        tratto = {AreaTratto(Bordo(sf, forma, unitaPerPixel), unitaPerPixel, spessorePixel), unitaPerPixel, spessorePixel};
         ++numTratti_;
     }
     return tratto.area;
@@ -140,7 +142,16 @@ const QPainterPath &PercorsiSemplificati::Percorso(const Shapefile &sf, int form
 
 const QPainterPath &PercorsiSemplificati::Bordo(const Shapefile &sf, int forma, double unitaPerPixel) {
     Livello *livello = Pronto(sf, forma, unitaPerPixel);
-    return livello ? livello->bordi[forma] : Vuoto();
+    if (!livello) return Vuoto();
+    if (sf.ShapeType() != kFormaPoligono) return livello->percorsi[forma];
+    if (!livello->bordiPronti[forma]) {
+        // Built on the first outline asked for: a view that draws only the
+        // fills never pays for finding the shared borders.
+        if (!condivisi_) condivisi_ = std::make_unique<BordiCondivisi>(sf);
+        livello->bordi[forma] = BordoPoligonoDi(sf.Shape(forma), forma, TolleranzaDi(livello->numero), *condivisi_);
+        livello->bordiPronti[forma] = 1;
+    }
+    return livello->bordi[forma];
 }
 
 PercorsiSemplificati::Livello *PercorsiSemplificati::Pronto(const Shapefile &sf, int forma, double unitaPerPixel) {
@@ -148,11 +159,7 @@ PercorsiSemplificati::Livello *PercorsiSemplificati::Pronto(const Shapefile &sf,
     const int numero = NumeroLivello(unitaPerPixel);
     Livello &livello = LivelloDi(sf, numero);
     if (!livello.pronti[forma]) {
-        const bool poligono = sf.ShapeType() == kFormaPoligono;
-        if (poligono && !condivisi_) condivisi_ = std::make_unique<BordiCondivisi>(sf);
-        PercorsiForma p = PercorsiDi(sf.Shape(forma), forma, TolleranzaDi(numero), poligono, condivisi_.get());
-        livello.percorsi[forma] = std::move(p.riempimento);
-        livello.bordi[forma] = std::move(p.bordo);
+        livello.percorsi[forma] = RiempimentoDi(sf.Shape(forma), TolleranzaDi(numero), sf.ShapeType() == kFormaPoligono);
         livello.pronti[forma] = 1;
         ++numSemplificate_;
     }
@@ -183,7 +190,7 @@ PercorsiSemplificati::Livello &PercorsiSemplificati::LivelloDi(const Shapefile &
                                         [](const Livello &a, const Livello &b) { return a.ultimoUso < b.ultimoUso; }));
     const size_t n = static_cast<size_t>(sf.NumShapes());
     livelli_.push_back({numero, usi_, std::vector<QPainterPath>(n), std::vector<QPainterPath>(n),
-                        std::vector<char>(n, 0), std::vector<Livello::Tratto>(n)});
+                        std::vector<char>(n, 0), std::vector<char>(n, 0), std::vector<Livello::Tratto>(n)});
     return livelli_.back();
 }
 

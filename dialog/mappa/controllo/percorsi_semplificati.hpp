@@ -55,7 +55,8 @@ private:
         std::uint64_t ultimoUso = 0;
         std::vector<QPainterPath> percorsi;
         std::vector<QPainterPath> bordi;
-        std::vector<char> pronti;
+        std::vector<char> pronti;       // per shape, its fill path is thinned
+        std::vector<char> bordiPronti;  // per shape, its outline is built
         struct Tratto {
             QPainterPath area;
             double unitaPerPixel = 0, spessorePixel = 0;

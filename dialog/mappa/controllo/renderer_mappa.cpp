@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <utility>
 
+#include "controllo/dettaglio_bordi.hpp"
 #include "controllo/occupazione_etichette.hpp"
 #include "controllo/simboli_punto.hpp"
 #include "controllo/testo_etichetta.hpp"
@@ -62,25 +63,34 @@ private:
 // shared border twice and paid each call's set-up ten thousand times. A border
 // is now wholly the outline's colour, where a later neighbour's fill used to
 // cover half of it until its own outline came back.
-void DisegnaPoligoniOLinee(QPainter &pittore, const LayerMappa &layer, const VistaMappa &vista, bool poligoni) {
+void DisegnaRiempimenti(QPainter &pittore, const LayerMappa &layer, const VistaMappa &vista) {
+    const Shapefile &sf = *layer.shapefile;
+    const Estensione visibile = vista.EstensioneVisibile();
+    RiempimentiPerColore riempimenti;
+    for (int k = 0; k < sf.NumShapes(); ++k)
+        if (sf.Shape(k).Extents().Interseca(visibile))
+            riempimenti.Di(layer.RiempimentoDi(k)).Aggiungi(layer.percorsi->Percorso(sf, k, vista.Scala()));
+    pittore.save();
+    pittore.setWorldTransform(vista.TrasformazioneVersoPixel(), true);
+    riempimenti.Riempi(pittore);
+    pittore.restore();
+}
+
+void DisegnaBordi(QPainter &pittore, const LayerMappa &layer, const VistaMappa &vista) {
+    const double spessore = layer.stile.spessoreLinea;
+    if (!(spessore > 0) || !layer.shapefile) return;
     const Shapefile &sf = *layer.shapefile;
     PercorsiSemplificati &percorsi = *layer.percorsi;
     const Estensione visibile = vista.EstensioneVisibile();
     const double scala = vista.Scala();
-    const double spessore = layer.stile.spessoreLinea;
     const bool conArea = spessore > kSpessoreSenzaGiunzioni;
-    RiempimentiPerColore riempimenti;
     LottiPercorsi bordi(conArea ? Qt::WindingFill : Qt::OddEvenFill);
     for (int k = 0; k < sf.NumShapes(); ++k) {
         if (!sf.Shape(k).Extents().Interseca(visibile)) continue;
-        const QPainterPath &percorso = percorsi.Percorso(sf, k, scala);
-        if (poligoni) riempimenti.Di(layer.RiempimentoDi(k)).Aggiungi(percorso);
-        if (spessore > 0)
-            bordi.Aggiungi(conArea ? percorsi.Tratto(sf, k, scala, spessore) : percorsi.Bordo(sf, k, scala));
+        bordi.Aggiungi(conArea ? percorsi.Tratto(sf, k, scala, spessore) : percorsi.Bordo(sf, k, scala));
     }
     pittore.save();
     pittore.setWorldTransform(vista.TrasformazioneVersoPixel(), true);
-    riempimenti.Riempi(pittore);
     const QColor coloreBordo = QColoreDaWin(layer.stile.coloreLinea);
     QPen penna(coloreBordo, spessore, Qt::SolidLine, Qt::SquareCap);
     penna.setCosmetic(true);
@@ -91,6 +101,21 @@ void DisegnaPoligoniOLinee(QPainter &pittore, const LayerMappa &layer, const Vis
             pittore.strokePath(lotto, penna);
     }
     pittore.restore();
+}
+
+// The layer's own outlines, or those standing in for them at this scale.
+void DisegnaBordiPerDettaglio(QPainter &pittore, const LayerMappa &layer, const std::vector<LayerMappa> &layers,
+                              const VistaMappa &vista) {
+    if (!layer.bordiSecondoScala || FormeSeparabili(*layer.shapefile, vista.Scala())) {
+        DisegnaBordi(pittore, layer, vista);
+        return;
+    }
+    for (int h : layer.bordiSostituti) {
+        if (h < 0 || h >= static_cast<int>(layers.size()) || !layers[h].shapefile) continue;
+        const LayerMappa &sostituto = layers[h];
+        if (sostituto.shapefile->ShapeType() == kFormaPoligono && FormeSeparabili(*sostituto.shapefile, vista.Scala()))
+            DisegnaBordi(pittore, sostituto, vista);
+    }
 }
 
 void DisegnaPunti(QPainter &pittore, const LayerMappa &layer, const VistaMappa &vista) {
@@ -107,10 +132,14 @@ void DisegnaPunti(QPainter &pittore, const LayerMappa &layer, const VistaMappa &
     }
 }
 
-void DisegnaLayer(QPainter &pittore, const LayerMappa &layer, const VistaMappa &vista) {
+void DisegnaLayer(QPainter &pittore, const LayerMappa &layer, const std::vector<LayerMappa> &layers,
+                  const VistaMappa &vista) {
     switch (layer.shapefile->ShapeType()) {
-    case kFormaPoligono: DisegnaPoligoniOLinee(pittore, layer, vista, true); break;
-    case kFormaLinea: DisegnaPoligoniOLinee(pittore, layer, vista, false); break;
+    case kFormaPoligono:
+        DisegnaRiempimenti(pittore, layer, vista);
+        DisegnaBordiPerDettaglio(pittore, layer, layers, vista);
+        break;
+    case kFormaLinea: DisegnaBordi(pittore, layer, vista); break;
     case kFormaPunto:
     case kFormaMultiPunto: DisegnaPunti(pittore, layer, vista); break;
     default: break;
@@ -145,7 +174,7 @@ std::vector<RiquadroEtichettaMappa> DisegnaMappa(QPainter &pittore, const Impost
     pittore.setRenderHint(QPainter::Antialiasing, true);
     pittore.setRenderHint(QPainter::TextAntialiasing, true);
     for (const auto &layer : impostazioni.layers)
-        if (layer.visibile && layer.shapefile) DisegnaLayer(pittore, layer, vista);
+        if (layer.visibile && layer.shapefile) DisegnaLayer(pittore, layer, impostazioni.layers, vista);
     std::vector<RiquadroEtichettaMappa> riquadri;
     OccupazioneEtichette occupazione(vista.Dimensione());
     for (int h = 0; h < static_cast<int>(impostazioni.layers.size()); ++h) {

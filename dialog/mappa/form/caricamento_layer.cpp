@@ -42,6 +42,7 @@ std::vector<std::string> CaricaLayer(ControlloMappa &mappa, const std::string &c
     base.sf_COM = Apri(cartella, kFileComuni, mancanti);
     mappa.AddLayer(base.sf_COM, false);
     StileAmministrativo(mappa, kLayerComuni, opz);
+    mappa.ImpostaBordiPerDettaglio(kLayerComuni, {kLayerProvince, kLayerRegioni});
 
     base.sf_Grid = Apri(cartella, kFileGriglia, mancanti);
     mappa.AddLayer(base.sf_Grid, visibilita.griglia);
