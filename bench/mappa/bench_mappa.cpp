@@ -92,20 +92,26 @@ void BM_RidisegnoTuttiIComuni(benchmark::State &stato) {
 BENCHMARK(BM_RidisegnoTuttiIComuni)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // Panning on central Italy: every redraw shows a view moved by 40 pixels.
+// Case 0 as on screen, where a pan draws only the strip it uncovers and
+// moves the rest of the last picture (StratiPrecedenti); case 1 draws the
+// moved view whole, as if no picture were kept.
 void BM_RidisegnoComuniSpostando(benchmark::State &stato) {
     if (!DatiPresenti(stato)) return;
     MappaReale m;
     m.mappa.SetLayerVisible(kLayerComuni, true);
     m.mappa.SetExtents({11.5, 41.5, 14.5, 43.5});
     ImpostazioniMappa imp = m.mappa.Impostazioni();
-    ImmagineMappa(imp);
+    QImage immagine = ImmagineMappa(imp);
     int passo = 0;
     for (auto _ : stato) {
         imp.vista.SpostaPixel(QPointF(++passo % 8 < 4 ? 40 : -40, 0));
-        benchmark::DoNotOptimize(ImmagineMappa(imp).constBits());
+        if (stato.range(0) == 1) imp.stratiPrecedenti = std::make_shared<StratiPrecedenti>();
+        immagine = ImmagineMappa(imp);
+        benchmark::DoNotOptimize(immagine.constBits());
     }
+    SalvaSeRichiesto(immagine, stato.range(0) == 1 ? "comuni-spostati-interi.png" : "comuni-spostati.png");
 }
-BENCHMARK(BM_RidisegnoComuniSpostando)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RidisegnoComuniSpostando)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The first full-extent redraw after the layers are read, when nothing drawn
 // before can be reused.

@@ -352,6 +352,7 @@ void ControlloMappa::RiprendiRidisegno() {
 QImage ControlloMappa::Immagine(QSize dimensione) const {
     ImpostazioniMappa copia = Impostazioni();
     copia.vista.ImpostaDimensione(dimensione);
+    copia.stratiPrecedenti = std::make_shared<StratiPrecedenti>();  // the screen's stay for its next pan
     QImage immagine = ImmagineMappa(copia);
     QPainter pittore(&immagine);
     disegni_.Disegna(pittore, copia.vista);

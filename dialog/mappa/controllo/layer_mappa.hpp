@@ -43,6 +43,7 @@ struct StileLayer {
     ColoreWin colorePunto = RGBWin(128, 128, 128);
     QString carattere = QStringLiteral("Arial");
     int dimensioneCarattere = 8;
+    bool operator==(const StileLayer &) const = default;
 };
 
 inline constexpr ColoreWin kNessunColore = 0xFFFFFFFFu;

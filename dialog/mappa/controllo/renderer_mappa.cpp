@@ -4,11 +4,14 @@
 #include "controllo/renderer_mappa.hpp"
 
 #include <QPainterPath>
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "controllo/dettaglio_bordi.hpp"
 #include "controllo/occupazione_etichette.hpp"
 #include "controllo/simboli_punto.hpp"
+#include "controllo/strati_precedenti.hpp"
 #include "controllo/testo_etichetta.hpp"
 
 namespace zentavo::mappa {
@@ -58,17 +61,32 @@ private:
     std::vector<std::pair<ColoreWin, LottiPercorsi>> gruppi_;
 };
 
+// The part of the picture a render draws (all of it, or the strips a pan
+// uncovers) and the shapes it draws there: those whose extents, widened by
+// what their outlines and point symbols reach beyond them, meet that part.
+// Without the widening a shape just off the picture left out the bit of
+// outline it reaches in with, and a pan drawing only a strip would differ.
+struct Zona {
+    const VistaMappa &vista;
+    Estensione area;  // map extents of the pixels drawn
+
+    bool Disegna(const Estensione &forma, const StileLayer &stile) const {
+        const double margine = (std::max<double>(stile.spessoreLinea, stile.dimensionePunto) + 2) * vista.Scala();
+        return forma.Interseca({area.xMin - margine, area.yMin - margine, area.xMax + margine, area.yMax + margine});
+    }
+};
+
 // All fills first, then all outlines, each in a few calls, and a border two
 // municipalities share outlined once: drawing shape by shape painted every
 // shared border twice and paid each call's set-up ten thousand times. A border
 // is now wholly the outline's colour, where a later neighbour's fill used to
 // cover half of it until its own outline came back.
-void DisegnaRiempimenti(QPainter &pittore, const LayerMappa &layer, const VistaMappa &vista) {
+void DisegnaRiempimenti(QPainter &pittore, const LayerMappa &layer, const Zona &zona) {
+    const VistaMappa &vista = zona.vista;
     const Shapefile &sf = *layer.shapefile;
-    const Estensione visibile = vista.EstensioneVisibile();
     RiempimentiPerColore riempimenti;
     for (int k = 0; k < sf.NumShapes(); ++k)
-        if (sf.Shape(k).Extents().Interseca(visibile))
+        if (zona.Disegna(sf.Shape(k).Extents(), layer.stile))
             riempimenti.Di(layer.RiempimentoDi(k)).Aggiungi(layer.percorsi->Percorso(sf, k, vista.Scala()));
     pittore.save();
     pittore.setWorldTransform(vista.TrasformazioneVersoPixel(), true);
@@ -76,17 +94,17 @@ void DisegnaRiempimenti(QPainter &pittore, const LayerMappa &layer, const VistaM
     pittore.restore();
 }
 
-void DisegnaBordi(QPainter &pittore, const LayerMappa &layer, const VistaMappa &vista) {
+void DisegnaBordi(QPainter &pittore, const LayerMappa &layer, const Zona &zona) {
+    const VistaMappa &vista = zona.vista;
     const double spessore = layer.stile.spessoreLinea;
     if (!(spessore > 0) || !layer.shapefile) return;
     const Shapefile &sf = *layer.shapefile;
     PercorsiSemplificati &percorsi = *layer.percorsi;
-    const Estensione visibile = vista.EstensioneVisibile();
     const double scala = vista.Scala();
     const bool conArea = spessore > kSpessoreSenzaGiunzioni;
     LottiPercorsi bordi(conArea ? Qt::WindingFill : Qt::OddEvenFill);
     for (int k = 0; k < sf.NumShapes(); ++k) {
-        if (!sf.Shape(k).Extents().Interseca(visibile)) continue;
+        if (!zona.Disegna(sf.Shape(k).Extents(), layer.stile)) continue;
         bordi.Aggiungi(conArea ? percorsi.Tratto(sf, k, scala, spessore) : percorsi.Bordo(sf, k, scala));
     }
     pittore.save();
@@ -105,27 +123,28 @@ void DisegnaBordi(QPainter &pittore, const LayerMappa &layer, const VistaMappa &
 
 // The layer's own outlines, or those standing in for them at this scale.
 void DisegnaBordiPerDettaglio(QPainter &pittore, const LayerMappa &layer, const std::vector<LayerMappa> &layers,
-                              const VistaMappa &vista) {
+                              const Zona &zona) {
+    const VistaMappa &vista = zona.vista;
     if (!layer.bordiSecondoScala || FormeSeparabili(*layer.shapefile, vista.Scala())) {
-        DisegnaBordi(pittore, layer, vista);
+        DisegnaBordi(pittore, layer, zona);
         return;
     }
     for (int h : layer.bordiSostituti) {
         if (h < 0 || h >= static_cast<int>(layers.size()) || !layers[h].shapefile) continue;
         const LayerMappa &sostituto = layers[h];
         if (sostituto.shapefile->ShapeType() == kFormaPoligono && FormeSeparabili(*sostituto.shapefile, vista.Scala()))
-            DisegnaBordi(pittore, sostituto, vista);
+            DisegnaBordi(pittore, sostituto, zona);
     }
 }
 
-void DisegnaPunti(QPainter &pittore, const LayerMappa &layer, const VistaMappa &vista) {
+void DisegnaPunti(QPainter &pittore, const LayerMappa &layer, const Zona &zona) {
+    const VistaMappa &vista = zona.vista;
     const Shapefile &sf = *layer.shapefile;
     const QPainterPath simbolo = SimboloPunto(layer.stile.tipoPunto, layer.stile.dimensionePunto);
-    const Estensione visibile = vista.EstensioneVisibile();
     pittore.setPen(Qt::NoPen);
     for (int k = 0; k < sf.NumShapes(); ++k) {
         const Forma &forma = sf.Shape(k);
-        if (!forma.Extents().Interseca(visibile)) continue;
+        if (!zona.Disegna(forma.Extents(), layer.stile)) continue;
         const QBrush pennello(QColoreDaWin(layer.ColorePuntoDi(k)));
         for (const auto &parte : forma.Parti())
             for (const auto &p : parte) pittore.fillPath(simbolo.translated(vista.ProjToPixel(p)), pennello);
@@ -133,15 +152,15 @@ void DisegnaPunti(QPainter &pittore, const LayerMappa &layer, const VistaMappa &
 }
 
 void DisegnaLayer(QPainter &pittore, const LayerMappa &layer, const std::vector<LayerMappa> &layers,
-                  const VistaMappa &vista) {
+                  const Zona &zona) {
     switch (layer.shapefile->ShapeType()) {
     case kFormaPoligono:
-        DisegnaRiempimenti(pittore, layer, vista);
-        DisegnaBordiPerDettaglio(pittore, layer, layers, vista);
+        DisegnaRiempimenti(pittore, layer, zona);
+        DisegnaBordiPerDettaglio(pittore, layer, layers, zona);
         break;
-    case kFormaLinea: DisegnaBordi(pittore, layer, vista); break;
+    case kFormaLinea: DisegnaBordi(pittore, layer, zona); break;
     case kFormaPunto:
-    case kFormaMultiPunto: DisegnaPunti(pittore, layer, vista); break;
+    case kFormaMultiPunto: DisegnaPunti(pittore, layer, zona); break;
     default: break;
     }
 }
@@ -165,16 +184,31 @@ void DisegnaEtichette(QPainter &pittore, const LayerMappa &layer, int handle, co
     }
 }
 
-}  // namespace
+// Background and layers over `parte` (pixels of the picture; the whole
+// picture when empty), clipped to it.
+void DisegnaStrati(QPainter &pittore, const ImpostazioniMappa &impostazioni, const QRect &parte) {
+    const VistaMappa &vista = impostazioni.vista;
+    const QRect tutta(QPoint(0, 0), vista.Dimensione());
+    Zona zona{vista, vista.EstensioneVisibile()};
+    pittore.save();
+    if (!parte.isEmpty() && parte != tutta) {
+        pittore.setClipRect(parte);
+        const QPointF a = vista.PixelToProj(parte.topLeft());
+        const QPointF b = vista.PixelToProj(QPointF(parte.x() + parte.width(), parte.y() + parte.height()));
+        zona.area = Estensione{a.x(), b.y(), b.x(), a.y()};
+    }
+    pittore.fillRect(parte.isEmpty() ? tutta : parte, QColoreDaWin(impostazioni.sfondo));
+    pittore.setRenderHint(QPainter::Antialiasing, true);
+    for (const auto &layer : impostazioni.layers)
+        if (layer.visibile && layer.shapefile) DisegnaLayer(pittore, layer, impostazioni.layers, zona);
+    pittore.restore();
+}
 
-std::vector<RiquadroEtichettaMappa> DisegnaMappa(QPainter &pittore, const ImpostazioniMappa &impostazioni) {
+std::vector<RiquadroEtichettaMappa> DisegnaEtichetteMappa(QPainter &pittore, const ImpostazioniMappa &impostazioni) {
     const VistaMappa &vista = impostazioni.vista;
     pittore.save();
-    pittore.fillRect(QRectF(QPointF(0, 0), QSizeF(vista.Dimensione())), QColoreDaWin(impostazioni.sfondo));
     pittore.setRenderHint(QPainter::Antialiasing, true);
     pittore.setRenderHint(QPainter::TextAntialiasing, true);
-    for (const auto &layer : impostazioni.layers)
-        if (layer.visibile && layer.shapefile) DisegnaLayer(pittore, layer, impostazioni.layers, vista);
     std::vector<RiquadroEtichettaMappa> riquadri;
     OccupazioneEtichette occupazione(vista.Dimensione());
     for (int h = 0; h < static_cast<int>(impostazioni.layers.size()); ++h) {
@@ -185,10 +219,48 @@ std::vector<RiquadroEtichettaMappa> DisegnaMappa(QPainter &pittore, const Impost
     return riquadri;
 }
 
+// The layers of a picture of `impostazioni`: the last ones moved, with the
+// strips a pan uncovers drawn, or all drawn.
+QImage Strati(const ImpostazioniMappa &impostazioni) {
+    StratiPrecedenti &precedenti = *impostazioni.stratiPrecedenti;
+    const QSize dimensione = impostazioni.vista.Dimensione();
+    QImage strati(dimensione, QImage::Format_ARGB32_Premultiplied);
+    QPainter pittore(&strati);
+    if (const std::optional<QPoint> spostamento = precedenti.Spostamento(impostazioni)) {
+        pittore.setCompositionMode(QPainter::CompositionMode_Source);
+        pittore.drawImage(*spostamento, precedenti.Immagine());
+        pittore.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        const QRect tutta(QPoint(0, 0), dimensione);
+        const QRect coperta = tutta.intersected(QRect(*spostamento, dimensione));
+        // Uncovered: a band of columns and, beside the covered area, a band of rows.
+        const QRect colonne = spostamento->x() > 0 ? QRect(0, 0, coperta.left(), dimensione.height())
+                                                   : QRect(coperta.right() + 1, 0, dimensione.width() - coperta.right() - 1,
+                                                           dimensione.height());
+        const QRect righe = spostamento->y() > 0
+                                ? QRect(coperta.left(), 0, coperta.width(), coperta.top())
+                                : QRect(coperta.left(), coperta.bottom() + 1, coperta.width(),
+                                        dimensione.height() - coperta.bottom() - 1);
+        for (const QRect &striscia : {colonne, righe})
+            if (!striscia.isEmpty()) DisegnaStrati(pittore, impostazioni, striscia);
+    } else {
+        DisegnaStrati(pittore, impostazioni, QRect());
+    }
+    pittore.end();
+    precedenti.Conserva(impostazioni, strati);
+    return strati;
+}
+
+}  // namespace
+
+std::vector<RiquadroEtichettaMappa> DisegnaMappa(QPainter &pittore, const ImpostazioniMappa &impostazioni) {
+    DisegnaStrati(pittore, impostazioni, QRect());
+    return DisegnaEtichetteMappa(pittore, impostazioni);
+}
+
 QImage ImmagineMappa(const ImpostazioniMappa &impostazioni) {
-    QImage immagine(impostazioni.vista.Dimensione(), QImage::Format_ARGB32_Premultiplied);
-    QPainter pittore(&immagine);
-    DisegnaMappa(pittore, impostazioni);
+    QImage immagine = Strati(impostazioni);
+    QPainter pittore(&immagine);  // a copy: the kept layers stay without labels
+    DisegnaEtichetteMappa(pittore, impostazioni);
     return immagine;
 }
 
