@@ -74,22 +74,25 @@ BENCHMARK(BM_CaricaSetteLayer)->Unit(benchmark::kMillisecond);
 
 // Every municipality shown: at full extent (0), zoomed on central Italy (1)
 // and on Rome's surroundings (2), the same view drawn again each time as when
-// the window is repainted.
+// the window is repainted. Case 3, the reference for case 0: full extent with
+// every municipal outline, as before the level of detail.
 void BM_RidisegnoTuttiIComuni(benchmark::State &stato) {
     if (!DatiPresenti(stato)) return;
     MappaReale m;
     m.mappa.SetLayerVisible(kLayerComuni, true);
     if (stato.range(0) == 1) m.mappa.SetExtents({11.5, 41.5, 14.5, 43.5});
     if (stato.range(0) == 2) m.mappa.SetExtents({12.2, 41.7, 12.8, 42.1});
-    QImage immagine = ImmagineMappa(m.mappa.Impostazioni());  // as on screen, drawn once before
+    ImpostazioniMappa imp = m.mappa.Impostazioni();
+    if (stato.range(0) == 3) imp.layers[kLayerComuni].bordiSecondoScala = false;
+    QImage immagine = ImmagineMappa(imp);  // as on screen, drawn once before
     for (auto _ : stato) {
-        immagine = ImmagineMappa(m.mappa.Impostazioni());
+        immagine = ImmagineMappa(imp);
         benchmark::DoNotOptimize(immagine.constBits());
     }
-    const char *nomi[] = {"comuni.png", "comuni-zoom.png", "comuni-roma.png"};
+    const char *nomi[] = {"comuni.png", "comuni-zoom.png", "comuni-roma.png", "comuni-senza-dettaglio.png"};
     SalvaSeRichiesto(immagine, nomi[stato.range(0)]);
 }
-BENCHMARK(BM_RidisegnoTuttiIComuni)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RidisegnoTuttiIComuni)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 // Panning on central Italy: every redraw shows a view moved by 40 pixels.
 // Case 0 as on screen, where a pan draws only the strip it uncovers and
