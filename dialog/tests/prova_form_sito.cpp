@@ -111,11 +111,11 @@ TEST_F(FormSito, VitaNominaleEClasseDUso) {
     for (const auto &[testo, vn] : casi) {
         c.EditEx3->setText(QString::fromLatin1(testo));
         form->ImpostaDatiOpera();
-        EXPECT_EQ(engine::MotoreGIS.MaglieTR[0].VN, vn) << testo;
+        EXPECT_EQ(form->Sito().opera.VN, vn) << testo;
     }
     Sceglie(c.ComboBox1, QStringLiteral("IV"));
     form->ImpostaDatiOpera();
-    EXPECT_EQ(engine::MotoreGIS.MaglieTR[0].CU, 4);
+    EXPECT_EQ(form->Sito().opera.CU, 4);
 }
 
 TEST_F(FormSito, PrimaDellaRegioneLeProvinceDegliElenchiInstallati) {
@@ -154,9 +154,6 @@ TEST_F(FormSito, ComuneScrittoInMinuscoloESenzaAltitudine) {
 
     // The caller gets NaN, never a false 0 m.
     TGIS_DatiOut dati{};
-    // The site's ED50 point, as the closing's outline step sets it.
-    form->DatiZS_SL.LonSitoED50 = c.NxTextItem5->text().toFloat();
-    form->DatiZS_SL.LatSitoED50 = c.NxTextItem6->text().toFloat();
     form->ScriveRecordConfermato(dati);
     EXPECT_TRUE(std::isnan(dati.alt));
     EXPECT_EQ(testo::LeggeStringaCorta(dati.nomeLoc_new), "Citt\xE0 Demo");  // Windows-1252

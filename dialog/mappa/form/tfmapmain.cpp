@@ -149,7 +149,7 @@ void TFMapMain::FormCreate() {
     Map->SetSendMouseDown(false);
     CollegaPuntatore();
 
-    Normativa = Norm_DM2008;
+    sito_.normativa = Norm_DM2008;
     // "per Coordinate" with WGS84: the lists stay disabled until "per Località".
     for (QWidget *elenco : {static_cast<QWidget *>(colonnaSito->cmb_Reg), static_cast<QWidget *>(colonnaSito->cmb_Prov),
                             static_cast<QWidget *>(colonnaSito->cmb_Com), static_cast<QWidget *>(colonnaSito->cmb_ComUt)})

@@ -29,6 +29,7 @@
 #include "form/scelte_utente.hpp"
 #include "griglia/classi_griglia.hpp"
 #include "opzioni/opz_vis.hpp"
+#include "sito/dati_sito.hpp"
 #include "sito/trova_comune.hpp"
 #include "zentavo/applicazione_ospite.h"
 #include "zentavo/archivio/localita_utente.hpp"
@@ -66,10 +67,6 @@ struct ArgomentiDialogo {
     int32_t vitaNominale = 0;     // years, 0 = not given
     QString nomeFileImmagine;     // empty: no picture on closing
 };
-
-// Copies the four limit states' TR, Fo, Tc* and ag (from tenths of g to g)
-// and nothing else: the reserve bytes of the destination stay as they are.
-void CopiaParametriInG(const TGIS_DatiOut &da, TGIS_DatiOut &a);
 
 // The distance the measuring tool shows, km: 69.172 statute miles per degree
 // of latitude, the longitude difference scaled by the cosine of the second
@@ -173,7 +170,9 @@ public:
     // Results report.
     void AggiornaSito(bool conAltitudine, double lon, double lat);
     void AggiornaCoordinate(bool conAltitudine, double lon, double lat);
-    int ScriveRisultati(double lonED50, double latED50);
+    // Runs the engine for the site's ED50 point and writes the report;
+    // returns the number of grid points found around the site.
+    int ScriveRisultati();
     // The "Spettri" view for the site just reported (ag in g), or empty.
     void MostraSpettri(TGIS_DatiOut rec, const rapporto::DatiRapporto &dati);
     void ImpostaDatiOpera();
@@ -181,14 +180,8 @@ public:
     void ToolButton10Click();  // save it
     void ToolButton11Click();  // print it
     QStringList RigheRisultati() const;
-    // The engine's steps for a site (ED50 degrees) on the shared store, into
-    // DatiZS_SL (ag in tenths of g): search, work data, islands when at most
-    // two grid points were found, return periods, interpolation.
-    struct MagliaTrovata {
-        int numVert = 0;
-        std::array<int32_t, 4> id{};  // the search's identifiers, 0 for a repeated vertex
-    };
-    MagliaTrovata CalcolaDatiSito(float lon, float lat);
+    // The site and work data the dialog holds.
+    const DatiSito &Sito() const { return sito_; }
 
     // The pointer on the map: site pick, administrative pick, instant
     // calculation, distance measuring.
@@ -272,13 +265,11 @@ public:
     // Block index 0..8 of the grid colouring.
     uint8_t indiceTempoRitorno = 6;
     // The site half's state.
-    TGIS_DatiOut DatiZS_SL{};
     QString sReg, sProv, sCom;
     bool StoScrivendo = false;
     std::vector<int32_t> VetId_Cmb_Com;
     std::vector<TCoordComune> CoorCom;
     archivio::TCoordLocUt CoorLocUt;
-    uint8_t Normativa = 0;
     ZentavoApplicazione *MainApp = nullptr;
     QString nomeFileImmPuntiSito;
     bool indirizzo = false;
@@ -368,6 +359,18 @@ private:
     bool chiusuraInCorso_ = false;
     bool localitaBloccate_ = false;
     QEventLoop *cicloModale_ = nullptr;
+
+    DatiSito sito_;
+    // The altitude once the site moved: see AltitudinePerSito. With
+    // `sceltoDallElenco` the municipality is the one chosen in "Comune".
+    void AggiornaAltitudine(bool sceltoDallElenco);
+    std::optional<float> AltitudineComune(bool sceltoDallElenco) const;
+    void AltitudineDigitata();
+    // The coordinate fields hold a site other than the one applied.
+    bool CoordinateDaApplicare() const;
+    // The region, province and municipality found for the site, with their
+    // names from the layers.
+    void ImpostaUnita(const ComuneDelPunto &trovato);
 };
 
 }  // namespace zentavo::mappa

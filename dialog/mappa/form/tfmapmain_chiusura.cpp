@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTextEdit>
 #include <cmath>
 #include <functional>
@@ -26,8 +27,10 @@
 #include "form/tfmapmain.hpp"
 #include "griglia/classi_griglia.hpp"
 #include "opzioni/codifica_1252.hpp"
+#include "sito/calcolo_sito_dialogo.hpp"
 #include "zentavo/engine/datum.hpp"
 #include "zentavo/engine/errore.hpp"
+#include "zentavo/engine/calcolo_sito.hpp"
 #include "zentavo/engine/griglia.hpp"
 #include "zentavo/engine/motore_gis.hpp"
 #include "zentavo/engine/interpolazione.hpp"
@@ -60,15 +63,29 @@ void TFMapMain::ChiudiDialogo() {
                                     "confermare."));
         return;
     }
+    // Work data the engine refuses (a caller's nominal life of 0 years, ...)
+    // or a site with no finite result would hand back numbers that mean
+    // nothing: the person is told why and the dialog stays open.
+    ImpostaDatiOpera();
+    try {
+        engine::TempiRitornoSito(sito_.normativa, sito_.opera.VN, sito_.opera.CU);
+        if (TB_Google->isChecked()) {
+            TB_Map->setChecked(true);
+            MostraMappaLocale();
+            LasciaDisegnare();
+        }
+        // Coordinates typed and not applied yet are the site confirmed:
+        // applied now, so that the report, the picture and the record agree.
+        if (CoordinateDaApplicare()) SB_ApplicaClick();
+        CalcolaSitoDialogo(sito_.normativa, sito_.ed50, sito_.opera);
+    } catch (const engine::ErroreZentavo &errore) {
+        MostraErrore(QString::fromStdString(errore.what()));
+        return;
+    }
     chiusuraInCorso_ = true;
     for (QWidget *pulsante : {static_cast<QWidget *>(c.SB_Chiudi), static_cast<QWidget *>(c.SB_Annulla),
                               static_cast<QWidget *>(c.SB_Applica)})
         pulsante->setEnabled(false);
-    if (TB_Google->isChecked()) {
-        TB_Map->setChecked(true);
-        MostraMappaLocale();
-        LasciaDisegnare();
-    }
     const QSize mappa = Map->size();
     Map->setFixedSize(DueTerzi(mappa.width()), DueTerzi(mappa.height()));
     LasciaDisegnare();
@@ -82,8 +99,15 @@ void TFMapMain::ChiudiDialogo() {
     close();
 }
 
+bool TFMapMain::CoordinateDaApplicare() const {
+    const ColonnaSito &c = *colonnaSito;
+    if (c.NxRadioItem2->isChecked())
+        return c.NxTextItem5->text() != FormatoCoordinata(sito_.ed50.lon) ||
+               c.NxTextItem6->text() != FormatoCoordinata(sito_.ed50.lat);
+    return c.Edit1->text() != FormatoCoordinata(sito_.wgs84.lon) || c.Edit2->text() != FormatoCoordinata(sito_.wgs84.lat);
+}
+
 void TFMapMain::ScriveContorni() {
-    ColonnaSito &c = *colonnaSito;
     uint8_t indice = indiceTempoRitorno;
     IndiceTempoRitorno(Panel7->NxComboBoxItem1->currentIndex() + 1, indice);
 
@@ -111,19 +135,11 @@ void TFMapMain::ScriveContorni() {
     // The outline is the mesh the search finds around the site; a small
     // island's fixed values play no part in it (the write-back applies them).
     engine::CaricaGeoDati();
-    const engine::CoordGeo ed50 = engine::ConvCoordWGS84toED50(static_cast<float>(LeggeCoordinataCampo(c.Edit1, false).value_or(0)),
-                                               static_cast<float>(LeggeCoordinataCampo(c.Edit2, true).value_or(0)));
-    DatiZS_SL.LonSitoED50 = ed50.lon;
-    DatiZS_SL.LatSitoED50 = ed50.lat;
-    engine::CercaMaglia(engine::MotoreGIS, ed50.lon, ed50.lat);
+    engine::CercaMaglia(engine::MotoreGIS, sito_.ed50.lon, sito_.ed50.lat);
     engine::OrdinaMaglie(false, engine::MotoreGIS.MaglieTR);
     const engine::TGIS_MagliaTR &record0 = engine::MotoreGIS.MaglieTR[0];
     std::array<VerticeContorno, 4> vertici{};
-    for (int k = 0; k < engine::kSlotMaglia; ++k) {
-        DatiZS_SL.LonPunti[k] = record0.Lon[k];
-        DatiZS_SL.LatPunti[k] = record0.Lat[k];
-        vertici[k] = {record0.Lon[k], record0.Lat[k]};
-    }
+    for (int k = 0; k < engine::kSlotMaglia; ++k) vertici[k] = {record0.Lon[k], record0.Lat[k]};
 
     // Drawn and framed before the files are written, so that the picture
     // shows the outline even when a file cannot be written.

@@ -8,12 +8,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <cmath>
 
 #include "form/campi_numerici.hpp"
 #include "form/caricamento_layer.hpp"
 #include "form/colonna_sito.hpp"
 #include "form/tfmapmain.hpp"
 #include "opzioni/codifica_1252.hpp"
+#include "sito/calcolo_sito_dialogo.hpp"
 #include "sito/elenchi_amministrativi.hpp"
 #include "zentavo/engine/datum.hpp"
 #include "zentavo/engine/errore.hpp"
@@ -134,8 +136,14 @@ void TFMapMain::PreparaDialogo(const ArgomentiDialogo &argomenti, const TGIS_Dat
 
     ScriveCoordinata(c.Edit1, lonSito);
     ScriveCoordinata(c.Edit2, latSito);
-    c.NxTextItem7->setText(TestoAltitudine(dati.alt));
+    // The caller's altitude belongs to the caller's site.
+    const float altitudine = dati.alt;
+    sito_.altitudine = {std::isnan(altitudine) ? std::nullopt : std::optional<float>(altitudine),
+                        std::isnan(altitudine) ? FonteAltitudine::Nessuna : FonteAltitudine::Digitata,
+                        PuntoWgs84{LeggeNumeroCampo(c.Edit1), LeggeNumeroCampo(c.Edit2)}};
+    c.NxTextItem7->setText(TestoAltitudine(altitudine));
     c.NxTextItem8->setText(TestoDistanzaCosta(dati.distCosta));
+    ImpostaPosizione(sito_, {LeggeNumeroCampo(c.Edit1), LeggeNumeroCampo(c.Edit2)});
     Map->ClearDrawings();
     Map->NewDrawing(kDisegnoMappa);
     DisegnaSito(lonSito, latSito);
@@ -175,6 +183,9 @@ void TFMapMain::CompletaED50(TGIS_DatiOut &dati) {
 
 void TFMapMain::ScriveRecordConfermato(TGIS_DatiOut &dati) {
     ColonnaSito &c = *colonnaSito;
+    // Computed first: a site the engine refuses leaves the record untouched.
+    ImpostaDatiOpera();
+    const TGIS_DatiOut calcolato = CalcolaSitoDialogo(sito_.normativa, sito_.ed50, sito_.opera);
     dati.TipoRic = static_cast<uint8_t>(c.Radiogroup1->currentIndex() + 1);
     // With no entry selected (a site whose municipality the list lacks) the
     // name is the placeholder, as when no municipality was chosen.
@@ -182,21 +193,13 @@ void TFMapMain::ScriveRecordConfermato(TGIS_DatiOut &dati) {
     const QString comune = voce >= 0 ? c.cmb_Com->itemText(voce) : kSegnapostoComune;
     testo::ImpostaStringaCorta(dati.nomeLoc_new, A1252(comune));
 
-    const MagliaTrovata maglia = CalcolaDatiSito(DatiZS_SL.LonSitoED50, DatiZS_SL.LatSitoED50);
-    CopiaParametriInG(DatiZS_SL, dati);
-    dati.NumVert = maglia.numVert;
-    const engine::TGIS_MagliaTR &record0 = engine::MotoreGIS.MaglieTR[0];
-    engine::OrdinaMaglie(false, engine::MotoreGIS.MaglieTR);
-    for (int k = 0; k < engine::kSlotMaglia; ++k) {
-        dati.NumPunti[k] = record0.Id[k];
-        dati.LonPunti[k] = record0.Lon[k];
-        dati.LatPunti[k] = record0.Lat[k];
-    }
-    dati.LonSito = static_cast<float>(LeggeNumeroCampo(c.Edit1));
-    dati.LatSito = static_cast<float>(LeggeNumeroCampo(c.Edit2));
-    dati.LonSitoED50 = static_cast<float>(LeggeNumeroCampo(c.NxTextItem5));
-    dati.LatSitoED50 = static_cast<float>(LeggeNumeroCampo(c.NxTextItem6));
-    dati.alt = ValoreAltitudine(c.NxTextItem7);
+    CopiaCampiCalcolati(calcolato, dati);
+    dati.LonSito = static_cast<float>(sito_.wgs84.lon);
+    dati.LatSito = static_cast<float>(sito_.wgs84.lat);
+    // The ED50 point as the fields show it, to four decimals.
+    dati.LonSitoED50 = static_cast<float>(LeggeNumeroTesto(FormatoCoordinata(sito_.ed50.lon)).value_or(0));
+    dati.LatSitoED50 = static_cast<float>(LeggeNumeroTesto(FormatoCoordinata(sito_.ed50.lat)).value_or(0));
+    dati.alt = sito_.altitudine.metri.value_or(NAN);
     dati.distCosta = static_cast<float>(LeggeNumeroCampo(c.NxTextItem8));
     dati.ED50 = c.NxRadioItem2->isChecked() ? 1 : 0;
 }

@@ -191,6 +191,12 @@ void TFMapMain::SelezionaComune(int comune) {
     c.cmb_Prov->setCurrentIndex(VoceUguale(c.cmb_Prov, provincia, true));
     sReg = regione;
     sProv = provincia;
+    sito_.regione = r.Id_sf_REG;
+    sito_.provincia = r.Id_sf_PROV;
+    sito_.comune = r.Id_sf_COM;
+    sito_.nomeRegione = sReg;
+    sito_.nomeProvincia = sProv;
+    sito_.nomeComune = sCom;
     MostraNomi();
 }
 

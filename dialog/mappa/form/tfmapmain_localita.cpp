@@ -149,9 +149,7 @@ void TFMapMain::cmb_ComUtCloseUp() {
     // only round the point to the screen's resolution.
     double x = 0, y = 0;
     const ComuneDelPunto trovato = TrovaComune(lon, lat, false, x, y);
-    sReg = CampoForma(kLayerRegioni, trovato.regione, 1);
-    sProv = CampoForma(kLayerProvince, trovato.provincia, 2);
-    sCom = CampoForma(kLayerComuni, trovato.comune, 6);
+    ImpostaUnita(trovato);
     c.cmb_Reg->setCurrentIndex(c.cmb_Reg->findText(sReg, Qt::MatchFixedString));
     c.cmb_Prov->setCurrentIndex(c.cmb_Prov->findText(sProv, Qt::MatchFixedString));
     c.cmb_Com->setCurrentIndex(c.cmb_Com->findText(sCom, Qt::MatchFixedString));

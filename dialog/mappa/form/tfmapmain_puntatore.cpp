@@ -237,11 +237,9 @@ void TFMapMain::CalcoloIstantaneo() {
     double lon = 0, lat = 0;
     Map->PixelToProj(punto.x(), punto.y(), lon, lat);
     // Names only: the lists, the drawings and the highlight stay as they are.
-    const ComuneDelPunto trovato = sf_COM ? CercaComuneDelPunto(CoorCom, *sf_COM, lon, lat) : ComuneDelPunto{};
-    sReg = CampoForma(kLayerRegioni, trovato.regione, 1);
-    sProv = CampoForma(kLayerProvince, trovato.provincia, 2);
-    sCom = CampoForma(kLayerComuni, trovato.comune, 6);
-    AggiornaSito(true, lon, lat);
+    // The altitude is the municipality's under the pointer, not the list's.
+    ImpostaUnita(sf_COM ? CercaComuneDelPunto(CoorCom, *sf_COM, lon, lat) : ComuneDelPunto{});
+    AggiornaSito(false, lon, lat);
     MostraNomi();
 }
 

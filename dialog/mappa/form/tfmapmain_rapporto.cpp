@@ -1,6 +1,6 @@
 // TFMapMain: the site refresh every change of site ends in, and the results
-// report: the engine runs for the site's ED50 point on the shared store and
-// the panel under the map shows the four limit states.
+// report: the engine's site computation (the one the exports run) for the
+// site's ED50 point, and the panel under the map shows the four limit states.
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -16,18 +16,11 @@
 #include "form/pannello_risultati.hpp"
 #include "form/tfmapmain.hpp"
 #include "form/vista_spettri.hpp"
-#include "zentavo/engine/datum.hpp"
+#include "sito/calcolo_sito_dialogo.hpp"
 #include "zentavo/engine/errore.hpp"
-#include "zentavo/engine/interpolazione.hpp"
-#include "zentavo/engine/isole.hpp"
-#include "zentavo/engine/precisione.hpp"
-#include "zentavo/engine/ricerca_maglia.hpp"
-#include "zentavo/engine/stati_limite.hpp"
 #include "zentavo/rapporto/righe_rapporto.hpp"
 #include "zentavo/rapporto/sigla_provincia.hpp"
 #include "zentavo/testo/numeri_testo.hpp"
-#include "zentavo/zentavo_dll.h"
-#include "zentavo/engine/motore_gis.hpp"
 
 namespace zentavo::mappa {
 
@@ -44,71 +37,65 @@ void TFMapMain::AggiornaCoordinate(bool conAltitudine, double lon, double lat) {
                                        QStringLiteral("° - Latitudine = ") + FormatoCoordinata(lat) + "°");
     ScriveCoordinata(c.Edit1, lon);
     ScriveCoordinata(c.Edit2, lat);
-    const engine::CoordGeo ed50 = engine::ConvCoordWGS84toED50(static_cast<float>(LeggeNumeroCampo(c.Edit1)),
-                                               static_cast<float>(LeggeNumeroCampo(c.Edit2)));
-    ScriveCoordinata(c.NxTextItem5, ed50.lon);
-    ScriveCoordinata(c.NxTextItem6, ed50.lat);
-    const int voce = c.cmb_Com->currentIndex();
-    if (TB_Map->isChecked() && conAltitudine && voce > 0 && voce - 1 < static_cast<int>(VetId_Cmb_Com.size()))
-        c.NxTextItem7->setText(TestoAltitudine(CoorCom[VetId_Cmb_Com[voce - 1]].Alt));
-    ScriveRisultati(ed50.lon, ed50.lat);
+    // The site is where the fields say, to their four decimals.
+    ImpostaPosizione(sito_, {LeggeNumeroCampo(c.Edit1), LeggeNumeroCampo(c.Edit2)});
+    ScriveCoordinata(c.NxTextItem5, sito_.ed50.lon);
+    ScriveCoordinata(c.NxTextItem6, sito_.ed50.lat);
+    AggiornaAltitudine(TB_Map->isChecked() && conAltitudine);
+    ScriveRisultati();
+}
+
+std::optional<float> TFMapMain::AltitudineComune(bool sceltoDallElenco) const {
+    if (sceltoDallElenco) {
+        const int voce = colonnaSito->cmb_Com->currentIndex();
+        if (voce > 0 && voce - 1 < static_cast<int>(VetId_Cmb_Com.size())) return CoorCom[VetId_Cmb_Com[voce - 1]].Alt;
+    }
+    if (sito_.comune < 0) return std::nullopt;
+    for (const TCoordComune &comune : CoorCom)
+        if (comune.Id_sf_COM == sito_.comune) return comune.Alt;
+    return std::nullopt;
+}
+
+void TFMapMain::AggiornaAltitudine(bool sceltoDallElenco) {
+    const AltitudineSito prima = sito_.altitudine;
+    sito_.altitudine = AltitudinePerSito(prima, sito_.wgs84, AltitudineComune(sceltoDallElenco), sceltoDallElenco);
+    // The field is rewritten only when the altitude changed: an empty field
+    // (the report's 0.00) stays empty for its site.
+    if (sito_.altitudine.metri != prima.metri || sito_.altitudine.fonte != prima.fonte)
+        colonnaSito->NxTextItem7->setText(TestoAltitudine(sito_.altitudine.metri.value_or(NAN)));
+}
+
+void TFMapMain::AltitudineDigitata() {
+    // Typed for the site being entered: it belongs to the next site applied.
+    sito_.altitudine = {AltitudineDelCampo(colonnaSito->NxTextItem7), FonteAltitudine::Digitata, std::nullopt};
 }
 
 void TFMapMain::ImpostaDatiOpera() {
-    engine::TGIS_MagliaTR &record0 = engine::MotoreGIS.MaglieTR[0];
-    record0.CU = static_cast<uint8_t>(colonnaSito->ComboBox1->currentIndex() + 1);
-    record0.VN = testo::LeggeInteroTesto(colonnaSito->EditEx3->text().toStdString()).value_or(0);
+    sito_.opera.CU = colonnaSito->ComboBox1->currentIndex() + 1;
+    sito_.opera.VN = testo::LeggeInteroTesto(colonnaSito->EditEx3->text().toStdString()).value_or(0);
 }
 
-TFMapMain::MagliaTrovata TFMapMain::CalcolaDatiSito(float lon, float lat) {
-    engine::CercaMaglia(engine::MotoreGIS, lon, lat);
+int TFMapMain::ScriveRisultati() {
     ImpostaDatiOpera();
-    engine::TGIS_MagliaTR &record0 = engine::MotoreGIS.MaglieTR[0];
-    MagliaTrovata maglia;
-    maglia.numVert = engine::ContaVerticiDistinti(record0);
-    record0.NumVert = maglia.numVert;
-    // The identifiers the search found, before an island overwrites the mesh.
-    std::copy(std::begin(record0.Id), std::end(record0.Id), maglia.id.begin());
-    if (maglia.numVert <= 2) engine::VerificaIsole(engine::MotoreGIS, lon, lat);
-
-    int32_t TR_SLV = 0, TR_SLC = 0, TR_SLD = 0, TR_SLO = 0;
-    if (engine::CalcolaTRStatiLimite(Normativa, record0.VN, record0.CU, TR_SLV, TR_SLC, TR_SLD, TR_SLO) == engine::EsitoTR::Overflow)
-        throw engine::ErroreZentavo(ZENTAVO_ERR_TEMPO_RITORNO,
-                            "Vita nominale troppo grande: il tempo di ritorno supera il limite degli interi a 32 bit");
-    engine::InterpolaParametri(engine::MotoreGIS.MaglieTR, TR_SLV, TR_SLC, lon, lat, TR_SLD, TR_SLO, DatiZS_SL);
-    return maglia;
-}
-
-void CopiaParametriInG(const TGIS_DatiOut &da, TGIS_DatiOut &a) {
-    // The interpolation leaves ag in tenths of g; reports and callers get g.
-    // By value: the states sit at odd offsets of the packed record, and their
-    // reserves are left as the caller's record holds them.
-    for (TGIS_ParZS TGIS_DatiOut::*stato : {&TGIS_DatiOut::SLV, &TGIS_DatiOut::SLC, &TGIS_DatiOut::SLD,
-                                            &TGIS_DatiOut::SLO}) {
-        const TGIS_ParZS origine = da.*stato;
-        TGIS_ParZS destinazione = a.*stato;
-        destinazione.ag = engine::round_to_f32(static_cast<engine::Esteso>(origine.ag) / 10);
-        destinazione.Fo = origine.Fo;
-        destinazione.Tc_s = origine.Tc_s;
-        destinazione.Tr = origine.Tr;
-        a.*stato = destinazione;
+    TGIS_DatiOut calcolato{};
+    try {
+        calcolato = CalcolaSitoDialogo(sito_.normativa, sito_.ed50, sito_.opera);
+    } catch (const engine::ErroreZentavo &errore) {
+        // Work data out of range, or no finite result: the report says why
+        // in place of numbers that would mean nothing.
+        Panel3->LR_Dati->setPlainText(QString::fromStdString(errore.what()));
+        Panel3->Spettri->Svuota();
+        return 0;
     }
-}
-
-int TFMapMain::ScriveRisultati(double lonED50, double latED50) {
-    const float lon = static_cast<float>(lonED50), lat = static_cast<float>(latED50);
-    const MagliaTrovata maglia = CalcolaDatiSito(lon, lat);
     TGIS_DatiOut perRapporto{};
-    perRapporto.NumVert = maglia.numVert;
-    for (int k = 0; k < engine::kSlotMaglia; ++k) perRapporto.NumPunti[k] = maglia.id[k];
-    CopiaParametriInG(DatiZS_SL, perRapporto);
-    const rapporto::DatiRapporto dati{sCom.toStdString(), AltitudineDelCampo(colonnaSito->NxTextItem7), {lon, lat}};
+    CopiaCampiCalcolati(calcolato, perRapporto);
+    const rapporto::DatiRapporto dati{sCom.toStdString(), sito_.altitudine.metri, {sito_.ed50.lon, sito_.ed50.lat}};
     QStringList righe;
     for (const std::string &riga : rapporto::RigheRapporto(perRapporto, dati)) righe << QString::fromStdString(riga);
     Panel3->LR_Dati->setPlainText(righe.join(QLatin1Char('\n')));
     // A small island's spectra stand on the table's values, as its report does.
     MostraSpettri(rapporto::RecordDaStampare(perRapporto, dati.sito), dati);
-    return maglia.numVert;
+    return perRapporto.NumVert;
 }
 
 void TFMapMain::MostraSpettri(TGIS_DatiOut rec, const rapporto::DatiRapporto &dati) {
@@ -116,30 +103,26 @@ void TFMapMain::MostraSpettri(TGIS_DatiOut rec, const rapporto::DatiRapporto &da
         Panel3->Spettri->Svuota();
         return;
     }
-    const engine::TGIS_MagliaTR &record0 = engine::MotoreGIS.MaglieTR[0];
-    for (int k = 0; k < engine::kSlotMaglia; ++k) {
-        rec.LonPunti[k] = record0.Lon[k];
-        rec.LatPunti[k] = record0.Lat[k];
-    }
     grafico_spettri::DatiRelazione sito;
     sito.comune = QString::fromStdString(dati.comune);
     sito.provincia = QString::fromStdString(rapporto::SiglaProvincia(engine::MotoreGIS.CartellaDll, sProv.toStdString()));
     // The report says where the site's municipality and altitude come from,
     // as the command's does for the same choices.
-    const bool perComune = colonnaSito->Radiogroup1->currentIndex() == 1;
+    const bool perComune = sito_.modalita == ModalitaSito::PerLocalita;
     sito.comuneDalleCoordinate = !perComune && !sito.comune.isEmpty();
     if (dati.altitudine)
-        sito.fonteAltitudine = perComune ? QStringLiteral("del comune, dalla banca dati dei comuni")
-                                         : QStringLiteral("indicata dall'utente");
-    sito.lonWgs84 = LeggeNumeroCampo(colonnaSito->Edit1);
-    sito.latWgs84 = LeggeNumeroCampo(colonnaSito->Edit2);
+        sito.fonteAltitudine = sito_.altitudine.fonte == FonteAltitudine::Comune
+                                   ? QStringLiteral("del comune, dalla banca dati dei comuni")
+                                   : QStringLiteral("indicata dall'utente");
+    sito.lonWgs84 = sito_.wgs84.lon;
+    sito.latWgs84 = sito_.wgs84.lat;
     sito.lonEd50 = dati.sito.lon;
     sito.latEd50 = dati.sito.lat;
     sito.altitudine = dati.altitudine;
     sito.rec = rec;
-    sito.VN = record0.VN;
-    sito.CU = record0.CU;
-    sito.normativa = Normativa;
+    sito.VN = sito_.opera.VN;
+    sito.CU = sito_.opera.CU;
+    sito.normativa = sito_.normativa;
     Panel3->Spettri->MostraSito(sito, scelte_);
 }
 

@@ -38,6 +38,7 @@ void TFMapMain::CollegaSito() {
     connect(c.Radiogroup1, &QComboBox::activated, this, [this] { Protetto([this] { Radiogroup1CloseUp(); }); });
     connect(&c, &ColonnaSito::VoceCambiata, this,
             [this](QWidget *voce) { Protetto([this, voce] { NextInspector1Change(voce); }); });
+    connect(c.NxTextItem7, &QLineEdit::textEdited, this, [this] { AltitudineDigitata(); });
     connect(c.ComboBox2, &QComboBox::activated, this, [this] { Protetto([this] { ComboBox2CloseUp(); }); });
     connect(&c, &ColonnaSito::ComuneLasciato, this, [this] { Protetto([this] { NextInspector1UnselectItem(); }); });
     connect(c.SB_Applica, &QPushButton::clicked, this, [this] { Protetto([this] { SB_ApplicaClick(); }); });
@@ -74,6 +75,15 @@ void TFMapMain::CollegaSito() {
 void TFMapMain::MostraErrore(const QString &testo) {
     QApplication::restoreOverrideCursor();
     scelte_->Messaggio(this, testo);
+}
+
+void TFMapMain::ImpostaUnita(const ComuneDelPunto &trovato) {
+    sito_.regione = trovato.regione;
+    sito_.provincia = trovato.provincia;
+    sito_.comune = trovato.comune;
+    sReg = sito_.nomeRegione = CampoForma(kLayerRegioni, trovato.regione, 1);
+    sProv = sito_.nomeProvincia = CampoForma(kLayerProvince, trovato.provincia, 2);
+    sCom = sito_.nomeComune = CampoForma(kLayerComuni, trovato.comune, 6);
 }
 
 void TFMapMain::MostraNomi() { StatusBar1->ImpostaPannello(1, sReg + QStringLiteral(" - ") + sProv + " - " + sCom); }
@@ -183,9 +193,7 @@ ComuneDelPunto TFMapMain::ElenchiDelPunto(double lon, double lat) {
     ColonnaSito &c = *colonnaSito;
     double x = 0, y = 0;
     const ComuneDelPunto trovato = TrovaComune(lon, lat, false, x, y);
-    sReg = CampoForma(kLayerRegioni, trovato.regione, 1);
-    sProv = CampoForma(kLayerProvince, trovato.provincia, 2);
-    sCom = CampoForma(kLayerComuni, trovato.comune, 6);
+    ImpostaUnita(trovato);
     // The lists follow the site quietly: their handlers would reset the map.
     StoScrivendo = true;
     c.cmb_Reg->setCurrentIndex(c.cmb_Reg->findText(sReg, Qt::MatchFixedString));

@@ -203,12 +203,13 @@ void TFMapMain::LeggeCoordinateWeb(const QString &lonTesto, const QString &latTe
     const bool letto = !lon.isEmpty() && !lat.isEmpty();
     c.Edit1->setText(letto ? lon : QStringLiteral("0.0000"));
     c.Edit2->setText(letto ? lat : QStringLiteral("0.0000"));
-    const engine::CoordGeo ed50 = engine::ConvCoordWGS84toED50(static_cast<float>(LeggeNumeroCampo(c.Edit1)),
-                                               static_cast<float>(LeggeNumeroCampo(c.Edit2)));
-    ScriveCoordinata(c.NxTextItem5, ed50.lon);
-    ScriveCoordinata(c.NxTextItem6, ed50.lat);
+    ImpostaPosizione(sito_, {LeggeNumeroCampo(c.Edit1), LeggeNumeroCampo(c.Edit2)});
+    ScriveCoordinata(c.NxTextItem5, sito_.ed50.lon);
+    ScriveCoordinata(c.NxTextItem6, sito_.ed50.lat);
     ApplicaSito(true);
-    ScriveRisultati(ed50.lon, ed50.lat);
+    // Until the page's altitude is read: the municipality's, or "n.d.".
+    AggiornaAltitudine(false);
+    ScriveRisultati();
 }
 
 void TFMapMain::CentraMappaWeb(double lon, double lat) {
@@ -238,6 +239,7 @@ void TFMapMain::LeggeAltitudine(const std::optional<QString> &altControl) {
     if (!WebBrowserDocumentComplete || !htmlDoc || !altControl) return;
     sAlt = AltitudineWeb(*altControl);
     colonnaSito->NxTextItem7->setText(sAlt);
+    sito_.altitudine = {AltitudineDelCampo(colonnaSito->NxTextItem7), FonteAltitudine::Servizio, sito_.wgs84};
 }
 
 void TFMapMain::SB_AltitudineClick() {
@@ -252,7 +254,7 @@ void TFMapMain::SB_AltitudineClick() {
 
 void TFMapMain::AltitudineLetta(const std::optional<QString> &altControl) {
     LeggeAltitudine(altControl);
-    ScriveRisultati(LeggeNumeroCampo(colonnaSito->NxTextItem5), LeggeNumeroCampo(colonnaSito->NxTextItem6));
+    ScriveRisultati();
 }
 
 void TFMapMain::Edit3Change() {

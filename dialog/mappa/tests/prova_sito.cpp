@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fixture_mappa.hpp"
+#include "sito/dati_sito.hpp"
 #include "sito/elenchi_amministrativi.hpp"
 #include "sito/trova_comune.hpp"
 
@@ -95,6 +96,50 @@ TEST(ElenchiAmministrativi, ComuniNellOrdineDellaTabellaConILoroRecord) {
     EXPECT_EQ(roma.nomi, (QStringList{"Roma", "Castello"}));
     EXPECT_EQ(roma.indici, (std::vector<int32_t>{1, 2}));
     EXPECT_TRUE(ComuniDi(tabella, "Lazio", "Gorizia").nomi.isEmpty());
+}
+
+// The altitude once the site moves: kept only for the site it was given
+// for; otherwise the municipality's, or "n.d." (none).
+TEST(AltitudinePerSito, SoloPerIlSitoACuiAppartiene) {
+    const PuntoWgs84 qui{13.3995, 42.3498}, altrove{13.5, 42.1};
+    const std::optional<float> nessuna;
+    struct Caso {
+        const char *nome;
+        AltitudineSito attuale;
+        PuntoWgs84 nuovo;
+        std::optional<float> delComune;
+        bool sceltoComune;
+        std::optional<float> attesa;
+        FonteAltitudine fonte;
+    };
+    const Caso casi[] = {
+        {"the municipality's, another site", {714.0f, FonteAltitudine::Comune, qui}, altrove, 1375.0f, false,
+         1375.0f, FonteAltitudine::Comune},
+        {"another site, no municipality", {714.0f, FonteAltitudine::Comune, qui}, altrove, nessuna, false, nessuna,
+         FonteAltitudine::Nessuna},
+        {"another site, the table's unknown altitude", {714.0f, FonteAltitudine::Comune, qui}, altrove, NAN, false,
+         nessuna, FonteAltitudine::Nessuna},
+        {"typed for this site", {333.0f, FonteAltitudine::Digitata, qui}, qui, 714.0f, false, 333.0f,
+         FonteAltitudine::Digitata},
+        {"typed for the next site", {333.0f, FonteAltitudine::Digitata, std::nullopt}, altrove, 1375.0f, false,
+         333.0f, FonteAltitudine::Digitata},
+        {"typed for another site", {333.0f, FonteAltitudine::Digitata, qui}, altrove, 1375.0f, false, 1375.0f,
+         FonteAltitudine::Comune},
+        {"the online service's, same site", {21.0f, FonteAltitudine::Servizio, qui}, qui, 714.0f, false, 21.0f,
+         FonteAltitudine::Servizio},
+        {"a municipality chosen wins", {333.0f, FonteAltitudine::Digitata, qui}, qui, 714.0f, true, 714.0f,
+         FonteAltitudine::Comune},
+        {"chosen, the table's unknown altitude", {333.0f, FonteAltitudine::Digitata, qui}, qui, NAN, true, nessuna,
+         FonteAltitudine::Nessuna},
+        {"no municipality in the list keeps this site's", {333.0f, FonteAltitudine::Digitata, qui}, qui, nessuna,
+         true, 333.0f, FonteAltitudine::Digitata},
+    };
+    for (const Caso &c : casi) {
+        const AltitudineSito a = AltitudinePerSito(c.attuale, c.nuovo, c.delComune, c.sceltoComune);
+        EXPECT_EQ(a.metri, c.attesa) << c.nome;
+        EXPECT_EQ(a.fonte, c.fonte) << c.nome;
+        EXPECT_EQ(a.sito, std::optional<PuntoWgs84>(c.nuovo)) << c.nome;
+    }
 }
 
 }  // namespace
