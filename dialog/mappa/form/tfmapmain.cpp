@@ -64,6 +64,7 @@ TFMapMain::TFMapMain(std::shared_ptr<ScelteUtente> scelte, QWidget *genitore)
     CollegaPannelli();
     CollegaNavigazione();
     CollegaSito();
+    CollegaModello();
     CollegaMappaWeb();
     FormCreate();
 }
@@ -149,7 +150,7 @@ void TFMapMain::FormCreate() {
     Map->SetSendMouseDown(false);
     CollegaPuntatore();
 
-    sito_.normativa = Norm_DM2008;
+    modello_->ImpostaNormativa(Norm_DM2008);
     // "per Coordinate" with WGS84: the lists stay disabled until "per Località".
     for (QWidget *elenco : {static_cast<QWidget *>(colonnaSito->cmb_Reg), static_cast<QWidget *>(colonnaSito->cmb_Prov),
                             static_cast<QWidget *>(colonnaSito->cmb_Com), static_cast<QWidget *>(colonnaSito->cmb_ComUt)})

@@ -29,7 +29,7 @@
 #include "form/scelte_utente.hpp"
 #include "griglia/classi_griglia.hpp"
 #include "opzioni/opz_vis.hpp"
-#include "sito/dati_sito.hpp"
+#include "form/modello_sito.hpp"
 #include "sito/trova_comune.hpp"
 #include "zentavo/applicazione_ospite.h"
 #include "zentavo/archivio/localita_utente.hpp"
@@ -181,7 +181,8 @@ public:
     void ToolButton11Click();  // print it
     QStringList RigheRisultati() const;
     // The site and work data the dialog holds.
-    const DatiSito &Sito() const { return sito_; }
+    const DatiSito &Sito() const { return modello_->Dati(); }
+    ModelloSito &Modello() { return *modello_; }
 
     // The pointer on the map: site pick, administrative pick, instant
     // calculation, distance measuring.
@@ -360,7 +361,9 @@ private:
     bool localitaBloccate_ = false;
     QEventLoop *cicloModale_ = nullptr;
 
-    DatiSito sito_;
+    ModelloSito *modello_ = new ModelloSito(this);
+    // The site column showing the model.
+    void CollegaModello();
     // The altitude once the site moved: see AltitudinePerSito. With
     // `sceltoDallElenco` the municipality is the one chosen in "Comune".
     void AggiornaAltitudine(bool sceltoDallElenco);

@@ -68,7 +68,7 @@ void TFMapMain::ChiudiDialogo() {
     // nothing: the person is told why and the dialog stays open.
     ImpostaDatiOpera();
     try {
-        engine::TempiRitornoSito(sito_.normativa, sito_.opera.VN, sito_.opera.CU);
+        engine::TempiRitornoSito(Sito().normativa, Sito().opera.VN, Sito().opera.CU);
         if (TB_Google->isChecked()) {
             TB_Map->setChecked(true);
             MostraMappaLocale();
@@ -77,7 +77,7 @@ void TFMapMain::ChiudiDialogo() {
         // Coordinates typed and not applied yet are the site confirmed:
         // applied now, so that the report, the picture and the record agree.
         if (CoordinateDaApplicare()) SB_ApplicaClick();
-        CalcolaSitoDialogo(sito_.normativa, sito_.ed50, sito_.opera);
+        CalcolaSitoDialogo(Sito().normativa, Sito().ed50, Sito().opera);
     } catch (const engine::ErroreZentavo &errore) {
         MostraErrore(QString::fromStdString(errore.what()));
         return;
@@ -102,9 +102,9 @@ void TFMapMain::ChiudiDialogo() {
 bool TFMapMain::CoordinateDaApplicare() const {
     const ColonnaSito &c = *colonnaSito;
     if (c.NxRadioItem2->isChecked())
-        return c.NxTextItem5->text() != FormatoCoordinata(sito_.ed50.lon) ||
-               c.NxTextItem6->text() != FormatoCoordinata(sito_.ed50.lat);
-    return c.Edit1->text() != FormatoCoordinata(sito_.wgs84.lon) || c.Edit2->text() != FormatoCoordinata(sito_.wgs84.lat);
+        return c.NxTextItem5->text() != FormatoCoordinata(Sito().ed50.lon) ||
+               c.NxTextItem6->text() != FormatoCoordinata(Sito().ed50.lat);
+    return c.Edit1->text() != FormatoCoordinata(Sito().wgs84.lon) || c.Edit2->text() != FormatoCoordinata(Sito().wgs84.lat);
 }
 
 void TFMapMain::ScriveContorni() {
@@ -135,7 +135,7 @@ void TFMapMain::ScriveContorni() {
     // The outline is the mesh the search finds around the site; a small
     // island's fixed values play no part in it (the write-back applies them).
     engine::CaricaGeoDati();
-    engine::CercaMaglia(engine::MotoreGIS, sito_.ed50.lon, sito_.ed50.lat);
+    engine::CercaMaglia(engine::MotoreGIS, Sito().ed50.lon, Sito().ed50.lat);
     engine::OrdinaMaglie(false, engine::MotoreGIS.MaglieTR);
     const engine::TGIS_MagliaTR &record0 = engine::MotoreGIS.MaglieTR[0];
     std::array<VerticeContorno, 4> vertici{};

@@ -136,14 +136,17 @@ void TFMapMain::PreparaDialogo(const ArgomentiDialogo &argomenti, const TGIS_Dat
 
     ScriveCoordinata(c.Edit1, lonSito);
     ScriveCoordinata(c.Edit2, latSito);
+    modello_->ImpostaPosizione({LeggeNumeroCampo(c.Edit1), LeggeNumeroCampo(c.Edit2)});
     // The caller's altitude belongs to the caller's site.
     const float altitudine = dati.alt;
-    sito_.altitudine = {std::isnan(altitudine) ? std::nullopt : std::optional<float>(altitudine),
-                        std::isnan(altitudine) ? FonteAltitudine::Nessuna : FonteAltitudine::Digitata,
-                        PuntoWgs84{LeggeNumeroCampo(c.Edit1), LeggeNumeroCampo(c.Edit2)}};
+    modello_->ImpostaAltitudine({std::isnan(altitudine) ? std::nullopt : std::optional<float>(altitudine),
+                                 std::isnan(altitudine) ? FonteAltitudine::Nessuna : FonteAltitudine::Digitata,
+                                 Sito().wgs84});
     c.NxTextItem7->setText(TestoAltitudine(altitudine));
-    c.NxTextItem8->setText(TestoDistanzaCosta(dati.distCosta));
-    ImpostaPosizione(sito_, {LeggeNumeroCampo(c.Edit1), LeggeNumeroCampo(c.Edit2)});
+    // A distance of 0 is none measured: the field stays empty.
+    const float distanza = dati.distCosta;
+    modello_->ImpostaDistanzaCosta(distanza != 0 && std::isfinite(distanza) ? std::optional<float>(distanza) : std::nullopt);
+    c.NxTextItem8->setText(TestoDistanzaCosta(distanza));
     Map->ClearDrawings();
     Map->NewDrawing(kDisegnoMappa);
     DisegnaSito(lonSito, latSito);
@@ -185,8 +188,9 @@ void TFMapMain::ScriveRecordConfermato(TGIS_DatiOut &dati) {
     ColonnaSito &c = *colonnaSito;
     // Computed first: a site the engine refuses leaves the record untouched.
     ImpostaDatiOpera();
-    const TGIS_DatiOut calcolato = CalcolaSitoDialogo(sito_.normativa, sito_.ed50, sito_.opera);
-    dati.TipoRic = static_cast<uint8_t>(c.Radiogroup1->currentIndex() + 1);
+    const DatiSito &sito = Sito();
+    const TGIS_DatiOut calcolato = CalcolaSitoDialogo(sito.normativa, sito.ed50, sito.opera);
+    dati.TipoRic = static_cast<uint8_t>(static_cast<int>(sito.modalita) + 1);
     // With no entry selected (a site whose municipality the list lacks) the
     // name is the placeholder, as when no municipality was chosen.
     const int voce = c.cmb_Com->currentIndex();
@@ -194,14 +198,14 @@ void TFMapMain::ScriveRecordConfermato(TGIS_DatiOut &dati) {
     testo::ImpostaStringaCorta(dati.nomeLoc_new, A1252(comune));
 
     CopiaCampiCalcolati(calcolato, dati);
-    dati.LonSito = static_cast<float>(sito_.wgs84.lon);
-    dati.LatSito = static_cast<float>(sito_.wgs84.lat);
+    dati.LonSito = static_cast<float>(sito.wgs84.lon);
+    dati.LatSito = static_cast<float>(sito.wgs84.lat);
     // The ED50 point as the fields show it, to four decimals.
-    dati.LonSitoED50 = static_cast<float>(LeggeNumeroTesto(FormatoCoordinata(sito_.ed50.lon)).value_or(0));
-    dati.LatSitoED50 = static_cast<float>(LeggeNumeroTesto(FormatoCoordinata(sito_.ed50.lat)).value_or(0));
-    dati.alt = sito_.altitudine.metri.value_or(NAN);
-    dati.distCosta = static_cast<float>(LeggeNumeroCampo(c.NxTextItem8));
-    dati.ED50 = c.NxRadioItem2->isChecked() ? 1 : 0;
+    dati.LonSitoED50 = static_cast<float>(LeggeNumeroTesto(FormatoCoordinata(sito.ed50.lon)).value_or(0));
+    dati.LatSitoED50 = static_cast<float>(LeggeNumeroTesto(FormatoCoordinata(sito.ed50.lat)).value_or(0));
+    dati.alt = sito.altitudine.metri.value_or(NAN);
+    dati.distCosta = sito.distanzaCosta.value_or(0);
+    dati.ED50 = sito.datumED50 ? 1 : 0;
 }
 
 }  // namespace zentavo::mappa

@@ -191,12 +191,7 @@ void TFMapMain::SelezionaComune(int comune) {
     c.cmb_Prov->setCurrentIndex(VoceUguale(c.cmb_Prov, provincia, true));
     sReg = regione;
     sProv = provincia;
-    sito_.regione = r.Id_sf_REG;
-    sito_.provincia = r.Id_sf_PROV;
-    sito_.comune = r.Id_sf_COM;
-    sito_.nomeRegione = sReg;
-    sito_.nomeProvincia = sProv;
-    sito_.nomeComune = sCom;
+    modello_->ImpostaUnita(r.Id_sf_REG, r.Id_sf_PROV, r.Id_sf_COM, sReg, sProv, sCom);
     MostraNomi();
 }
 

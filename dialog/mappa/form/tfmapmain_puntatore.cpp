@@ -262,7 +262,11 @@ void TFMapMain::DisegnaMisura(int x, int y) {
     const bool chilometri = km > 1;
     Map->AddDrawingLabel(strato, TestoDistanza(km), kBlu, mezzoLon, mezzoLat,
                          chilometri ? kGiustificaSinistra : kGiustificaDestra);
-    c.NxTextItem8->setText(Formato(chilometri ? km : km * 1000, 0, 2));
+    // The field's number, in the unit its caption names, is what the caller's
+    // record gets.
+    const QString distanza = Formato(chilometri ? km : km * 1000, 0, 2);
+    c.NxTextItem8->setText(distanza);
+    modello_->ImpostaDistanzaCosta(static_cast<float>(LeggeNumeroTesto(distanza).value_or(0)));
     const QString didascalia =
         chilometri ? QStringLiteral("Distanza dalla costa [km]") : QStringLiteral("Distanza dalla costa [m]");
     c.didascaliaDistanzaCosta->setText(didascalia);

@@ -38,9 +38,7 @@ void TFMapMain::AggiornaCoordinate(bool conAltitudine, double lon, double lat) {
     ScriveCoordinata(c.Edit1, lon);
     ScriveCoordinata(c.Edit2, lat);
     // The site is where the fields say, to their four decimals.
-    ImpostaPosizione(sito_, {LeggeNumeroCampo(c.Edit1), LeggeNumeroCampo(c.Edit2)});
-    ScriveCoordinata(c.NxTextItem5, sito_.ed50.lon);
-    ScriveCoordinata(c.NxTextItem6, sito_.ed50.lat);
+    modello_->ImpostaPosizione({LeggeNumeroCampo(c.Edit1), LeggeNumeroCampo(c.Edit2)});
     AggiornaAltitudine(TB_Map->isChecked() && conAltitudine);
     ScriveRisultati();
 }
@@ -50,36 +48,31 @@ std::optional<float> TFMapMain::AltitudineComune(bool sceltoDallElenco) const {
         const int voce = colonnaSito->cmb_Com->currentIndex();
         if (voce > 0 && voce - 1 < static_cast<int>(VetId_Cmb_Com.size())) return CoorCom[VetId_Cmb_Com[voce - 1]].Alt;
     }
-    if (sito_.comune < 0) return std::nullopt;
+    if (Sito().comune < 0) return std::nullopt;
     for (const TCoordComune &comune : CoorCom)
-        if (comune.Id_sf_COM == sito_.comune) return comune.Alt;
+        if (comune.Id_sf_COM == Sito().comune) return comune.Alt;
     return std::nullopt;
 }
 
 void TFMapMain::AggiornaAltitudine(bool sceltoDallElenco) {
-    const AltitudineSito prima = sito_.altitudine;
-    sito_.altitudine = AltitudinePerSito(prima, sito_.wgs84, AltitudineComune(sceltoDallElenco), sceltoDallElenco);
-    // The field is rewritten only when the altitude changed: an empty field
-    // (the report's 0.00) stays empty for its site.
-    if (sito_.altitudine.metri != prima.metri || sito_.altitudine.fonte != prima.fonte)
-        colonnaSito->NxTextItem7->setText(TestoAltitudine(sito_.altitudine.metri.value_or(NAN)));
+    modello_->AggiornaAltitudine(AltitudineComune(sceltoDallElenco), sceltoDallElenco);
 }
 
 void TFMapMain::AltitudineDigitata() {
     // Typed for the site being entered: it belongs to the next site applied.
-    sito_.altitudine = {AltitudineDelCampo(colonnaSito->NxTextItem7), FonteAltitudine::Digitata, std::nullopt};
+    modello_->ImpostaAltitudine({AltitudineDelCampo(colonnaSito->NxTextItem7), FonteAltitudine::Digitata, std::nullopt});
 }
 
 void TFMapMain::ImpostaDatiOpera() {
-    sito_.opera.CU = colonnaSito->ComboBox1->currentIndex() + 1;
-    sito_.opera.VN = testo::LeggeInteroTesto(colonnaSito->EditEx3->text().toStdString()).value_or(0);
+    modello_->ImpostaOpera({testo::LeggeInteroTesto(colonnaSito->EditEx3->text().toStdString()).value_or(0),
+                            colonnaSito->ComboBox1->currentIndex() + 1});
 }
 
 int TFMapMain::ScriveRisultati() {
     ImpostaDatiOpera();
     TGIS_DatiOut calcolato{};
     try {
-        calcolato = CalcolaSitoDialogo(sito_.normativa, sito_.ed50, sito_.opera);
+        calcolato = CalcolaSitoDialogo(Sito().normativa, Sito().ed50, Sito().opera);
     } catch (const engine::ErroreZentavo &errore) {
         // Work data out of range, or no finite result: the report says why
         // in place of numbers that would mean nothing.
@@ -89,7 +82,7 @@ int TFMapMain::ScriveRisultati() {
     }
     TGIS_DatiOut perRapporto{};
     CopiaCampiCalcolati(calcolato, perRapporto);
-    const rapporto::DatiRapporto dati{sCom.toStdString(), sito_.altitudine.metri, {sito_.ed50.lon, sito_.ed50.lat}};
+    const rapporto::DatiRapporto dati{sCom.toStdString(), Sito().altitudine.metri, {Sito().ed50.lon, Sito().ed50.lat}};
     QStringList righe;
     for (const std::string &riga : rapporto::RigheRapporto(perRapporto, dati)) righe << QString::fromStdString(riga);
     Panel3->LR_Dati->setPlainText(righe.join(QLatin1Char('\n')));
@@ -108,21 +101,21 @@ void TFMapMain::MostraSpettri(TGIS_DatiOut rec, const rapporto::DatiRapporto &da
     sito.provincia = QString::fromStdString(rapporto::SiglaProvincia(engine::MotoreGIS.CartellaDll, sProv.toStdString()));
     // The report says where the site's municipality and altitude come from,
     // as the command's does for the same choices.
-    const bool perComune = sito_.modalita == ModalitaSito::PerLocalita;
+    const bool perComune = Sito().modalita == ModalitaSito::PerLocalita;
     sito.comuneDalleCoordinate = !perComune && !sito.comune.isEmpty();
     if (dati.altitudine)
-        sito.fonteAltitudine = sito_.altitudine.fonte == FonteAltitudine::Comune
+        sito.fonteAltitudine = Sito().altitudine.fonte == FonteAltitudine::Comune
                                    ? QStringLiteral("del comune, dalla banca dati dei comuni")
                                    : QStringLiteral("indicata dall'utente");
-    sito.lonWgs84 = sito_.wgs84.lon;
-    sito.latWgs84 = sito_.wgs84.lat;
+    sito.lonWgs84 = Sito().wgs84.lon;
+    sito.latWgs84 = Sito().wgs84.lat;
     sito.lonEd50 = dati.sito.lon;
     sito.latEd50 = dati.sito.lat;
     sito.altitudine = dati.altitudine;
     sito.rec = rec;
-    sito.VN = sito_.opera.VN;
-    sito.CU = sito_.opera.CU;
-    sito.normativa = sito_.normativa;
+    sito.VN = Sito().opera.VN;
+    sito.CU = Sito().opera.CU;
+    sito.normativa = Sito().normativa;
     Panel3->Spettri->MostraSito(sito, scelte_);
 }
 

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <algorithm>
+#include <cmath>
 
 #include "form/azioni_mappa.hpp"
 #include "form/barra_stato_mappa.hpp"
@@ -38,7 +40,6 @@ void TFMapMain::CollegaSito() {
     connect(c.Radiogroup1, &QComboBox::activated, this, [this] { Protetto([this] { Radiogroup1CloseUp(); }); });
     connect(&c, &ColonnaSito::VoceCambiata, this,
             [this](QWidget *voce) { Protetto([this, voce] { NextInspector1Change(voce); }); });
-    connect(c.NxTextItem7, &QLineEdit::textEdited, this, [this] { AltitudineDigitata(); });
     connect(c.ComboBox2, &QComboBox::activated, this, [this] { Protetto([this] { ComboBox2CloseUp(); }); });
     connect(&c, &ColonnaSito::ComuneLasciato, this, [this] { Protetto([this] { NextInspector1UnselectItem(); }); });
     connect(c.SB_Applica, &QPushButton::clicked, this, [this] { Protetto([this] { SB_ApplicaClick(); }); });
@@ -72,18 +73,46 @@ void TFMapMain::CollegaSito() {
     }
 }
 
+void TFMapMain::CollegaModello() {
+    ColonnaSito &c = *colonnaSito;
+    // The model shown in the column.
+    connect(modello_, &ModelloSito::PosizioneCambiata, this, [this] {
+        ColonnaSito &c = *colonnaSito;
+        const DatiSito &sito = Sito();
+        // A WGS84 field that already reads as the site keeps its text (the
+        // online page's, as it wrote it).
+        if (LeggeNumeroTesto(c.Edit1->text()) != sito.wgs84.lon) ScriveCoordinata(c.Edit1, sito.wgs84.lon);
+        if (LeggeNumeroTesto(c.Edit2->text()) != sito.wgs84.lat) ScriveCoordinata(c.Edit2, sito.wgs84.lat);
+        ScriveCoordinata(c.NxTextItem5, sito.ed50.lon);
+        ScriveCoordinata(c.NxTextItem6, sito.ed50.lat);
+    });
+    connect(modello_, &ModelloSito::AltitudineCambiata, this, [this] {
+        QLineEdit *campo = colonnaSito->NxTextItem7;
+        // A field that already reads as the altitude keeps its text (the
+        // person's own, or the page's).
+        const std::optional<float> metri = Sito().altitudine.metri;
+        if (AltitudineDelCampo(campo) != metri) campo->setText(TestoAltitudine(metri.value_or(NAN)));
+    });
+    // The column's changes into the model.
+    connect(c.NxTextItem7, &QLineEdit::textEdited, this, [this] { AltitudineDigitata(); });
+    connect(c.Radiogroup1, &QComboBox::currentIndexChanged, this, [this](int voce) {
+        modello_->ImpostaModalita(static_cast<ModalitaSito>(std::clamp(voce, static_cast<int>(kPerCoordinate), static_cast<int>(kUtente))));
+    });
+    connect(c.NxRadioItem2, &QRadioButton::toggled, this, [this](bool ed50) { modello_->ImpostaDatumED50(ed50); });
+    connect(c.ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ImpostaDatiOpera(); });
+    connect(c.EditEx3, &QLineEdit::textChanged, this, [this] { ImpostaDatiOpera(); });
+}
+
 void TFMapMain::MostraErrore(const QString &testo) {
     QApplication::restoreOverrideCursor();
     scelte_->Messaggio(this, testo);
 }
 
 void TFMapMain::ImpostaUnita(const ComuneDelPunto &trovato) {
-    sito_.regione = trovato.regione;
-    sito_.provincia = trovato.provincia;
-    sito_.comune = trovato.comune;
-    sReg = sito_.nomeRegione = CampoForma(kLayerRegioni, trovato.regione, 1);
-    sProv = sito_.nomeProvincia = CampoForma(kLayerProvince, trovato.provincia, 2);
-    sCom = sito_.nomeComune = CampoForma(kLayerComuni, trovato.comune, 6);
+    sReg = CampoForma(kLayerRegioni, trovato.regione, 1);
+    sProv = CampoForma(kLayerProvince, trovato.provincia, 2);
+    sCom = CampoForma(kLayerComuni, trovato.comune, 6);
+    modello_->ImpostaUnita(trovato.regione, trovato.provincia, trovato.comune, sReg, sProv, sCom);
 }
 
 void TFMapMain::MostraNomi() { StatusBar1->ImpostaPannello(1, sReg + QStringLiteral(" - ") + sProv + " - " + sCom); }

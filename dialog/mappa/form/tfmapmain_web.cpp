@@ -203,9 +203,7 @@ void TFMapMain::LeggeCoordinateWeb(const QString &lonTesto, const QString &latTe
     const bool letto = !lon.isEmpty() && !lat.isEmpty();
     c.Edit1->setText(letto ? lon : QStringLiteral("0.0000"));
     c.Edit2->setText(letto ? lat : QStringLiteral("0.0000"));
-    ImpostaPosizione(sito_, {LeggeNumeroCampo(c.Edit1), LeggeNumeroCampo(c.Edit2)});
-    ScriveCoordinata(c.NxTextItem5, sito_.ed50.lon);
-    ScriveCoordinata(c.NxTextItem6, sito_.ed50.lat);
+    modello_->ImpostaPosizione({LeggeNumeroCampo(c.Edit1), LeggeNumeroCampo(c.Edit2)});
     ApplicaSito(true);
     // Until the page's altitude is read: the municipality's, or "n.d.".
     AggiornaAltitudine(false);
@@ -239,7 +237,7 @@ void TFMapMain::LeggeAltitudine(const std::optional<QString> &altControl) {
     if (!WebBrowserDocumentComplete || !htmlDoc || !altControl) return;
     sAlt = AltitudineWeb(*altControl);
     colonnaSito->NxTextItem7->setText(sAlt);
-    sito_.altitudine = {AltitudineDelCampo(colonnaSito->NxTextItem7), FonteAltitudine::Servizio, sito_.wgs84};
+    modello_->ImpostaAltitudine({AltitudineDelCampo(colonnaSito->NxTextItem7), FonteAltitudine::Servizio, Sito().wgs84});
 }
 
 void TFMapMain::SB_AltitudineClick() {
