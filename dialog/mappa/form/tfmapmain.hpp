@@ -58,6 +58,10 @@ class NavigatoreWeb;
 class PannelloAmministrativo;
 class PannelloGeografico;
 class PannelloRisultati;
+class StrumentoCalcoloIstantaneo;
+class StrumentoMisura;
+class StrumentoSceltaAmministrativa;
+class StrumentoSceltaSito;
 
 // What the caller of the dialog passes besides its record.
 struct ArgomentiDialogo {
@@ -184,18 +188,11 @@ public:
     const DatiSito &Sito() const { return modello_->Dati(); }
     ModelloSito &Modello() { return *modello_; }
 
-    // The pointer on the map: site pick, administrative pick, instant
-    // calculation, distance measuring.
-    void Map1MouseDown(int pulsante, int tasti, int x, int y);
-    void Map1MouseMove(int pulsante, int tasti, int x, int y);
+    // The pointer tools' buttons (tfmapmain_puntatore.cpp).
     void TB_HintClick();
     void TB_PuntClick();
     void TB_AdminClick();
     void SB_CalcDistClick();
-    void SelezionaSito(int x, int y);
-    void SelezioneAmministrativa(int x, int y);
-    void PassoMisura(int x, int y);
-    void DisegnaMisura(int x, int y);
 
     // The user's saved locations.
     void CaricaLocalitaUtente();
@@ -283,11 +280,6 @@ public:
     QString sAlt;
     // Whether the internet can be reached; null asks the system.
     std::function<bool()> statoConnessione;
-    // Distance measuring.
-    bool Measuring = false;
-    std::optional<QPointF> MeasureStart;
-    bool MeasureExists = false;
-    int contaClick = 0;
 
     // Panels and controls.
     AzioniMappa *azioni;
@@ -343,11 +335,19 @@ private:
     void FormShow();
     void MostraGlifoStile();
     void CollegaPuntatore();
-    // The latest pointer position of the instant calculation, handled once
-    // the events queued before it are: moves faster than the engine are
-    // coalesced and the latest wins.
-    std::optional<QPoint> mossaIstantanea_;
-    void CalcoloIstantaneo();
+    // The pointer tools on the local map and what their reports do.
+    StrumentoSceltaSito *sceltaSito_ = nullptr;
+    StrumentoSceltaAmministrativa *sceltaAmministrativa_ = nullptr;
+    StrumentoCalcoloIstantaneo *calcoloIstantaneo_ = nullptr;
+    StrumentoMisura *misura_ = nullptr;
+    // The tools active for the buttons down.
+    void AggiornaStrumenti();
+    void PuntatoreMosso(QPoint punto);
+    void SelezionaSito(int x, int y);
+    void SelezioneAmministrativa(int x, int y);
+    void CalcoloIstantaneo(QPoint punto);
+    QPointF OrigineMisura(QPoint punto) const;
+    void DisegnaMisura(QPointF inizio, QPoint punto);
 
     // Set first thing at creation, so that the destructor gives the caller
     // its own control word back whatever happens.

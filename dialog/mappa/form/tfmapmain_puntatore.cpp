@@ -1,17 +1,17 @@
-// TFMapMain: the pointer on the local map. The tool buttons choose what a
-// click means (site pick, administrative pick, distance), the instant
-// calculation follows the pointer, and the status bar shows where it is.
+// TFMapMain: the pointer on the local map. The tool buttons choose which
+// pointer tools (strumenti_puntatore.hpp) are active; the map's events go to
+// them, and their reports land here: site pick, administrative pick, instant
+// calculation, distance measuring. The status bar shows where the pointer is.
 //
-// The map reports a press (only while measuring) and a release to the same
-// handler, which runs every tool that is down, in the order site pick,
-// administrative pick, measurement step.
+// The map reports a press (only while measuring) and a release alike: each
+// is a click for every active tool, in the order site pick, administrative
+// pick, measurement step.
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -22,6 +22,7 @@
 #include "form/campi_numerici.hpp"
 #include "form/caricamento_layer.hpp"
 #include "form/colonna_sito.hpp"
+#include "form/strumenti_puntatore.hpp"
 #include "form/tfmapmain.hpp"
 
 namespace zentavo::mappa {
@@ -57,12 +58,59 @@ double DistanzaMisuraKm(double lon1, double lat1, double lon2, double lat2) {
 }
 
 void TFMapMain::CollegaPuntatore() {
-    connect(Map, &ControlloMappa::MouseDown, this,
-            [this](int p, int t, int x, int y) { Protetto([&] { Map1MouseDown(p, t, x, y); }); });
-    connect(Map, &ControlloMappa::MouseUp, this,
-            [this](int p, int t, int x, int y) { Protetto([&] { Map1MouseDown(p, t, x, y); }); });
-    connect(Map, &ControlloMappa::MouseMove, this,
-            [this](int p, int t, int x, int y) { Protetto([&] { Map1MouseMove(p, t, x, y); }); });
+    ColonnaSito &c = *colonnaSito;
+    sceltaSito_ = new StrumentoSceltaSito(this);
+    sceltaAmministrativa_ = new StrumentoSceltaAmministrativa(this);
+    calcoloIstantaneo_ = new StrumentoCalcoloIstantaneo(this);
+    misura_ = new StrumentoMisura([this](QPoint punto) { return OrigineMisura(punto); }, this);
+
+    // Each tool on its own: a pick that fails must not skip the measurement
+    // step (which would leave a measurement half-counted).
+    const auto clic = [this](int, int, int x, int y) {
+        for (StrumentoPuntatore *strumento : {static_cast<StrumentoPuntatore *>(sceltaSito_),
+                                              static_cast<StrumentoPuntatore *>(sceltaAmministrativa_),
+                                              static_cast<StrumentoPuntatore *>(misura_)})
+            if (strumento->Attivo()) Protetto([&] { strumento->Clic(QPoint(x, y)); });
+    };
+    connect(Map, &ControlloMappa::MouseDown, this, clic);
+    connect(Map, &ControlloMappa::MouseUp, this, clic);
+    connect(Map, &ControlloMappa::MouseMove, this, [this](int, int, int x, int y) {
+        Protetto([&] { PuntatoreMosso(QPoint(x, y)); });
+    });
+
+    connect(sceltaSito_, &StrumentoSceltaSito::SitoScelto, this, [this](QPoint p) { SelezionaSito(p.x(), p.y()); });
+    connect(sceltaAmministrativa_, &StrumentoSceltaAmministrativa::UnitaScelta, this,
+            [this](QPoint p) { SelezioneAmministrativa(p.x(), p.y()); });
+    connect(calcoloIstantaneo_, &StrumentoCalcoloIstantaneo::Calcola, this, [this](QPoint p) {
+        try {
+            CalcoloIstantaneo(p);
+        } catch (...) {
+            // One message, not one per move: the tool lets go first.
+            const std::exception_ptr errore = std::current_exception();
+            azioni->TB_Hint->setChecked(false);
+            TB_HintClick();
+            Protetto([errore] { std::rethrow_exception(errore); });
+        }
+    });
+    connect(misura_, &StrumentoMisura::Iniziata, this, [this](QPointF inizio) {
+        Map->NewDrawing(kDisegnoMappa);
+        Map->DrawPoint(inizio.x(), inizio.y(), kPuntoMisura, kCiano);
+    });
+    connect(misura_, &StrumentoMisura::Misurata, this, [this](QPointF inizio, QPoint p) { DisegnaMisura(inizio, p); });
+    connect(misura_, &StrumentoMisura::Finita, this, [this](QPointF inizio, std::optional<QPoint> fine) {
+        if (fine) {
+            double lon = 0, lat = 0;
+            Map->PixelToProj(fine->x(), fine->y(), lon, lat);
+            Map->NewDrawing(kDisegnoMappa);
+            Map->DrawPoint(inizio.x(), inizio.y(), kPuntoMisura, kCiano);
+            Map->DrawPoint(lon, lat, kPuntoMisura, kCiano);
+        }
+        // Ended: the last drawing stays, the cross cursor too, until the
+        // button is pressed again or a zoom tool is chosen.
+        Map->SetSendMouseDown(false);
+        colonnaSito->SB_CalcDist->setChecked(false);
+        AggiornaStrumenti();
+    });
 
     // The site pick and the administrative pick release each other; neither
     // needs to be down.
@@ -77,8 +125,20 @@ void TFMapMain::CollegaPuntatore() {
         pulsante->setEnabled(true);
         connect(pulsante, &QAction::triggered, this, [this, metodo = metodo] { Protetto([&] { (this->*metodo)(); }); });
     }
-    colonnaSito->SB_CalcDist->setEnabled(true);
-    connect(colonnaSito->SB_CalcDist, &QPushButton::clicked, this, [this] { Protetto([&] { SB_CalcDistClick(); }); });
+    for (QAction *pulsante : {azioni->TB_Hint, azioni->TB_Punt, azioni->TB_Admin})
+        connect(pulsante, &QAction::toggled, this, [this] { AggiornaStrumenti(); });
+    c.SB_CalcDist->setEnabled(true);
+    connect(c.SB_CalcDist, &QPushButton::clicked, this, [this] { Protetto([&] { SB_CalcDistClick(); }); });
+    connect(c.SB_CalcDist, &QPushButton::toggled, this, [this] { AggiornaStrumenti(); });
+    connect(TB_Google, &QAction::toggled, this, [this] { AggiornaStrumenti(); });
+}
+
+void TFMapMain::AggiornaStrumenti() {
+    const bool misurando = colonnaSito->SB_CalcDist->isChecked() && !TB_Google->isChecked();
+    sceltaSito_->ImpostaAttivo(azioni->TB_Punt->isChecked() && !colonnaSito->SB_CalcDist->isChecked());
+    sceltaAmministrativa_->ImpostaAttivo(azioni->TB_Admin->isChecked());
+    calcoloIstantaneo_->ImpostaAttivo(azioni->TB_Hint->isChecked());
+    misura_->ImpostaAttivo(misurando);
 }
 
 void TFMapMain::TB_HintClick() { Map->SetCursorMode(azioni->TB_Hint->isChecked() ? kCursoreSelezione : kCursoreZoomPiu); }
@@ -100,7 +160,6 @@ void TFMapMain::SB_CalcDistClick() {
         return;
     }
     if (colonnaSito->SB_CalcDist->isChecked()) {
-        Measuring = true;
         Map->SetCursorMode(kCursoreNessuno);
         Map->SetMapCursor(kCursoreMappaCroce);
         Map->SetSendMouseDown(true);
@@ -116,12 +175,37 @@ void TFMapMain::SB_CalcDistClick() {
     }
 }
 
-void TFMapMain::Map1MouseDown(int, int, int x, int y) {
-    // Each tool on its own: a pick that fails must not skip the measurement
-    // step (which would leave a measurement half-counted).
-    if (azioni->TB_Punt->isChecked() && !colonnaSito->SB_CalcDist->isChecked()) Protetto([&] { SelezionaSito(x, y); });
-    if (azioni->TB_Admin->isChecked()) Protetto([&] { SelezioneAmministrativa(x, y); });
-    if (colonnaSito->SB_CalcDist->isChecked()) Protetto([&] { PassoMisura(x, y); });
+void TFMapMain::PuntatoreMosso(QPoint punto) {
+    double lon = 0, lat = 0;
+    Map->PixelToProj(punto.x(), punto.y(), lon, lat);
+    StatusBar1->ImpostaPannello(0, QStringLiteral("Longitudine = ") + FormatoCoordinata(lon) +
+                                       QStringLiteral("° - Latitudine = ") + FormatoCoordinata(lat) + "°");
+    for (StrumentoPuntatore *strumento : {static_cast<StrumentoPuntatore *>(calcoloIstantaneo_),
+                                          static_cast<StrumentoPuntatore *>(misura_)})
+        if (strumento->Attivo()) strumento->Mosso(punto);
+    MostraNomi();
+}
+
+QPointF TFMapMain::OrigineMisura(QPoint punto) const {
+    double lon = 0, lat = 0;
+    Map->PixelToProj(punto.x(), punto.y(), lon, lat);
+    // With a site the measurement starts there, wherever the press is: the
+    // point the WGS84 fields hold, applied or still being typed.
+    const ColonnaSito &c = *colonnaSito;
+    const double lonSito = LeggeNumeroCampo(c.Edit1), latSito = LeggeNumeroCampo(c.Edit2);
+    const bool dalSito = Sito().modalita == ModalitaSito::PerCoordinate ? !(lonSito == 0 && latSito == 0)
+                                                                       : c.cmb_Com->currentIndex() != 0;
+    return dalSito ? QPointF(lonSito, latSito) : QPointF(lon, lat);
+}
+
+void TFMapMain::CalcoloIstantaneo(QPoint punto) {
+    double lon = 0, lat = 0;
+    Map->PixelToProj(punto.x(), punto.y(), lon, lat);
+    // Names only: the lists, the drawings and the highlight stay as they are.
+    // The altitude is the municipality's under the pointer, not the list's.
+    ImpostaUnita(sf_COM ? CercaComuneDelPunto(CoorCom, *sf_COM, lon, lat) : ComuneDelPunto{});
+    AggiornaSito(false, lon, lat);
+    MostraNomi();
 }
 
 void TFMapMain::SelezionaSito(int x, int y) {
@@ -171,83 +255,11 @@ void TFMapMain::SelezioneAmministrativa(int x, int y) {
     AggiornaSito(true, LeggeCoordinata(c.Edit1, "longitudine"), LeggeCoordinata(c.Edit2, "latitudine"));
 }
 
-void TFMapMain::PassoMisura(int x, int y) {
-    ColonnaSito &c = *colonnaSito;
-    ++contaClick;
-    if (contaClick == 1) {
-        double lon = 0, lat = 0;
-        Map->PixelToProj(x, y, lon, lat);
-        const double lonSito = LeggeNumeroCampo(c.Edit1), latSito = LeggeNumeroCampo(c.Edit2);
-        // With a site the measurement starts there, wherever the press is.
-        const bool dalSito = c.Radiogroup1->currentIndex() == 0 ? !(lonSito == 0 && latSito == 0)
-                                                                 : c.cmb_Com->currentIndex() != 0;
-        MeasureStart = dalSito ? QPointF(lonSito, latSito) : QPointF(lon, lat);
-        Map->NewDrawing(kDisegnoMappa);
-        Map->DrawPoint(MeasureStart->x(), MeasureStart->y(), kPuntoMisura, kCiano);
-    } else if (contaClick == 2) {
-        if (MeasureExists && MeasureStart) {
-            double lon = 0, lat = 0;
-            Map->PixelToProj(x, y, lon, lat);
-            Map->NewDrawing(kDisegnoMappa);
-            Map->DrawPoint(MeasureStart->x(), MeasureStart->y(), kPuntoMisura, kCiano);
-            Map->DrawPoint(lon, lat, kPuntoMisura, kCiano);
-            MeasureExists = false;
-        }
-        // Ended: the last drawing stays, the cross cursor too, until the
-        // button is pressed again or a zoom tool is chosen.
-        MeasureStart.reset();
-        contaClick = 0;
-        Map->SetSendMouseDown(false);
-        c.SB_CalcDist->setChecked(false);
-    }
-}
-
-void TFMapMain::Map1MouseMove(int, int, int x, int y) {
-    double lon = 0, lat = 0;
-    Map->PixelToProj(x, y, lon, lat);
-    StatusBar1->ImpostaPannello(0, QStringLiteral("Longitudine = ") + FormatoCoordinata(lon) +
-                                       QStringLiteral("° - Latitudine = ") + FormatoCoordinata(lat) + "°");
-    if (azioni->TB_Hint->isChecked()) {
-        const bool inAttesa = mossaIstantanea_.has_value();
-        mossaIstantanea_ = QPoint(x, y);
-        if (!inAttesa)
-            QTimer::singleShot(0, this, [this] {
-                try {
-                    CalcoloIstantaneo();
-                } catch (...) {
-                    // One message, not one per move: the tool lets go first.
-                    const std::exception_ptr errore = std::current_exception();
-                    azioni->TB_Hint->setChecked(false);
-                    TB_HintClick();
-                    Protetto([errore] { std::rethrow_exception(errore); });
-                }
-            });
-    }
-    if (colonnaSito->SB_CalcDist->isChecked() && Measuring && MeasureStart) DisegnaMisura(x, y);
-    MostraNomi();
-}
-
-void TFMapMain::CalcoloIstantaneo() {
-    if (!mossaIstantanea_ || !azioni->TB_Hint->isChecked()) {
-        mossaIstantanea_.reset();
-        return;
-    }
-    const QPoint punto = *mossaIstantanea_;
-    mossaIstantanea_.reset();
-    double lon = 0, lat = 0;
-    Map->PixelToProj(punto.x(), punto.y(), lon, lat);
-    // Names only: the lists, the drawings and the highlight stay as they are.
-    // The altitude is the municipality's under the pointer, not the list's.
-    ImpostaUnita(sf_COM ? CercaComuneDelPunto(CoorCom, *sf_COM, lon, lat) : ComuneDelPunto{});
-    AggiornaSito(false, lon, lat);
-    MostraNomi();
-}
-
-void TFMapMain::DisegnaMisura(int x, int y) {
+void TFMapMain::DisegnaMisura(QPointF inizio, QPoint punto) {
     ColonnaSito &c = *colonnaSito;
     double lon2 = 0, lat2 = 0;
-    Map->PixelToProj(x, y, lon2, lat2);
-    const double lon1 = MeasureStart->x(), lat1 = MeasureStart->y();
+    Map->PixelToProj(punto.x(), punto.y(), lon2, lat2);
+    const double lon1 = inizio.x(), lat1 = inizio.y();
     const double km = DistanzaMisuraKm(lon1, lat1, lon2, lat2);
 
     Map->ClearDrawings();
@@ -271,7 +283,6 @@ void TFMapMain::DisegnaMisura(int x, int y) {
         chilometri ? QStringLiteral("Distanza dalla costa [km]") : QStringLiteral("Distanza dalla costa [m]");
     c.didascaliaDistanzaCosta->setText(didascalia);
     c.NxTextItem8->setAccessibleName(didascalia);
-    MeasureExists = true;
 }
 
 }  // namespace zentavo::mappa
