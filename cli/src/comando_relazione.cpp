@@ -61,7 +61,8 @@ grafico_spettri::DatiRelazione DatiDellaRelazione(const ArgomentiRelazione &a, c
     r.latWgs84 = s.wgs84.lat;
     r.lonEd50 = s.dati.sito.lon;
     r.latEd50 = s.dati.sito.lat;
-    r.rec = s.rec;
+    // As every output prints it: a small island names no made-up grid points.
+    r.rec = rapporto::RecordDaStampare(s.rec, s.dati.sito);
     r.VN = a.sito.opera.VN;
     r.CU = a.sito.opera.CU;
     r.normativa = a.sito.opera.normativa;

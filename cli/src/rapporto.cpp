@@ -39,17 +39,12 @@ CoordED50 SitoDelRecord(const TGIS_DatiOut &rec) { return {rec.LonSitoED50, rec.
 
 int32_t TRCalcolato(const DatiOpera &opera, int indice)
 {
-    const auto TR = engine::TRStatiLimiteCalcolati(opera.normativa, opera.VN, static_cast<uint8_t>(opera.CU));
-    return TR[static_cast<std::size_t>(indice)].value_or(INT32_MAX);
+    return rapporto::TRCalcolato(opera.normativa, opera.VN, static_cast<uint8_t>(opera.CU), indice);
 }
 
 std::vector<std::string> NoteTRLimitati(const DatiOpera &opera)
 {
-    std::vector<std::string> note;
-    for (const StatoLimite &s : kStati)
-        if (std::string nota = NotaTRLimitato(s.nome, TRCalcolato(opera, s.indice)); !nota.empty())
-            note.push_back(std::move(nota));
-    return note;
+    return rapporto::NoteTRLimitati(opera.normativa, opera.VN, static_cast<uint8_t>(opera.CU));
 }
 
 std::string MessaggioSitoFuoriGriglia(rapporto::PuntoED50 comeScritto)

@@ -109,6 +109,109 @@ TEST(RelazionePdf, SpettriDiProgettoEVerticaliConLeLoroTabelle)
     EXPECT_LE(se[0], se[1]);
 }
 
+// The text between two headings of the report (to its end without `fine`).
+std::string Sezione(const std::string &testo, const std::string &inizio, const std::string &fine)
+{
+    const std::size_t a = testo.find(inizio);
+    if (a == std::string::npos) return {};
+    const std::size_t b = testo.find(fine, a);
+    return testo.substr(a, b == std::string::npos ? std::string::npos : b - a);
+}
+
+// The rows "SLD 50 0.023 2.577 0.256" (state, TR, ag, Fo, Tc*) of the limit
+// states' table: the PDF's (whose rows carry the PVR "63 %") or the text
+// report's of `parametri`.
+std::vector<std::string> RigheStati(const std::string &testo, bool pdf)
+{
+    static const std::regex conPvr(R"(\n\s*(SL[ODVC])\s+\d+\s*%\s+(\d+)\s+(\d\.\d{3})\s+(\d\.\d{3})\s+(\d\.\d{3}))");
+    static const std::regex senza(R"(\n\s*(SL[ODVC])\s+(\d+)\s+(\d\.\d{3})\s+(\d\.\d{3})\s+(\d\.\d{3}))");
+    std::vector<std::string> righe;
+    for (auto it = std::sregex_iterator(testo.begin(), testo.end(), pdf ? conPvr : senza); it != std::sregex_iterator();
+         ++it)
+        righe.push_back((*it)[1].str() + " " + (*it)[2].str() + " " + (*it)[3].str() + " " + (*it)[4].str() + " " +
+                        (*it)[5].str());
+    return righe;
+}
+
+// The lines of `parametri` for the same site and work that contain `parola`.
+std::vector<std::string> RigheParametri(const std::string &argomenti, const std::string &parola,
+                                        const std::string &cartella = prova::OpzioneCartellaDimostrativa())
+{
+    const Esito e = prova::EseguiZentavo(Lavoro().percorso() / "esecuzione", "parametri " + cartella + " " + argomenti);
+    EXPECT_EQ(e.stato, 0) << e.err;
+    std::vector<std::string> righe;
+    std::istringstream in(e.out);
+    for (std::string riga; std::getline(in, riga);)
+        if (riga.find(parola) != std::string::npos) righe.push_back(riga);
+    return righe;
+}
+
+TEST(RelazionePdf, OgniTempoDiRitornoLimitatoDettoSottoLaTabellaDegliStati)
+{
+    struct Caso {
+        const char *nome, *argomenti;
+        std::size_t note;  // clamped states
+    };
+    const Caso casi[] = {
+        {"beyond 2475 years: SLV and SLC", "--lon 12.5 --lat 41.9 --vn 200 --cu 4", 2},
+        {"below 30 years: SLO", "--lon 12.5 --lat 41.9 --vn 50 --cu 1", 1},
+        {"within the grid's range", "--comune Roma", 0},
+    };
+    for (const Caso &caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        const std::string t = Testo(Relazione("limiti.pdf", caso.argomenti));
+        const std::string stati = Piatto(Sezione(t, "4. Opera e parametri", "5. Pericolosit"));
+        const std::vector<std::string> note = RigheParametri(caso.argomenti, "TR calcolato");
+        ASSERT_EQ(note.size(), caso.note);
+        // The command's own sentences, after the table.
+        for (const std::string &nota : note) {
+            EXPECT_NE(stati.find(nota), std::string::npos) << nota << "\n" << stati;
+            EXPECT_GT(stati.find(nota), stati.find("Tc* [s]")) << nota;
+        }
+        if (caso.note == 0) {
+            EXPECT_EQ(t.find("TR calcolato"), std::string::npos) << t;
+        }
+    }
+    const std::string oltre = Piatto(Testo(Relazione("oltre.pdf", casi[0].argomenti)));
+    EXPECT_NE(oltre.find("SLV: TR calcolato 3796 anni, oltre il limite della griglia: usati i valori di TR = 2475 anni"),
+              std::string::npos)
+        << oltre;
+}
+
+TEST(RelazionePdf, IsolaMinoreConIlSuoGruppoEIValoriDelRapportoDiTesto)
+{
+    struct Caso {
+        std::string nome, argomenti, cartella;
+        std::string SLD;  // when known: how the PDF's SLD row begins (state, TR, ag)
+    };
+    std::vector<Caso> casi = {
+        {"demonstration island", "--ed50 --lon 9.1 --lat 40.3", prova::OpzioneCartellaDimostrativa(), ""}};
+    if (prova::InstallazioneConDatiReali())
+        casi.push_back({"Nuoro", "--comune Nuoro", "--cartella '" + prova::InstallazioneDellaBuild().string() + "'",
+                        "SLD 50 0.023 "});
+    for (const Caso &caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        const std::string t = Testo(Relazione("isola.pdf", caso.argomenti, caso.cartella));
+        const std::vector<std::string> gruppo = RigheParametri(caso.argomenti, "Isole della Tabella 2:\t", caso.cartella);
+        ASSERT_EQ(gruppo.size(), 1u);
+        const std::string isole = gruppo[0].substr(gruppo[0].find('\t') + 1);
+        const std::string punti = Piatto(Sezione(t, "3. Punti del reticolo", "4. Opera"));
+        EXPECT_NE(punti.find("Isole della Tabella 2 " + Piatto(isole)), std::string::npos) << isole << "\n" << punti;
+        EXPECT_EQ(punti.find("Somma dei pesi"), std::string::npos) << "no made-up grid points\n" << punti;
+
+        // The same digits as the text report, state by state.
+        const Esito testo = prova::EseguiZentavo(Lavoro().percorso() / "esecuzione",
+                                                 "parametri " + caso.cartella + " " + caso.argomenti);
+        const std::vector<std::string> attese = RigheStati(testo.out, false);
+        ASSERT_EQ(attese.size(), 4u) << testo.out;
+        const std::vector<std::string> stati = RigheStati(Sezione(t, "4. Opera e parametri", "5. Pericolosit"), true);
+        EXPECT_EQ(stati, attese) << t;
+        if (!caso.SLD.empty() && stati.size() > 1) {
+            EXPECT_EQ(stati[1].rfind(caso.SLD, 0), 0u) << stati[1];
+        }
+    }
+}
+
 TEST(RelazionePdf, PesiCheSommanoAUnoInversiAllaDistanza)
 {
     const std::string t = Testo(Relazione("pesi.pdf", "--comune Roma"));

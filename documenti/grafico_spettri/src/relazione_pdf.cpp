@@ -18,9 +18,11 @@
 #include "impaginatore.hpp"
 #include "mappa_relazione.hpp"
 #include "zentavo/engine/interpolazione.hpp"
+#include "zentavo/engine/isole.hpp"
 #include "zentavo/engine/stati_limite.hpp"
 #include "zentavo/file/file_atomico.hpp"
 #include "zentavo/grafico_spettri/grafico_spettri.hpp"
+#include "zentavo/rapporto/righe_rapporto.hpp"
 
 namespace zentavo::grafico_spettri {
 namespace {
@@ -54,6 +56,11 @@ double Ordinata(const engine::CoefficientiSpettro &c, engine::TipoSpettro tipo, 
     auto esito = engine::OrdinataSpettro(c, tipo, T);
     if (auto *errore = std::get_if<std::string>(&esito)) throw std::runtime_error(*errore);
     return std::get<double>(esito);
+}
+
+rapporto::PuntoED50 SitoEd50(const DatiRelazione &d)
+{
+    return {static_cast<float>(d.lonEd50), static_cast<float>(d.latEd50)};
 }
 
 QString Altitudine(const DatiRelazione &d)
@@ -106,14 +113,17 @@ void SezioneSito(Impaginatore &g, const DatiRelazione &d)
 void SezionePunti(Impaginatore &g, const DatiRelazione &d)
 {
     g.Titolo(QStringLiteral("3. Punti del reticolo di riferimento e pesi dell'interpolazione"));
-    if (d.rec.NumVert <= 2) {
-        // A small island: the decree's own values, no grid mesh around it.
-        g.Paragrafo(QStringLiteral("Sito in zona di isola minore: valori del D.M. 14/01/2008, Allegato B, tabella 2 "
-                                   "(nessuna maglia del reticolo, nessun peso)."));
+    if (const int zona = rapporto::ZonaTabella2(d.rec, SitoEd50(d)); zona != 0) {
+        // A small island: the decree's own values, no grid mesh around it;
+        // the island group named as the text report names it.
+        g.Voci({{QStringLiteral("Isole della Tabella 2"), QString::fromUtf8(engine::IsoleDellaZona(zona))}}, 50);
+        g.Paragrafo(QStringLiteral("Valori calcolati con riferimento al D.M. 14/01/2008 - Allegato B - Tabella 2 "
+                                   "(nessuna maglia del reticolo, nessun peso)."),
+                    8, false, QColor(0x40, 0x40, 0x40));
         g.Avanza(3);
         return;
     }
-    const auto nodi = rapporto::NodiPesati(d.rec, {static_cast<float>(d.lonEd50), static_cast<float>(d.latEd50)});
+    const auto nodi = rapporto::NodiPesati(d.rec, SitoEd50(d));
     std::vector<std::vector<QString>> righe;
     double somma = 0;
     for (const rapporto::NodoPesato &n : nodi) {
@@ -152,6 +162,9 @@ void SezioneStatiLimite(Impaginatore &g, const DatiRelazione &d, const engine::S
               {QStringLiteral("Stato limite"), QStringLiteral("PVR"), QStringLiteral("TR [anni]"),
                QStringLiteral("ag [g]"), QStringLiteral("Fo"), QStringLiteral("Tc* [s]")},
               stati);
+    // The return periods the grid's range clamped, in the command's words.
+    for (const std::string &nota : rapporto::NoteTRLimitati(d.normativa, d.VN, static_cast<uint8_t>(cu)))
+        g.Paragrafo(Q(nota), 8.5, false, QColor(0x40, 0x40, 0x40));
 }
 
 void SezioneCurvaTR(Impaginatore &g, const rapporto::AnalisiSito &a)
@@ -348,13 +361,18 @@ QString NomeSito(const DatiRelazione &d)
 
 void ScriveRelazionePdf(const std::filesystem::path &percorso, const DatiRelazione &d)
 {
-    auto esito = engine::CalcolaSpettriSito(d.rec, d.spettro);
+    // Every caller's record reads as the text report prints it: a small
+    // island's table values, not the weighted mean of four equal ones.
+    if (!rapporto::SitoCalcolabile(d.rec, SitoEd50(d))) throw std::runtime_error(rapporto::kRigaSitoNonValido);
+    DatiRelazione stampata = d;
+    stampata.rec = rapporto::RecordDaStampare(d.rec, SitoEd50(d));
+    auto esito = engine::CalcolaSpettriSito(stampata.rec, d.spettro);
     if (auto *errore = std::get_if<std::string>(&esito)) throw std::runtime_error(*errore);
     const engine::SpettriSito &spettri = std::get<engine::SpettriSito>(esito);
 
     QByteArray prova, contenuto;
-    const int pagine = Disegna(prova, d, spettri, 0);
-    Disegna(contenuto, d, spettri, pagine);
+    const int pagine = Disegna(prova, stampata, spettri, 0);
+    Disegna(contenuto, stampata, spettri, pagine);
     file::ScriveFileAtomico(percorso, std::string_view(contenuto.constData(), static_cast<std::size_t>(contenuto.size())));
 }
 

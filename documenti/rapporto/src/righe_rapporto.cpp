@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 
 #include "zentavo/engine/isole.hpp"
 #include "zentavo/engine/stati_limite.hpp"
@@ -40,6 +41,24 @@ std::string NotaTRLimitato(const char *stato, int32_t calcolato)
     return std::string(stato) + ": TR calcolato " + std::to_string(calcolato) + " anni, " +
            (oltre ? "oltre" : "sotto") + " il limite della griglia: usati i valori di TR = " +
            std::to_string(oltre ? engine::kTRMax : engine::kTRMin) + " anni";
+}
+
+int32_t TRCalcolato(uint8_t normativa, int32_t VN, uint8_t CU, int indice)
+{
+    const auto TR = engine::TRStatiLimiteCalcolati(normativa, VN, CU);
+    return TR[static_cast<std::size_t>(indice)].value_or(INT32_MAX);
+}
+
+std::vector<std::string> NoteTRLimitati(uint8_t normativa, int32_t VN, uint8_t CU)
+{
+    // The record's index of each state of kStatiRapporto (SLO, SLD, SLV, SLC).
+    constexpr std::array<int, 4> kIndici = {GIS_SLO, GIS_SLD, GIS_SLV, GIS_SLC};
+    std::vector<std::string> note;
+    for (std::size_t k = 0; k < kStatiRapporto.size(); ++k)
+        if (std::string nota = NotaTRLimitato(kStatiRapporto[k].nome, TRCalcolato(normativa, VN, CU, kIndici[k]));
+            !nota.empty())
+            note.push_back(std::move(nota));
+    return note;
 }
 
 int ZonaTabella2(const TGIS_DatiOut &rec, PuntoED50 sito)

@@ -58,6 +58,15 @@ TGIS_DatiOut RecordDaStampare(TGIS_DatiOut rec, PuntoED50 sito);
 // as the 35-year floor of VR is.
 std::string NotaTRLimitato(const char *stato, int32_t calcolato);
 
+// The return period of limit state `indice` (GIS_SLV .. GIS_SLO) as the
+// formula gives it for a work of nominal life VN and use class CU, before the
+// grid's clamp; INT32_MAX for one beyond 32 bits.
+int32_t TRCalcolato(uint8_t normativa, int32_t VN, uint8_t CU, int indice);
+
+// The NotaTRLimitato of every state the grid's range clamps, SLO to SLC: the
+// lines the command's outputs and the PDF report say alike.
+std::vector<std::string> NoteTRLimitati(uint8_t normativa, int32_t VN, uint8_t CU);
+
 inline constexpr const char *kRigaSitoNonValido = "ATTENZIONE COORDINATE DEL SITO NON INSERITE OPPURE NON VALIDE!!!";
 
 // The report's lines (UTF-8, without line ends) for a record whose ag are in
