@@ -170,6 +170,10 @@ TEST(RelazionePdf, OgniTempoDiRitornoLimitatoDettoSottoLaTabellaDegliStati)
         }
         if (caso.note == 0) {
             EXPECT_EQ(t.find("TR calcolato"), std::string::npos) << t;
+        } else {
+            const std::string grezza = Sezione(t, "4. Opera e parametri", "5. Pericolosit");
+            EXPECT_EQ(grezza.substr(0, grezza.rfind("TR calcolato")).find('\f'), std::string::npos)
+                << "heading, table and notes on one page\n" << grezza;
         }
     }
     const std::string oltre = Piatto(Testo(Relazione("oltre.pdf", casi[0].argomenti)));

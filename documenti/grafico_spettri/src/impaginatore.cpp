@@ -9,7 +9,6 @@ namespace zentavo::grafico_spettri {
 namespace {
 
 constexpr double kFondo = kA4Altezza - kMargine - 8;  // mm: the footer sits below
-constexpr double kRigaTabella = 5.0;                   // mm
 const QColor kBlu(0x1f, 0x3a, 0x5f);
 
 }  // namespace

@@ -19,6 +19,7 @@ namespace zentavo::grafico_spettri {
 inline constexpr double kA4Larghezza = 210, kA4Altezza = 297;  // mm
 inline constexpr double kMargine = 16;                          // mm
 inline constexpr double kLarghezzaUtile = kA4Larghezza - 2 * kMargine;
+inline constexpr double kRigaTabella = 5.0;                     // mm: a table row, its heading too
 
 class Impaginatore {
 public:

@@ -144,8 +144,12 @@ void SezionePunti(Impaginatore &g, const DatiRelazione &d)
 
 void SezioneStatiLimite(Impaginatore &g, const DatiRelazione &d, const engine::SpettriSito &spettri)
 {
-    g.Titolo(QStringLiteral("4. Opera e parametri per gli stati limite"));
     const int cu = std::clamp(d.CU, 1, 4);
+    // The return periods the grid's range clamped, in the command's words:
+    // with the heading and the table on one page, beside the TR they explain.
+    const std::vector<std::string> note = rapporto::NoteTRLimitati(d.normativa, d.VN, static_cast<uint8_t>(cu));
+    g.Titolo(QStringLiteral("4. Opera e parametri per gli stati limite"),
+             12 + kRigaTabella * static_cast<double>(spettri.size() + 1) + 5.0 * static_cast<double>(note.size()));
     const double coefficiente = engine::CoefficienteUso(static_cast<uint8_t>(cu));
     const double VR = std::max(35.0, d.VN * coefficiente);
     g.Paragrafo(QStringLiteral("Vita nominale VN = %1 anni;  classe d'uso %2 (CU = %3);  VR = VN·CU = %4 anni "
@@ -162,9 +166,7 @@ void SezioneStatiLimite(Impaginatore &g, const DatiRelazione &d, const engine::S
               {QStringLiteral("Stato limite"), QStringLiteral("PVR"), QStringLiteral("TR [anni]"),
                QStringLiteral("ag [g]"), QStringLiteral("Fo"), QStringLiteral("Tc* [s]")},
               stati);
-    // The return periods the grid's range clamped, in the command's words.
-    for (const std::string &nota : rapporto::NoteTRLimitati(d.normativa, d.VN, static_cast<uint8_t>(cu)))
-        g.Paragrafo(Q(nota), 8.5, false, QColor(0x40, 0x40, 0x40));
+    for (const std::string &nota : note) g.Paragrafo(Q(nota), 8.5, false, QColor(0x40, 0x40, 0x40));
 }
 
 void SezioneCurvaTR(Impaginatore &g, const rapporto::AnalisiSito &a)
