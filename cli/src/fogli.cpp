@@ -13,30 +13,19 @@
 #include <charconv>
 #include <cmath>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <sstream>
 #include <vector>
 
 #include "zentavo/archivio/file_binario.hpp"
 #include "zentavo/cli/csv.hpp"
+#include "zentavo/cli/registra_gdal.hpp"
 #include "zentavo/engine/errore.hpp"
 #include "zentavo/file/file_atomico.hpp"
 #include "zentavo/zentavo_dll.h"
 
 namespace zentavo::cli {
 namespace {
-
-void RegistraGdal()
-{
-    static std::once_flag fatto;
-    std::call_once(fatto, [] {
-        GDALAllRegister();
-        // GDAL's messages are English and printed as they arise; ours are
-        // thrown as one Italian error, with GDAL's last message appended.
-        CPLSetErrorHandler(CPLQuietErrorHandler);
-    });
-}
 
 struct ChiudeDataset {
     void operator()(GDALDataset *d) const { GDALClose(d); }

@@ -5,26 +5,15 @@
 #include <ogr_spatialref.h>
 #include <ogrsf_frmts.h>
 
-#include <mutex>
 
 #include "zentavo/archivio/file_binario.hpp"
+#include "zentavo/cli/registra_gdal.hpp"
 #include "zentavo/engine/errore.hpp"
 #include "zentavo/testo/codifiche.hpp"
 #include "zentavo/zentavo_dll.h"
 
 namespace zentavo::cli {
 namespace {
-
-void RegistraGdal()
-{
-    static std::once_flag fatto;
-    std::call_once(fatto, [] {
-        GDALAllRegister();
-        // GDAL's messages are English and printed as they arise; ours are
-        // thrown as one Italian error, with GDAL's last message appended.
-        CPLSetErrorHandler(CPLQuietErrorHandler);
-    });
-}
 
 [[noreturn]] void ErroreShape(const std::string &azione, const std::filesystem::path &percorso)
 {
