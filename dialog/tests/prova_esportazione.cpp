@@ -235,7 +235,8 @@ TEST_F(Esportazione, DistanzaDallaCostaVuotaFinoAllaMisura) {
             Trova<QPushButton>(d, "SB_Chiudi")->click();
         });
         libreria.VisualizzaDialog(nullptr, 2, 3, 100, 0, nullptr, &dati);
-        EXPECT_EQ(dati.distCosta, caso.distCosta);
+        const float distanzaTornata = dati.distCosta;  // packed: copied before comparing
+        EXPECT_EQ(distanzaTornata, caso.distCosta);
     }
 }
 
