@@ -63,14 +63,9 @@ namespace {
 
 bool CartellaDatiDiSistema(const std::string &cartellaDati)
 {
-    const std::filesystem::path percorso = file::PercorsoDaTesto(cartellaDati).lexically_normal();
-    // "…/share/zentavo/" normalises to "…/share/zentavo/" with an empty last
-    // element; the two before it name the layout.
-    std::vector<std::string> parti;
-    for (const auto &parte : percorso)
-        if (!parte.empty()) parti.push_back(file::TestoPercorso(parte));
-    const std::size_t n = parti.size();
-    return n >= 2 && parti[n - 2] == "share" && parti[n - 1] == "zentavo";
+    std::filesystem::path cartella = file::PercorsoDaTesto(cartellaDati).lexically_normal();
+    if (!cartella.has_filename()) cartella = cartella.parent_path();  // the trailing separator
+    return cartella.filename() == "zentavo" && cartella.parent_path().filename() == "share";
 }
 
 // The user's base folder for application data, or empty when none is known.
