@@ -116,9 +116,9 @@ TEST_F(Puntatore, MisuraDallaPressioneAlRilascio) {
     EXPECT_EQ(mappa::TestoDistanza(1234.56), QStringLiteral("1235.00 Km"));
     EXPECT_EQ(mappa::TestoDistanza(0.4996), QStringLiteral("500 m"));
 
-    // No site: the measurement starts where the press is.
-    c.Edit1->setText(QStringLiteral("0"));
-    c.Edit2->setText(QStringLiteral("0"));
+    // No site (by coordinates, a site at 0, 0): the measurement starts where
+    // the press is.
+    form->Modello().ImpostaPosizione({0, 0});
     form->Map->SetExtents({12.40, 41.88, 12.42, 41.90});
     struct Caso {
         const char *nome;
@@ -152,9 +152,14 @@ TEST_F(Puntatore, MisuraDallaPressioneAlRilascio) {
     EXPECT_EQ(c.NxTextItem8->text(), prima);
     EXPECT_FALSE(c.SB_CalcDist->isChecked());
 
-    // With a site the line starts at the site, wherever the press is.
+    // With a site the line starts at the site applied, wherever the press
+    // is; coordinates typed since and not applied do not move it.
     c.Edit1->setText(QStringLiteral("12.4100"));
     c.Edit2->setText(QStringLiteral("41.8900"));
+    c.SB_Applica->click();
+    c.Edit1->setText(QStringLiteral("12.4050"));
+    c.Edit2->setText(QStringLiteral("41.8850"));
+    form->Map->SetExtents({12.40, 41.88, 12.42, 41.90});
     c.SB_CalcDist->click();
     const QPoint fine = Pixel(12.415, 41.89);
     QTest::mousePress(form->Map, Qt::LeftButton, {}, Pixel(12.401, 41.881));

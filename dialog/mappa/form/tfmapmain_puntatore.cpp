@@ -190,12 +190,13 @@ QPointF TFMapMain::OrigineMisura(QPoint punto) const {
     double lon = 0, lat = 0;
     Map->PixelToProj(punto.x(), punto.y(), lon, lat);
     // With a site the measurement starts there, wherever the press is: the
-    // point the WGS84 fields hold, applied or still being typed.
-    const ColonnaSito &c = *colonnaSito;
-    const double lonSito = LeggeNumeroCampo(c.Edit1), latSito = LeggeNumeroCampo(c.Edit2);
-    const bool dalSito = Sito().modalita == ModalitaSito::PerCoordinate ? !(lonSito == 0 && latSito == 0)
-                                                                       : c.cmb_Com->currentIndex() != 0;
-    return dalSito ? QPointF(lonSito, latSito) : QPointF(lon, lat);
+    // site applied, never coordinates still being typed. By coordinates, a
+    // site at 0, 0 is none; by the lists, none while "Comune" shows its
+    // placeholder.
+    const PuntoWgs84 sito = Sito().wgs84;
+    const bool dalSito = Sito().modalita == ModalitaSito::PerCoordinate ? !(sito.lon == 0 && sito.lat == 0)
+                                                                       : colonnaSito->cmb_Com->currentIndex() != 0;
+    return dalSito ? QPointF(sito.lon, sito.lat) : QPointF(lon, lat);
 }
 
 void TFMapMain::CalcoloIstantaneo(QPoint punto) {
