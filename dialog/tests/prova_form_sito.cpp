@@ -110,12 +110,37 @@ TEST_F(FormSito, VitaNominaleEClasseDUso) {
     const std::pair<const char *, int32_t> casi[] = {{"75", 75}, {"abc", 0}, {"7.5", 0}};
     for (const auto &[testo, vn] : casi) {
         c.EditEx3->setText(QString::fromLatin1(testo));
-        form->ImpostaDatiOpera();
         EXPECT_EQ(form->Sito().opera.VN, vn) << testo;
+        EXPECT_EQ(c.EditEx3->text(), QString::fromLatin1(testo)) << testo << ": the person's text stays";
     }
     Sceglie(c.ComboBox1, QStringLiteral("IV"));
-    form->ImpostaDatiOpera();
     EXPECT_EQ(form->Sito().opera.CU, 4);
+    EXPECT_EQ(c.EditVR->text(), QStringLiteral("n.d.")) << "a nominal life of 0 years has no VR";
+}
+
+// The work data's fields and VR are views of the model: work data set on
+// the model (not typed) show in every one of them.
+TEST_F(FormSito, DatiDellOperaDalModello) {
+    struct Caso {
+        mappa::DatiOpera opera;
+        const char *vitaNominale, *classeUso, *VR;
+    };
+    const Caso casi[] = {
+        {{100, 4}, "100", "IV", "200"},
+        {{75, 1}, "75", "I", "52.5"},
+        {{30, 1}, "30", "I", "21 (35 nel calcolo)"},
+        {{0, 3}, "0", "III", "n.d."},
+        {{50, 0}, "50", "", "n.d."},
+        {{50, 2}, "50", "II", "50"},
+    };
+    for (const Caso &caso : casi) {
+        form->Modello().ImpostaOpera(caso.opera);
+        EXPECT_EQ(c.EditVR->text(), QString::fromUtf8(caso.VR)) << caso.vitaNominale << " " << caso.classeUso;
+        EXPECT_EQ(c.EditEx3->text(), QString::fromLatin1(caso.vitaNominale));
+        EXPECT_EQ(c.ComboBox1->currentText(), QString::fromLatin1(caso.classeUso));
+        EXPECT_EQ(form->Sito().opera.VN, caso.opera.VN) << "the fields shown never write the model back";
+        EXPECT_EQ(form->Sito().opera.CU, caso.opera.CU);
+    }
 }
 
 TEST_F(FormSito, PrimaDellaRegioneLeProvinceDegliElenchiInstallati) {

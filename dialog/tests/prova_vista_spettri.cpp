@@ -121,6 +121,39 @@ TEST_F(VistaSpettriForm, RelazioneUgualeAQuellaDelComando)
     EXPECT_EQ(testo, TestoPdf(comando));
 }
 
+// The report says where the site's altitude came from: the online map's
+// elevation service is named as such, and an altitude nobody knows claims
+// no source.
+TEST_F(VistaSpettriForm, RelazioneDiceDaDoveVieneLAltitudine)
+{
+    Applica("12.5", "41.9");
+    struct Caso {
+        std::optional<float> metri;
+        mappa::FonteAltitudine fonte;
+        const char *attesa;
+    };
+    const Caso casi[] = {
+        {21.0f, mappa::FonteAltitudine::Servizio, "21 m s.l.m. (dal servizio di quota della mappa on-line)"},
+        {333.0f, mappa::FonteAltitudine::Digitata, "333 m s.l.m. (indicata dall'utente)"},
+        {20.0f, mappa::FonteAltitudine::Comune, "20 m s.l.m. (del comune, dalla banca dati dei comuni)"},
+        {std::nullopt, mappa::FonteAltitudine::Nessuna, "non disponibile"},
+    };
+    const CartellaTemporanea lavoro("fonte_altitudine");
+    for (const Caso &caso : casi) {
+        form->Modello().ImpostaAltitudine({caso.metri, caso.fonte, form->Sito().wgs84});
+        form->ScriveRisultati();
+        const std::filesystem::path pdf = lavoro.percorso() / "relazione.pdf";
+        scelte->file = mappa::SceltaFile{QString::fromStdString(pdf.string()), 0};
+        vista.PB_Relazione->click();
+        ASSERT_TRUE(scelte->messaggi.isEmpty()) << scelte->messaggi.join(QLatin1Char('\n')).toStdString();
+        // One space between words, whatever the page's layout put there.
+        const QString testo = QString::fromStdString(TestoPdf(pdf)).simplified();
+        EXPECT_TRUE(testo.contains(QString::fromUtf8(caso.attesa))) << caso.attesa << "\n" << testo.toStdString();
+        if (caso.fonte != mappa::FonteAltitudine::Digitata)
+            EXPECT_FALSE(testo.contains(QStringLiteral("indicata dall'utente"))) << caso.attesa;
+    }
+}
+
 TEST(CampiLavoro, RicordatiTraUnaSessioneELAltra)
 {
     const CartellaTemporanea cartella("campi_lavoro");

@@ -6,10 +6,7 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
-#include "zentavo/engine/precisione.hpp"
 #include "zentavo/engine/stati_limite.hpp"
-#include "zentavo/testo/numeri_testo.hpp"
-#include "zentavo/zentavo_dll.h"
 
 namespace zentavo::mappa {
 
@@ -77,14 +74,11 @@ QString DescrizioneClasseUso(int indice) {
     return ClasseValida(indice) ? QString::fromUtf8(kClassi[indice].intera) : QString();
 }
 
-QString TestoPeriodoRiferimento(const QString &vitaNominale, uint8_t CU) {
-    const int32_t VN = testo::LeggeInteroTesto(vitaNominale.toStdString()).value_or(0);
-    // As the engine forms it, so the figure is the one the return periods
-    // come from.
-    const float prodotto = engine::round_to_f32(static_cast<engine::Esteso>(VN) * engine::CoefficienteUso(CU));
-    const float calcolo = engine::PeriodoRiferimento(Norm_DM2008, VN, CU);
-    if (calcolo == prodotto) return Anni(prodotto);
-    return QStringLiteral("%1 (%2 nel calcolo)").arg(Anni(prodotto), Anni(calcolo));
+QString TestoPeriodoRiferimento(const DatiSito &sito) {
+    const std::optional<float> prodotto = sito.VR(), calcolo = sito.VRNelCalcolo();
+    if (!prodotto || !calcolo) return QStringLiteral("n.d.");
+    if (*calcolo == *prodotto) return Anni(*prodotto);
+    return QStringLiteral("%1 (%2 nel calcolo)").arg(Anni(*prodotto), Anni(*calcolo));
 }
 
 ElencoClasseUso::ElencoClasseUso(QWidget *genitore) : QComboBox(genitore) {

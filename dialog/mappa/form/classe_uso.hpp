@@ -8,6 +8,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "sito/dati_sito.hpp"
+
 namespace zentavo::mappa {
 
 inline constexpr int kNumeroClassiUso = 4;
@@ -18,12 +20,10 @@ QString TestoClasseUso(int indice);
 // The decree's whole description of class `indice` 0..3, for the tooltip.
 QString DescrizioneClasseUso(int indice);
 
-// VR in years for the nominal life's text `vitaNominale` (an integer; any
-// other text is 0 years, as the calculation reads it) and use class CU
-// 1..4, as the calculation takes it: "50", "52.5"; where the 2008 code
-// raises VR to its 35-year floor, the product and the floor, "24.5 (35 nel
-// calcolo)".
-QString TestoPeriodoRiferimento(const QString &vitaNominale, uint8_t CU);
+// The site's VR in years as the calculation takes it: "50", "52.5"; where
+// the 2008 code raises VR to its 35-year floor, the product and the floor,
+// "24.5 (35 nel calcolo)"; "n.d." for work data the calculation refuses.
+QString TestoPeriodoRiferimento(const DatiSito &sito);
 
 // "Classe d'uso": the items' own texts stay the class numerals "I" to "IV"
 // (what the caller's record and the tests read as the current text); the

@@ -229,13 +229,9 @@ void ColonnaSito::CostruiscePeriodoRiferimento() {
     EditVR->setReadOnly(true);
     AggiungeRiga(QStringLiteral("VR = VN × CU [anni]"), EditVR,
                  QStringLiteral("Periodo di riferimento: vita nominale per coefficiente d'uso"));
-    const auto aggiorna = [this] {
-        EditVR->setText(TestoPeriodoRiferimento(EditEx3->text(), static_cast<uint8_t>(ComboBox1->currentIndex() + 1)));
-    };
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, aggiorna);
-    connect(EditEx3, &QLineEdit::textChanged, this, aggiorna);
-    aggiorna();
 }
+
+void ColonnaSito::MostraPeriodoRiferimento(const DatiSito &sito) { EditVR->setText(TestoPeriodoRiferimento(sito)); }
 
 QLabel *ColonnaSito::Didascalia(const QString &testo) {
     auto *didascalia = new QLabel(testo, NextInspector1);

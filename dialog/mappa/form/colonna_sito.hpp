@@ -23,6 +23,8 @@ class QVBoxLayout;
 
 namespace zentavo::mappa {
 
+struct DatiSito;
+
 class ColonnaSito : public QFrame {
     Q_OBJECT
 
@@ -66,7 +68,7 @@ public:
     QComboBox *ComboBox1;         // "Classe d'uso"
     QComboBox *ComboBox2;         // "Vita nominale"
     QLineEdit *EditEx3;           // "Valore [anni]"
-    QLineEdit *EditVR;            // "VR = VN × CU [anni]", read-only, follows the two above
+    QLineEdit *EditVR;            // "VR = VN × CU [anni]", read-only: MostraPeriodoRiferimento
     // "Indirizzo", shown with the online map only.
     QLabel *NxTextItem3;
     QLineEdit *Edit3;
@@ -82,6 +84,9 @@ public:
     void AbilitaVoce(QWidget *voce, bool abilitata);
     // Selects the inspector row of "Modalità" (gives it the focus).
     void SelezionaModalita();
+    // Shows the site's VR in "VR = VN × CU [anni]" (the form calls it on
+    // every change of the model's work data).
+    void MostraPeriodoRiferimento(const DatiSito &sito);
     // Shows `testo` under the address box; an empty text hides the notice.
     void ImpostaAvvisoWeb(const QString &testo);
 

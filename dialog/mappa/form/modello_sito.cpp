@@ -53,4 +53,10 @@ void ModelloSito::ImpostaOpera(DatiOpera opera) {
     emit OperaCambiata();
 }
 
+void ModelloSito::ImpostaNormativa(uint8_t normativa) {
+    if (dati_.normativa == normativa) return;
+    dati_.normativa = normativa;
+    emit OperaCambiata();
+}
+
 }  // namespace zentavo::mappa

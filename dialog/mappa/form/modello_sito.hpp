@@ -32,7 +32,8 @@ public:
     void ImpostaUnita(int regione, int provincia, int comune, const QString &nomeRegione,
                       const QString &nomeProvincia, const QString &nomeComune);
     void ImpostaOpera(DatiOpera opera);
-    void ImpostaNormativa(uint8_t normativa) { dati_.normativa = normativa; }
+    // The code the site is computed by; VR's floor follows it (OperaCambiata).
+    void ImpostaNormativa(uint8_t normativa);
 
 signals:
     void PosizioneCambiata();

@@ -179,7 +179,6 @@ public:
     int ScriveRisultati();
     // The "Spettri" view for the site just reported (ag in g), or empty.
     void MostraSpettri(TGIS_DatiOut rec, const rapporto::DatiRapporto &dati);
-    void ImpostaDatiOpera();
     void ToolButton6Click();   // hide the report
     void ToolButton10Click();  // save it
     void ToolButton11Click();  // print it
@@ -364,6 +363,8 @@ private:
     ModelloSito *modello_ = new ModelloSito(this);
     // The site column showing the model.
     void CollegaModello();
+    // The work data, VR among them, as the model holds them.
+    void MostraOpera();
     // The altitude once the site moved: see AltitudinePerSito. With
     // `sceltoDallElenco` the municipality is the one chosen in "Comune".
     void AggiornaAltitudine(bool sceltoDallElenco);

@@ -66,7 +66,6 @@ void TFMapMain::ChiudiDialogo() {
     // Work data the engine refuses (a caller's nominal life of 0 years, ...)
     // or a site with no finite result would hand back numbers that mean
     // nothing: the person is told why and the dialog stays open.
-    ImpostaDatiOpera();
     try {
         engine::TempiRitornoSito(Sito().normativa, Sito().opera.VN, Sito().opera.CU);
         if (TB_Google->isChecked()) {

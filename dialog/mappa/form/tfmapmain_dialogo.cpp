@@ -187,7 +187,6 @@ void TFMapMain::CompletaED50(TGIS_DatiOut &dati) {
 void TFMapMain::ScriveRecordConfermato(TGIS_DatiOut &dati) {
     ColonnaSito &c = *colonnaSito;
     // Computed first: a site the engine refuses leaves the record untouched.
-    ImpostaDatiOpera();
     const DatiSito &sito = Sito();
     const TGIS_DatiOut calcolato = CalcolaSitoDialogo(sito.normativa, sito.ed50, sito.opera);
     dati.TipoRic = static_cast<uint8_t>(static_cast<int>(sito.modalita) + 1);

@@ -63,13 +63,7 @@ void TFMapMain::AltitudineDigitata() {
     modello_->ImpostaAltitudine({AltitudineDelCampo(colonnaSito->NxTextItem7), FonteAltitudine::Digitata, std::nullopt});
 }
 
-void TFMapMain::ImpostaDatiOpera() {
-    modello_->ImpostaOpera({testo::LeggeInteroTesto(colonnaSito->EditEx3->text().toStdString()).value_or(0),
-                            colonnaSito->ComboBox1->currentIndex() + 1});
-}
-
 int TFMapMain::ScriveRisultati() {
-    ImpostaDatiOpera();
     TGIS_DatiOut calcolato{};
     try {
         calcolato = CalcolaSitoDialogo(Sito().normativa, Sito().ed50, Sito().opera);
@@ -103,10 +97,7 @@ void TFMapMain::MostraSpettri(TGIS_DatiOut rec, const rapporto::DatiRapporto &da
     // as the command's does for the same choices.
     const bool perComune = Sito().modalita == ModalitaSito::PerLocalita;
     sito.comuneDalleCoordinate = !perComune && !sito.comune.isEmpty();
-    if (dati.altitudine)
-        sito.fonteAltitudine = Sito().altitudine.fonte == FonteAltitudine::Comune
-                                   ? QStringLiteral("del comune, dalla banca dati dei comuni")
-                                   : QStringLiteral("indicata dall'utente");
+    if (dati.altitudine) sito.fonteAltitudine = TestoFonteAltitudine(Sito().altitudine.fonte);
     sito.lonWgs84 = Sito().wgs84.lon;
     sito.latWgs84 = Sito().wgs84.lat;
     sito.lonEd50 = dati.sito.lon;

@@ -21,6 +21,7 @@
 #include "sito/elenchi_amministrativi.hpp"
 #include "zentavo/engine/datum.hpp"
 #include "zentavo/engine/errore.hpp"
+#include "zentavo/engine/limiti.hpp"
 #include "zentavo/testo/numeri_testo.hpp"
 #include "zentavo/zentavo_dll.h"
 
@@ -99,8 +100,28 @@ void TFMapMain::CollegaModello() {
         modello_->ImpostaModalita(static_cast<ModalitaSito>(std::clamp(voce, static_cast<int>(kPerCoordinate), static_cast<int>(kUtente))));
     });
     connect(c.NxRadioItem2, &QRadioButton::toggled, this, [this](bool ed50) { modello_->ImpostaDatumED50(ed50); });
-    connect(c.ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ImpostaDatiOpera(); });
-    connect(c.EditEx3, &QLineEdit::textChanged, this, [this] { ImpostaDatiOpera(); });
+    // Each work-data field changes its own half of the work data: the other
+    // half is the model's, so the model writing one field back never
+    // undoes its change of the other.
+    connect(c.EditEx3, &QLineEdit::textChanged, this, [this](const QString &scritto) {
+        modello_->ImpostaOpera({testo::LeggeInteroTesto(scritto.toStdString()).value_or(0), Sito().opera.CU});
+    });
+    connect(c.ComboBox1, &QComboBox::currentIndexChanged, this,
+            [this](int voce) { modello_->ImpostaOpera({Sito().opera.VN, voce + 1}); });
+    connect(modello_, &ModelloSito::OperaCambiata, this, [this] { MostraOpera(); });
+    MostraOpera();
+}
+
+void TFMapMain::MostraOpera() {
+    ColonnaSito &c = *colonnaSito;
+    const DatiOpera opera = Sito().opera;
+    // A field that already reads as the model keeps its text ("abc" is 0
+    // years, as the calculation reads it).
+    if (testo::LeggeInteroTesto(c.EditEx3->text().toStdString()).value_or(0) != opera.VN)
+        c.EditEx3->setText(QString::number(opera.VN));
+    const int voce = opera.CU >= engine::kCUMin && opera.CU <= engine::kCUMax ? opera.CU - 1 : -1;
+    if (c.ComboBox1->currentIndex() != voce) c.ComboBox1->setCurrentIndex(voce);
+    c.MostraPeriodoRiferimento(Sito());
 }
 
 void TFMapMain::MostraErrore(const QString &testo) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "zentavo/engine/limiti.hpp"
+#include "zentavo/engine/precisione.hpp"
 #include "zentavo/engine/stati_limite.hpp"
 
 namespace zentavo::mappa {
@@ -22,11 +23,34 @@ AltitudineSito AltitudinePerSito(const AltitudineSito &attuale, PuntoWgs84 nuovo
     return tenuta;
 }
 
-std::optional<double> DatiSito::VR() const {
-    if (opera.VN < engine::kVNMin || opera.VN > engine::kVNMax || opera.CU < engine::kCUMin ||
-        opera.CU > engine::kCUMax)
-        return std::nullopt;
-    return static_cast<double>(opera.VN) * engine::CoefficienteUso(static_cast<uint8_t>(opera.CU));
+QString TestoFonteAltitudine(FonteAltitudine fonte) {
+    switch (fonte) {
+    case FonteAltitudine::Digitata: return QStringLiteral("indicata dall'utente");
+    case FonteAltitudine::Comune: return QStringLiteral("del comune, dalla banca dati dei comuni");
+    case FonteAltitudine::Servizio: return QStringLiteral("dal servizio di quota della mappa on-line");
+    case FonteAltitudine::Nessuna: break;
+    }
+    return {};
+}
+
+namespace {
+
+bool OperaValida(DatiOpera opera) {
+    return opera.VN >= engine::kVNMin && opera.VN <= engine::kVNMax && opera.CU >= engine::kCUMin &&
+           opera.CU <= engine::kCUMax;
+}
+
+}  // namespace
+
+std::optional<float> DatiSito::VR() const {
+    if (!OperaValida(opera)) return std::nullopt;
+    return engine::round_to_f32(static_cast<engine::Esteso>(opera.VN) *
+                                engine::CoefficienteUso(static_cast<uint8_t>(opera.CU)));
+}
+
+std::optional<float> DatiSito::VRNelCalcolo() const {
+    if (!OperaValida(opera)) return std::nullopt;
+    return engine::PeriodoRiferimento(normativa, opera.VN, static_cast<uint8_t>(opera.CU));
 }
 
 void ImpostaPosizione(DatiSito &sito, PuntoWgs84 p) {

@@ -34,6 +34,11 @@ enum class FonteAltitudine : uint8_t {
     Servizio,  // the online map's elevation service
 };
 
+// Where the altitude came from, as the PDF report says it beside the
+// figure (the command's report uses the same words for the same sources);
+// empty for Nessuna, which claims no source.
+QString TestoFonteAltitudine(FonteAltitudine fonte);
+
 struct AltitudineSito {
     std::optional<float> metri;  // none: "n.d."
     FonteAltitudine fonte = FonteAltitudine::Nessuna;
@@ -68,8 +73,11 @@ struct DatiSito {
     DatiOpera opera{50, 2};
     uint8_t normativa = Norm_DM2008;
 
-    // VR = VN × CU's coefficient, years; none when the work data are not valid.
-    std::optional<double> VR() const;
+    // VR = VN × CU's coefficient, years, rounded once to single precision
+    // as the engine forms it; none when the engine refuses the work data.
+    std::optional<float> VR() const;
+    // VR as the calculation takes it: the 2008 code raises it to 35 years.
+    std::optional<float> VRNelCalcolo() const;
 };
 
 // The site moved to `p`: the ED50 point follows.

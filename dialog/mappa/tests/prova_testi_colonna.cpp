@@ -13,21 +13,25 @@ namespace {
 
 TEST(TestiColonna, PeriodoDiRiferimentoComeLoPrendeIlCalcolo) {
     struct Caso {
-        const char *vitaNominale;
-        uint8_t CU;
+        int32_t VN, CU;
         const char *atteso;
     };
     const Caso casi[] = {
-        {"50", 2, "50"},   {"100", 4, "200"}, {"75", 1, "52.5"},
-        {"50", 1, "35"},   // exactly the floor: nothing to add
-        {"30", 1, "21 (35 nel calcolo)"},
-        {"abc", 2, "0 (35 nel calcolo)"},  // not an integer: 0 years, as the calculation reads it
-        {"50", 0, "100"},  // no class chosen: the engine's coefficient for it, 2.0
+        {50, 2, "50"},   {100, 4, "200"}, {75, 1, "52.5"},
+        {50, 1, "35"},   // exactly the floor: nothing to add
+        {30, 1, "21 (35 nel calcolo)"},
+        {100000, 4, "200000"},
+        // Work data the calculation refuses: no figure at all.
+        {0, 2, "n.d."},  // a nominal life that is not a whole number of years reads as 0
+        {100001, 2, "n.d."},
+        {50, 0, "n.d."},  // no class chosen
+        {50, 5, "n.d."},
     };
-    for (const Caso &caso : casi)
-        EXPECT_EQ(TestoPeriodoRiferimento(QString::fromLatin1(caso.vitaNominale), caso.CU),
-                  QString::fromUtf8(caso.atteso))
-            << caso.vitaNominale << " " << int{caso.CU};
+    for (const Caso &caso : casi) {
+        DatiSito sito;
+        sito.opera = {caso.VN, caso.CU};
+        EXPECT_EQ(TestoPeriodoRiferimento(sito), QString::fromUtf8(caso.atteso)) << caso.VN << " " << caso.CU;
+    }
 }
 
 TEST(TestiColonna, ClassiDUsoConCoefficienteEDescrizione) {
