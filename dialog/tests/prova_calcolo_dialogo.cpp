@@ -203,7 +203,7 @@ TEST(CalcoloDialogo, LAltitudineSegueIlSito) {
     Sceglie(c.Radiogroup1, QStringLiteral("per Coordinate"));
 
     applica("12.5000", "42.1500");
-    EXPECT_EQ(form->sCom, QStringLiteral("Castello"));
+    EXPECT_EQ(form->Sito().nomeComune, QStringLiteral("Castello"));
     EXPECT_EQ(c.NxTextItem7->text(), QStringLiteral("310.00"));
     EXPECT_TRUE(form->RigheRisultati().front().startsWith(QStringLiteral("Comune di Castello - ")));
     EXPECT_TRUE(form->RigheRisultati().front().endsWith(QStringLiteral("Altitudine = 310.00 metri s.l.m.")));

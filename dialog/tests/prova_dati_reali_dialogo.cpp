@@ -58,9 +58,9 @@ TEST_F(DatiRealiDialogo, ComuniTrovatiPerCoordinate) {
     for (const Caso &c : casi) {
         Applica(c.lon, c.lat);
         if (c.comune) {
-            EXPECT_EQ(form->sCom, QString::fromUtf8(c.comune)) << c.nome;
+            EXPECT_EQ(form->Sito().nomeComune, QString::fromUtf8(c.comune)) << c.nome;
         }
-        EXPECT_EQ(form->sProv, QString::fromUtf8(c.provincia)) << c.nome;
+        EXPECT_EQ(form->Sito().nomeProvincia, QString::fromUtf8(c.provincia)) << c.nome;
     }
     EXPECT_EQ(form->RigheRisultati(), QStringList{"ATTENZIONE COORDINATE DEL SITO NON INSERITE OPPURE NON VALIDE!!!"});
 }

@@ -41,7 +41,7 @@ TEST_F(FormSito, CoordinateDigitateEApplica) {
     const engine::CoordGeo ed50 = engine::ConvCoordWGS84toED50(12.5f, 41.9f);
     EXPECT_EQ(c.NxTextItem5->text(), FormatoCoordinata(ed50.lon));
     EXPECT_EQ(c.NxTextItem6->text(), FormatoCoordinata(ed50.lat));
-    EXPECT_EQ(form->sCom, QStringLiteral("Roma"));
+    EXPECT_EQ(form->Sito().nomeComune, QStringLiteral("Roma"));
     EXPECT_EQ(c.cmb_Reg->currentText(), QStringLiteral("Lazio"));
     EXPECT_EQ(c.cmb_Com->currentText(), QStringLiteral("Roma"));
     EXPECT_EQ(form->StatusBar1->TestoPannello(1), QStringLiteral("LAZIO - Roma - Roma"));
@@ -187,7 +187,7 @@ TEST_F(FormSito, ComuneScrittoInMinuscoloESenzaAltitudine) {
     c.cmb_Com->setEditText(QStringLiteral("castello"));
     form->NextInspector1UnselectItem();
     EXPECT_EQ(c.Edit1->text(), QStringLiteral("13.5500"));
-    EXPECT_EQ(form->sProv, QStringLiteral("Gorizia"));
+    EXPECT_EQ(form->Sito().nomeProvincia, QStringLiteral("Gorizia"));
 }
 
 TEST_F(FormSito, DatiFissiConLocalitaEvidenziaIlComuneDelNome) {

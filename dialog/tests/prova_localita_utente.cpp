@@ -62,7 +62,7 @@ TEST_F(LocalitaUtenteDialogo, AggiuntaScegliEResistaAllaRiapertura) {
     Sceglie(r.cmb_ComUt, QStringLiteral("Cantiere via Roma"));
     EXPECT_EQ(r.Edit1->text(), QStringLiteral("12.5000"));
     EXPECT_EQ(r.Edit2->text(), QStringLiteral("41.9000"));
-    EXPECT_EQ(form->sCom, QStringLiteral("Roma"));
+    EXPECT_EQ(form->Sito().nomeComune, QStringLiteral("Roma"));
     EXPECT_TRUE(form->RigheRisultati().front().startsWith(QStringLiteral("Comune di Roma - ")));
 
     // The placeholder changes nothing.

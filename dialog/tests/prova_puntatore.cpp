@@ -64,7 +64,7 @@ TEST_F(Puntatore, SelezionaSitoSuUnComune) {
 
     // Far from every municipality: no names, the report still runs.
     Clic(Pixel(9.0, 44.0));
-    EXPECT_EQ(form->sCom, QString());
+    EXPECT_EQ(form->Sito().nomeComune, QString());
     EXPECT_EQ(c.cmb_Com->currentIndex(), -1);
     EXPECT_TRUE(form->RigheRisultati().front().startsWith(QStringLiteral("Comune di  - ")));
     EXPECT_TRUE(scelte->messaggi.isEmpty());
@@ -101,7 +101,7 @@ TEST_F(Puntatore, CalcoloIstantaneoSegueIlPuntatoreSenzaToccareGliElenchi) {
     for (double lon : {12.0, 12.3, 12.8})
         QTest::mouseMove(form->Map, Pixel(lon, 41.9));
     QTest::qWait(50);
-    EXPECT_EQ(form->sCom, QStringLiteral("Città Demo"));
+    EXPECT_EQ(form->Sito().nomeComune, QStringLiteral("Città Demo"));
     EXPECT_EQ(c.cmb_Com->count(), comuni);
     EXPECT_EQ(c.cmb_Com->currentIndex(), 0);
     EXPECT_EQ(c.Edit1->text(), FormatoCoordinata(Mappa(Pixel(12.8, 41.9)).x()));
@@ -171,7 +171,7 @@ TEST_F(Puntatore, MisuraDallaPressioneAlRilascio) {
 
 TEST_F(Puntatore, MisuraArmataERilasciataAMano) {
     form->azioni->TB_Punt->trigger();
-    const QString comune = form->sCom;
+    const QString comune = form->Sito().nomeComune;
     c.SB_CalcDist->click();
     EXPECT_FALSE(form->azioni->TB_ZoomPiu->isChecked());
     // While measuring, the release of a drag does not pick a site.
@@ -179,7 +179,7 @@ TEST_F(Puntatore, MisuraArmataERilasciataAMano) {
     QTest::mousePress(form->Map, Qt::LeftButton, {}, inizio);
     QTest::mouseMove(form->Map, fine);
     QTest::mouseRelease(form->Map, Qt::LeftButton, {}, fine);
-    EXPECT_EQ(form->sCom, comune);
+    EXPECT_EQ(form->Sito().nomeComune, comune);
 
     // Armed again, then released by hand: back to zooming.
     c.SB_CalcDist->click();

@@ -47,6 +47,12 @@ void ModelloSito::ImpostaUnita(int regione, int provincia, int comune, const QSt
     emit UnitaCambiate();
 }
 
+void ModelloSito::ImpostaNomeLocalita(const QString &nome) {
+    if (dati_.nomeLocalita == nome) return;
+    dati_.nomeLocalita = nome;
+    emit UnitaCambiate();
+}
+
 void ModelloSito::ImpostaOpera(DatiOpera opera) {
     if (dati_.opera.VN == opera.VN && dati_.opera.CU == opera.CU) return;
     dati_.opera = opera;

@@ -31,6 +31,8 @@ public:
     // their names.
     void ImpostaUnita(int regione, int provincia, int comune, const QString &nomeRegione,
                       const QString &nomeProvincia, const QString &nomeComune);
+    // The municipality chosen in the list (DatiSito::nomeLocalita).
+    void ImpostaNomeLocalita(const QString &nome);
     void ImpostaOpera(DatiOpera opera);
     // The code the site is computed by; VR's floor follows it (OperaCambiata).
     void ImpostaNormativa(uint8_t normativa);

@@ -154,9 +154,10 @@ public:
     // coordinates or, with `inPixel`, in pixels of the map; (lon, lat)
     // receive the point in map coordinates.
     ComuneDelPunto TrovaComune(double x, double y, bool inPixel, double &lon, double &lat);
-    // TrovaComune for a point in map coordinates, then the names sReg, sProv,
-    // sCom from the layers and the three lists refilled and selected for
-    // them (case ignored; a name not listed leaves its list unselected).
+    // TrovaComune for a point in map coordinates, then the site's region,
+    // province and municipality with their names from the layers, and the
+    // three lists refilled and selected for them (case ignored; a name not
+    // listed leaves its list unselected).
     ComuneDelPunto ElenchiDelPunto(double lon, double lat);
     void DisegnaSito(double lon, double lat);
     void EvidenziaComune(int comune);
@@ -168,8 +169,11 @@ public:
     void SelezionaRegione(int regione);
     void SelezionaProvincia(int provincia);
     void SelezionaComune(int comune);
-    void CaricaProvince();
-    void CaricaComuni();
+    // Fill "Provincia" with the provinces of `regione`, "Comune" with the
+    // municipalities of `regione` and `provincia` (each: all when empty or
+    // the placeholder).
+    void CaricaProvince(const QString &regione = {});
+    void CaricaComuni(const QString &regione = {}, const QString &provincia = {});
 
     // Results report.
     void AggiornaSito(bool conAltitudine, double lon, double lat);
@@ -262,9 +266,6 @@ public:
     // Block index 0..8 of the grid colouring.
     uint8_t indiceTempoRitorno = 6;
     // The site half's state.
-    QString sReg, sProv, sCom;
-    bool StoScrivendo = false;
-    std::vector<int32_t> VetId_Cmb_Com;
     std::vector<TCoordComune> CoorCom;
     archivio::TCoordLocUt CoorLocUt;
     ZentavoApplicazione *MainApp = nullptr;
@@ -358,6 +359,10 @@ private:
     bool confermato_ = false;
     bool chiusuraInCorso_ = false;
     bool localitaBloccate_ = false;
+    // Set while the lists are made to follow the site: their change
+    // handlers, meant for the person's choices, would move the map and lock
+    // the coordinate fields.
+    bool StoScrivendo = false;
     QEventLoop *cicloModale_ = nullptr;
 
     ModelloSito *modello_ = new ModelloSito(this);
@@ -375,6 +380,11 @@ private:
     // The region, province and municipality found for the site, with their
     // names from the layers.
     void ImpostaUnita(const ComuneDelPunto &trovato);
+    // The municipality table's record of item `voce` of "Comune"; none for
+    // the placeholder or no item.
+    std::optional<int32_t> RecordDelComune(int voce) const;
+    // The records of every municipality "Comune" lists, in its order.
+    std::vector<int32_t> RecordDeiComuni() const;
 };
 
 }  // namespace zentavo::mappa

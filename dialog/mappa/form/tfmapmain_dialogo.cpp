@@ -67,7 +67,7 @@ void TFMapMain::PreparaDialogo(const ArgomentiDialogo &argomenti, const TGIS_Dat
             const Estensione riquadro = sf_COM->Shape(trovato.comune).Extents();
             Map->SetShapeFillColor(kLayerComuni, trovato.comune, kGiallo);
             Map->LayerFont(kLayerComuni, QStringLiteral("Times New Roman"), 8);
-            Map->AddLabel(kLayerComuni, sCom, opz.ColCar_Com, riquadro.CentroX(), riquadro.CentroY(),
+            Map->AddLabel(kLayerComuni, Sito().nomeComune, opz.ColCar_Com, riquadro.CentroX(), riquadro.CentroY(),
                           kGiustificaCentro);
             layerHandle = kLayerComuni;
             shpHandle = trovato.comune;
@@ -84,7 +84,7 @@ void TFMapMain::PreparaDialogo(const ArgomentiDialogo &argomenti, const TGIS_Dat
             QString nomeLocalita = TestoCorto(dati.nomeLoc_new, sizeof dati.nomeLoc_new);
             if (nomeLocalita.isEmpty()) nomeLocalita = TestoCorto(dati.NomeLoc, sizeof dati.NomeLoc);
             Map->SetShapeLayerFillColor(kLayerComuni, kComuniSpenti);
-            if (comuneTrovato && sCom == nomeLocalita) evidenzia();
+            if (comuneTrovato && Sito().nomeComune == nomeLocalita) evidenzia();
         } else {
             Map->SetLayerVisible(kLayerRegioni, true);
             Map->SetLayerVisible(kLayerProvince, false);
@@ -185,16 +185,12 @@ void TFMapMain::CompletaED50(TGIS_DatiOut &dati) {
 }
 
 void TFMapMain::ScriveRecordConfermato(TGIS_DatiOut &dati) {
-    ColonnaSito &c = *colonnaSito;
-    // Computed first: a site the engine refuses leaves the record untouched.
+    // Filled from the site model alone. Computed first: a site the engine
+    // refuses leaves the record untouched.
     const DatiSito &sito = Sito();
     const TGIS_DatiOut calcolato = CalcolaSitoDialogo(sito.normativa, sito.ed50, sito.opera);
     dati.TipoRic = static_cast<uint8_t>(static_cast<int>(sito.modalita) + 1);
-    // With no entry selected (a site whose municipality the list lacks) the
-    // name is the placeholder, as when no municipality was chosen.
-    const int voce = c.cmb_Com->currentIndex();
-    const QString comune = voce >= 0 ? c.cmb_Com->itemText(voce) : kSegnapostoComune;
-    testo::ImpostaStringaCorta(dati.nomeLoc_new, A1252(comune));
+    testo::ImpostaStringaCorta(dati.nomeLoc_new, A1252(sito.nomeLocalita));
 
     CopiaCampiCalcolati(calcolato, dati);
     dati.LonSito = static_cast<float>(sito.wgs84.lon);

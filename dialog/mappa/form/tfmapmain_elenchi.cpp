@@ -24,27 +24,47 @@ int VoceUguale(const QComboBox *elenco, const QString &nome, bool ignoraMaiuscol
     return elenco->findText(nome, ignoraMaiuscole ? Qt::MatchFixedString : Qt::MatchFixedString | Qt::MatchCaseSensitive);
 }
 
-void Riempie(QComboBox *elenco, const QString &segnaposto, const QStringList &voci) {
+// The role of the items of "Comune" that holds each one's record in the
+// municipality table.
+constexpr int kRuoloRecord = Qt::UserRole;
+
+void Riempie(QComboBox *elenco, const QString &segnaposto, const QStringList &voci,
+             const std::vector<int32_t> &record = {}) {
     elenco->clear();
     elenco->addItem(segnaposto);
-    elenco->addItems(voci);
+    for (int k = 0; k < voci.size(); ++k)
+        elenco->addItem(voci[k], k < static_cast<int>(record.size()) ? QVariant(record[k]) : QVariant());
     elenco->setCurrentIndex(0);
 }
 
+// A list's text as a filter: the placeholder filters nothing.
+QString Filtro(const QString &nome, const QString &segnaposto) { return nome == segnaposto ? QString() : nome; }
+
 }  // namespace
 
-void TFMapMain::CaricaProvince() {
-    if (sReg == kSegnapostoRegione) sReg.clear();
+void TFMapMain::CaricaProvince(const QString &regione) {
     const int numForme = sf_PROV ? sf_PROV->NumShapes() : 0;
-    Riempie(colonnaSito->cmb_Prov, kSegnapostoProvincia, ProvinceDellaRegione(CoorCom, sReg, numForme));
+    Riempie(colonnaSito->cmb_Prov, kSegnapostoProvincia,
+            ProvinceDellaRegione(CoorCom, Filtro(regione, kSegnapostoRegione), numForme));
 }
 
-void TFMapMain::CaricaComuni() {
-    if (sReg == kSegnapostoRegione) sReg.clear();
-    if (sProv == kSegnapostoProvincia) sProv.clear();
-    ElencoComuni elenco = ComuniDi(CoorCom, sReg, sProv);
-    Riempie(colonnaSito->cmb_Com, kSegnapostoComune, elenco.nomi);
-    VetId_Cmb_Com = std::move(elenco.indici);
+void TFMapMain::CaricaComuni(const QString &regione, const QString &provincia) {
+    const ElencoComuni elenco =
+        ComuniDi(CoorCom, Filtro(regione, kSegnapostoRegione), Filtro(provincia, kSegnapostoProvincia));
+    Riempie(colonnaSito->cmb_Com, kSegnapostoComune, elenco.nomi, elenco.indici);
+}
+
+std::optional<int32_t> TFMapMain::RecordDelComune(int voce) const {
+    const QVariant record = voce > 0 ? colonnaSito->cmb_Com->itemData(voce, kRuoloRecord) : QVariant();
+    if (!record.isValid()) return std::nullopt;
+    return record.toInt();
+}
+
+std::vector<int32_t> TFMapMain::RecordDeiComuni() const {
+    std::vector<int32_t> record;
+    for (int voce = 1; voce < colonnaSito->cmb_Com->count(); ++voce)
+        if (const auto r = RecordDelComune(voce)) record.push_back(*r);
+    return record;
 }
 
 void TFMapMain::cmb_RegSelect() {
@@ -65,19 +85,21 @@ void TFMapMain::cmb_ProvSelect() {
 
 void TFMapMain::SelezionaRegione(int regione) {
     ColonnaSito &c = *colonnaSito;
+    // The region picked on the map or chosen in the list: it fills the lists
+    // below it; the site stays where it is.
+    QString nomeRegione;
     if (azioni->TB_Admin->isChecked()) {
-        sReg = CampoForma(kLayerRegioni, regione, 1);
+        nomeRegione = CampoForma(kLayerRegioni, regione, 1);
         for (int i = 0; i < c.cmb_Reg->count(); ++i)
-            if (MaiuscoleAz(c.cmb_Reg->itemText(i)) == sReg) {
+            if (MaiuscoleAz(c.cmb_Reg->itemText(i)) == nomeRegione) {
                 c.cmb_Reg->setCurrentIndex(i);
                 break;
             }
     } else {
-        sReg = c.cmb_Reg->currentText();
+        nomeRegione = c.cmb_Reg->currentText();
     }
-    CaricaProvince();
-    sProv.clear();
-    CaricaComuni();
+    CaricaProvince(nomeRegione);
+    CaricaComuni(nomeRegione);
 
     Map->SospendiRidisegno();
     Map->SetLayerVisible(kLayerRegioni, false);
@@ -87,7 +109,7 @@ void TFMapMain::SelezionaRegione(int regione) {
     Map->ClearLabels(kLayerProvince);
     Map->SetShapeLayerLineColor(kLayerProvince, opz.ColB_Prov);
     Map->SetShapeLayerFillColor(kLayerProvince, opz.ColR_Prov);
-    const QString regioneMaiuscola = MaiuscoleAz(sReg);
+    const QString regioneMaiuscola = MaiuscoleAz(nomeRegione);
     for (int forma = 0; sf_REG && forma < sf_REG->NumShapes(); ++forma)
         if (CampoForma(kLayerRegioni, forma, 1) == regioneMaiuscola) {
             Map->ZoomToShape(kLayerRegioni, forma);
@@ -97,7 +119,7 @@ void TFMapMain::SelezionaRegione(int regione) {
         }
     std::vector<bool> fatta(sf_PROV ? sf_PROV->NumShapes() : 0, false);
     Map->LayerFont(kLayerProvince, Da1252(TestoStringaCorta(opz.NameCar_Prov)), opz.SizeCar_Prov);
-    for (const int32_t record : VetId_Cmb_Com) {
+    for (const int32_t record : RecordDeiComuni()) {
         const TCoordComune &comune = CoorCom[record];
         const int32_t provincia = comune.Id_sf_PROV;
         if (provincia < 0 || provincia >= static_cast<int>(fatta.size()) || fatta[provincia]) continue;
@@ -113,13 +135,15 @@ void TFMapMain::SelezionaRegione(int regione) {
 
 void TFMapMain::SelezionaProvincia(int provincia) {
     ColonnaSito &c = *colonnaSito;
+    QString nomeProvincia;
     if (azioni->TB_Admin->isChecked()) {
-        sProv = CampoForma(kLayerProvince, provincia, 2);
-        if (const int voce = VoceUguale(c.cmb_Prov, sProv, false); voce >= 0) c.cmb_Prov->setCurrentIndex(voce);
+        nomeProvincia = CampoForma(kLayerProvince, provincia, 2);
+        if (const int voce = VoceUguale(c.cmb_Prov, nomeProvincia, false); voce >= 0) c.cmb_Prov->setCurrentIndex(voce);
     } else {
-        sProv = c.cmb_Prov->currentText();
+        nomeProvincia = c.cmb_Prov->currentText();
     }
-    CaricaComuni();
+    // The municipalities of the province within the region the list shows.
+    CaricaComuni(c.cmb_Reg->currentIndex() > 0 ? c.cmb_Reg->currentText() : QString(), nomeProvincia);
 
     Map->SospendiRidisegno();
     Map->SetLayerVisible(kLayerRegioni, false);
@@ -129,14 +153,14 @@ void TFMapMain::SelezionaProvincia(int provincia) {
     Map->SetShapeLayerLineColor(kLayerComuni, opz.ColB_Com);
     Map->SetShapeLayerFillColor(kLayerComuni, opz.ColR_Com);
     for (int forma = 0; sf_PROV && forma < sf_PROV->NumShapes(); ++forma)
-        if (CampoForma(kLayerProvince, forma, 2) == sProv) {
+        if (CampoForma(kLayerProvince, forma, 2) == nomeProvincia) {
             Map->ZoomToShape(kLayerProvince, forma);
             shpHandle = forma;
             layerHandle = kLayerProvince;
             break;
         }
     Map->LayerFont(kLayerComuni, Da1252(TestoStringaCorta(opz.NameCar_Com)), opz.SizeCar_Com);
-    for (const int32_t record : VetId_Cmb_Com) {
+    for (const int32_t record : RecordDeiComuni()) {
         const int32_t comune = CoorCom[record].Id_sf_COM;
         if (!sf_COM || comune < 0 || comune >= sf_COM->NumShapes()) continue;
         Map->SetShapeFillColor(kLayerComuni, comune, kGiallo);
@@ -149,11 +173,12 @@ void TFMapMain::SelezionaProvincia(int provincia) {
 
 void TFMapMain::SelezionaComune(int comune) {
     ColonnaSito &c = *colonnaSito;
+    QString nomeComune;
     if (azioni->TB_Admin->isChecked()) {
-        sCom = CampoForma(kLayerComuni, comune, 6);
-        if (const int voce = VoceUguale(c.cmb_Com, sCom, false); voce >= 0) c.cmb_Com->setCurrentIndex(voce);
+        nomeComune = CampoForma(kLayerComuni, comune, 6);
+        if (const int voce = VoceUguale(c.cmb_Com, nomeComune, false); voce >= 0) c.cmb_Com->setCurrentIndex(voce);
     } else {
-        sCom = c.cmb_Com->currentText();
+        nomeComune = c.cmb_Com->currentText();
     }
     Map->SospendiRidisegno();
     Map->SetLayerVisible(kLayerRegioni, false);
@@ -165,10 +190,10 @@ void TFMapMain::SelezionaComune(int comune) {
     Map->RiprendiRidisegno();
 
     // A pick outside the list (or of none) sets no site.
-    const int voce = c.cmb_Com->currentIndex();
-    if (voce <= 0 || voce - 1 >= static_cast<int>(VetId_Cmb_Com.size())) return;
-    const TCoordComune &r = CoorCom[VetId_Cmb_Com[voce - 1]];
-    if (NomeDi(r) != sCom) return;  // the list and the table disagree: no site
+    const std::optional<int32_t> record = RecordDelComune(c.cmb_Com->currentIndex());
+    if (!record) return;
+    const TCoordComune &r = CoorCom[*record];
+    if (NomeDi(r) != nomeComune) return;  // the list and the table disagree: no site
     shpHandle = r.Id_sf_COM;
     if (sf_COM && shpHandle >= 0 && shpHandle < sf_COM->NumShapes()) {
         Map->ZoomToShape(kLayerComuni, shpHandle);
@@ -189,9 +214,7 @@ void TFMapMain::SelezionaComune(int comune) {
     const QString provincia = CampoForma(kLayerProvince, r.Id_sf_PROV, 2);
     c.cmb_Reg->setCurrentIndex(VoceUguale(c.cmb_Reg, regione, true));
     c.cmb_Prov->setCurrentIndex(VoceUguale(c.cmb_Prov, provincia, true));
-    sReg = regione;
-    sProv = provincia;
-    modello_->ImpostaUnita(r.Id_sf_REG, r.Id_sf_PROV, r.Id_sf_COM, sReg, sProv, sCom);
+    modello_->ImpostaUnita(r.Id_sf_REG, r.Id_sf_PROV, r.Id_sf_COM, regione, provincia, nomeComune);
     MostraNomi();
 }
 

@@ -150,9 +150,9 @@ void TFMapMain::cmb_ComUtCloseUp() {
     double x = 0, y = 0;
     const ComuneDelPunto trovato = TrovaComune(lon, lat, false, x, y);
     ImpostaUnita(trovato);
-    c.cmb_Reg->setCurrentIndex(c.cmb_Reg->findText(sReg, Qt::MatchFixedString));
-    c.cmb_Prov->setCurrentIndex(c.cmb_Prov->findText(sProv, Qt::MatchFixedString));
-    c.cmb_Com->setCurrentIndex(c.cmb_Com->findText(sCom, Qt::MatchFixedString));
+    c.cmb_Reg->setCurrentIndex(c.cmb_Reg->findText(Sito().nomeRegione, Qt::MatchFixedString));
+    c.cmb_Prov->setCurrentIndex(c.cmb_Prov->findText(Sito().nomeProvincia, Qt::MatchFixedString));
+    c.cmb_Com->setCurrentIndex(c.cmb_Com->findText(Sito().nomeComune, Qt::MatchFixedString));
     MostraNomi();
     Map->ClearDrawings();
     Map->NewDrawing(kDisegnoMappa);

@@ -46,7 +46,7 @@ void TFMapMain::AggiornaCoordinate(bool conAltitudine, double lon, double lat) {
 std::optional<float> TFMapMain::AltitudineComune(bool sceltoDallElenco) const {
     if (sceltoDallElenco) {
         const int voce = colonnaSito->cmb_Com->currentIndex();
-        if (voce > 0 && voce - 1 < static_cast<int>(VetId_Cmb_Com.size())) return CoorCom[VetId_Cmb_Com[voce - 1]].Alt;
+        if (const std::optional<int32_t> record = RecordDelComune(voce)) return CoorCom[*record].Alt;
     }
     if (Sito().comune < 0) return std::nullopt;
     for (const TCoordComune &comune : CoorCom)
@@ -76,7 +76,7 @@ int TFMapMain::ScriveRisultati() {
     }
     TGIS_DatiOut perRapporto{};
     CopiaCampiCalcolati(calcolato, perRapporto);
-    const rapporto::DatiRapporto dati{sCom.toStdString(), Sito().altitudine.metri, {Sito().ed50.lon, Sito().ed50.lat}};
+    const rapporto::DatiRapporto dati{Sito().nomeComune.toStdString(), Sito().altitudine.metri, {Sito().ed50.lon, Sito().ed50.lat}};
     QStringList righe;
     for (const std::string &riga : rapporto::RigheRapporto(perRapporto, dati)) righe << QString::fromStdString(riga);
     Panel3->LR_Dati->setPlainText(righe.join(QLatin1Char('\n')));
@@ -92,7 +92,7 @@ void TFMapMain::MostraSpettri(TGIS_DatiOut rec, const rapporto::DatiRapporto &da
     }
     grafico_spettri::DatiRelazione sito;
     sito.comune = QString::fromStdString(dati.comune);
-    sito.provincia = QString::fromStdString(rapporto::SiglaProvincia(engine::MotoreGIS.CartellaDll, sProv.toStdString()));
+    sito.provincia = QString::fromStdString(rapporto::SiglaProvincia(engine::MotoreGIS.CartellaDll, Sito().nomeProvincia.toStdString()));
     // The report says where the site's municipality and altitude come from,
     // as the command's does for the same choices.
     const bool perComune = Sito().modalita == ModalitaSito::PerLocalita;

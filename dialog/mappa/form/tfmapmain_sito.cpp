@@ -100,6 +100,11 @@ void TFMapMain::CollegaModello() {
         modello_->ImpostaModalita(static_cast<ModalitaSito>(std::clamp(voce, static_cast<int>(kPerCoordinate), static_cast<int>(kUtente))));
     });
     connect(c.NxRadioItem2, &QRadioButton::toggled, this, [this](bool ed50) { modello_->ImpostaDatumED50(ed50); });
+    // With no entry selected (a site whose municipality the list lacks) the
+    // name is the placeholder, as when no municipality was chosen.
+    connect(c.cmb_Com, &QComboBox::currentIndexChanged, this, [this](int voce) {
+        modello_->ImpostaNomeLocalita(voce >= 0 ? colonnaSito->cmb_Com->itemText(voce) : kSegnapostoComune);
+    });
     // Each work-data field changes its own half of the work data: the other
     // half is the model's, so the model writing one field back never
     // undoes its change of the other.
@@ -130,13 +135,15 @@ void TFMapMain::MostraErrore(const QString &testo) {
 }
 
 void TFMapMain::ImpostaUnita(const ComuneDelPunto &trovato) {
-    sReg = CampoForma(kLayerRegioni, trovato.regione, 1);
-    sProv = CampoForma(kLayerProvince, trovato.provincia, 2);
-    sCom = CampoForma(kLayerComuni, trovato.comune, 6);
-    modello_->ImpostaUnita(trovato.regione, trovato.provincia, trovato.comune, sReg, sProv, sCom);
+    modello_->ImpostaUnita(trovato.regione, trovato.provincia, trovato.comune,
+                           CampoForma(kLayerRegioni, trovato.regione, 1), CampoForma(kLayerProvince, trovato.provincia, 2),
+                           CampoForma(kLayerComuni, trovato.comune, 6));
 }
 
-void TFMapMain::MostraNomi() { StatusBar1->ImpostaPannello(1, sReg + QStringLiteral(" - ") + sProv + " - " + sCom); }
+void TFMapMain::MostraNomi() {
+    const DatiSito &sito = Sito();
+    StatusBar1->ImpostaPannello(1, sito.nomeRegione + QStringLiteral(" - ") + sito.nomeProvincia + " - " + sito.nomeComune);
+}
 
 QString TFMapMain::CampoForma(int layer, int forma, int campo) const {
     const std::shared_ptr<Shapefile> sf = Map->LayerShapefile(layer);
@@ -244,13 +251,14 @@ ComuneDelPunto TFMapMain::ElenchiDelPunto(double lon, double lat) {
     double x = 0, y = 0;
     const ComuneDelPunto trovato = TrovaComune(lon, lat, false, x, y);
     ImpostaUnita(trovato);
+    const DatiSito &sito = Sito();
     // The lists follow the site quietly: their handlers would reset the map.
     StoScrivendo = true;
-    c.cmb_Reg->setCurrentIndex(c.cmb_Reg->findText(sReg, Qt::MatchFixedString));
-    CaricaProvince();
-    CaricaComuni();
-    c.cmb_Prov->setCurrentIndex(c.cmb_Prov->findText(sProv, Qt::MatchFixedString));
-    c.cmb_Com->setCurrentIndex(c.cmb_Com->findText(sCom, Qt::MatchFixedString));
+    c.cmb_Reg->setCurrentIndex(c.cmb_Reg->findText(sito.nomeRegione, Qt::MatchFixedString));
+    CaricaProvince(sito.nomeRegione);
+    CaricaComuni(sito.nomeRegione, sito.nomeProvincia);
+    c.cmb_Prov->setCurrentIndex(c.cmb_Prov->findText(sito.nomeProvincia, Qt::MatchFixedString));
+    c.cmb_Com->setCurrentIndex(c.cmb_Com->findText(sito.nomeComune, Qt::MatchFixedString));
     StoScrivendo = false;
     return trovato;
 }

@@ -97,7 +97,7 @@ void TFMapMain::CreaNavigatore() {
             [this](bool riuscito) { Protetto([&] { WebBrowser1DocumentComplete(riuscito); }); });
     connect(WebBrowser1, &NavigatoreWeb::AvvisoPagina, this, [this](const QString &servizio, const QString &testo) {
         const ColonnaSito &c = *colonnaSito;
-        colonnaSito->ImpostaAvvisoWeb(TestoAvvisoWeb(servizio, testo, sCom, c.Edit1->text(), c.Edit2->text()));
+        colonnaSito->ImpostaAvvisoWeb(TestoAvvisoWeb(servizio, testo, Sito().nomeComune, c.Edit1->text(), c.Edit2->text()));
     });
 }
 

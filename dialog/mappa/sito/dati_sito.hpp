@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "sito/calcolo_sito_dialogo.hpp"
+#include "sito/elenchi_amministrativi.hpp"
 #include "zentavo/engine/datum.hpp"
 #include "zentavo/gis_tipi.h"
 #include "zentavo/zentavo_dll.h"
@@ -70,6 +71,9 @@ struct DatiSito {
     // when none, and their names.
     int regione = -1, provincia = -1, comune = -1;
     QString nomeRegione, nomeProvincia, nomeComune;
+    // The municipality chosen in the list "Comune" as the list names it, its
+    // placeholder when none is chosen: the name the caller's record gets.
+    QString nomeLocalita = kSegnapostoComune;
     DatiOpera opera{50, 2};
     uint8_t normativa = Norm_DM2008;
 
