@@ -143,6 +143,39 @@ TEST_F(FormSito, DatiDellOperaDalModello) {
     }
 }
 
+// The mode and the datum are the model's: set there (as the site pick and
+// the lists set them), the column shows them with the locks that follow.
+TEST_F(FormSito, ModalitaEDatumDalModello) {
+    Sceglie(c.Radiogroup1, QStringLiteral("per Località"));
+    EXPECT_EQ(form->Sito().modalita, mappa::ModalitaSito::PerLocalita);
+    EXPECT_FALSE(c.NxRadioItem1->isEnabled());
+
+    struct Passo {
+        mappa::ModalitaSito modalita;
+        bool ed50;
+        const char *voce;
+        bool wgs84Modificabile, ed50Modificabile;
+    };
+    const Passo passi[] = {
+        {mappa::ModalitaSito::PerCoordinate, false, "per Coordinate", true, false},
+        {mappa::ModalitaSito::PerCoordinate, true, "per Coordinate", false, true},
+        {mappa::ModalitaSito::PerCoordinate, false, "per Coordinate", true, false},
+    };
+    for (const Passo &p : passi) {
+        form->Modello().ImpostaModalita(p.modalita);
+        form->Modello().ImpostaDatumED50(p.ed50);
+        EXPECT_EQ(c.Radiogroup1->currentText(), QString::fromUtf8(p.voce));
+        EXPECT_EQ(c.NxRadioItem2->isChecked(), p.ed50);
+        EXPECT_TRUE(c.NxRadioItem1->isEnabled()) << "the datum is chosen by coordinates";
+        EXPECT_EQ(!c.Edit1->isReadOnly(), p.wgs84Modificabile) << p.ed50;
+        EXPECT_EQ(!c.NxTextItem5->isReadOnly(), p.ed50Modificabile) << p.ed50;
+    }
+    form->Modello().ImpostaModalita(mappa::ModalitaSito::Utente);
+    EXPECT_EQ(c.Radiogroup1->currentText(), QStringLiteral("Utente"));
+    EXPECT_FALSE(c.NxRadioItem1->isEnabled());
+    EXPECT_FALSE(c.NxRadioItem2->isEnabled());
+}
+
 TEST_F(FormSito, PrimaDellaRegioneLeProvinceDegliElenchiInstallati) {
     QStringList province;
     for (int i = 0; i < c.cmb_Prov->count(); ++i) province << c.cmb_Prov->itemText(i);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include "form/azioni_mappa.hpp"
@@ -55,6 +56,9 @@ TEST_F(Puntatore, SelezionaSitoSuUnComune) {
     EXPECT_EQ(c.cmb_Com->currentText(), QStringLiteral("Roma"));
     EXPECT_FALSE(c.cmb_Reg->isEnabled());
     EXPECT_FALSE(c.cmb_Com->isEnabled());
+    // By coordinates now: the datum can be chosen and the WGS84 fields typed.
+    EXPECT_TRUE(c.NxRadioItem1->isEnabled());
+    EXPECT_FALSE(c.Edit1->isReadOnly());
     EXPECT_EQ(c.Edit1->text(), FormatoCoordinata(sito.x()));
     EXPECT_EQ(c.NxTextItem7->text(), QStringLiteral("20.00")) << "the chosen municipality's altitude";
     EXPECT_TRUE(form->RigheRisultati().front().startsWith(QStringLiteral("Comune di Roma - ")));

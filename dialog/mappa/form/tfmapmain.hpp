@@ -169,7 +169,7 @@ public:
     void SelezionaRegione(int regione);
     void SelezionaProvincia(int provincia);
     void SelezionaComune(int comune);
-    // Fill "Provincia" with the provinces of `regione`, "Comune" with the
+    // Fills "Provincia" with the provinces of `regione`, "Comune" with the
     // municipalities of `regione` and `provincia` (each: all when empty or
     // the placeholder).
     void CaricaProvince(const QString &regione = {});
@@ -370,6 +370,9 @@ private:
     void CollegaModello();
     // The work data, VR among them, as the model holds them.
     void MostraOpera();
+    // The mode and datum as the model holds them, with the locks of the
+    // coordinate fields and of the datum choice that follow from them.
+    void MostraModalita();
     // The altitude once the site moved: see AltitudinePerSito. With
     // `sceltoDallElenco` the municipality is the one chosen in "Comune".
     void AggiornaAltitudine(bool sceltoDallElenco);

@@ -152,16 +152,7 @@ void TFMapMain::PreparaDialogo(const ArgomentiDialogo &argomenti, const TGIS_Dat
     DisegnaSito(lonSito, latSito);
     nomeFileImmPuntiSito = argomenti.nomeFileImmagine;
 
-    const bool perCoordinate = c.Radiogroup1->currentIndex() == 0;
-    c.AbilitaVoce(c.NxRadioItem1, perCoordinate);
-    c.AbilitaVoce(c.NxRadioItem2, perCoordinate);
-    if (perCoordinate) {
-        const bool wgs84 = c.NxRadioItem1->isChecked();
-        c.Edit1->setReadOnly(!wgs84);
-        c.Edit2->setReadOnly(!wgs84);
-        c.NxTextItem5->setReadOnly(wgs84);
-        c.NxTextItem6->setReadOnly(wgs84);
-    }
+    MostraModalita();
 }
 
 bool TFMapMain::EseguiModale() {

@@ -100,6 +100,7 @@ void TFMapMain::CollegaModello() {
         modello_->ImpostaModalita(static_cast<ModalitaSito>(std::clamp(voce, static_cast<int>(kPerCoordinate), static_cast<int>(kUtente))));
     });
     connect(c.NxRadioItem2, &QRadioButton::toggled, this, [this](bool ed50) { modello_->ImpostaDatumED50(ed50); });
+    connect(modello_, &ModelloSito::ModalitaCambiata, this, [this] { MostraModalita(); });
     // With no entry selected (a site whose municipality the list lacks) the
     // name is the placeholder, as when no municipality was chosen.
     connect(c.cmb_Com, &QComboBox::currentIndexChanged, this, [this](int voce) {
@@ -152,49 +153,65 @@ QString TFMapMain::CampoForma(int layer, int forma, int campo) const {
 
 void TFMapMain::Radiogroup1CloseUp() {
     ColonnaSito &c = *colonnaSito;
-    const int m = c.Radiogroup1->currentIndex();
-    c.Edit1->setReadOnly(m == kPerLocalita);
-    c.Edit2->setReadOnly(m == kPerLocalita);
-    c.AbilitaVoce(c.cmb_Reg, m == kPerLocalita);
-    c.AbilitaVoce(c.cmb_Prov, m == kPerLocalita && c.cmb_Reg->currentIndex() > 0);
-    c.AbilitaVoce(c.cmb_Com, m == kPerLocalita);
-    c.AbilitaVoce(c.cmb_ComUt, m == kUtente);
-    c.ToolButton7->setEnabled(m == kUtente);
-    if (m == kPerCoordinate) {
+    const ModalitaSito m = Sito().modalita;
+    const bool perLocalita = m == ModalitaSito::PerLocalita, utente = m == ModalitaSito::Utente;
+    c.AbilitaVoce(c.cmb_Reg, perLocalita);
+    c.AbilitaVoce(c.cmb_Prov, perLocalita && c.cmb_Reg->currentIndex() > 0);
+    c.AbilitaVoce(c.cmb_Com, perLocalita);
+    c.AbilitaVoce(c.cmb_ComUt, utente);
+    c.ToolButton7->setEnabled(utente);
+    if (m == ModalitaSito::PerCoordinate) {
         Map->SetCursorMode(kCursoreZoomPiu);
         azioni->TB_Punt->setChecked(false);
     }
-    c.ToolButton7->setChecked(m == kUtente);
+    c.ToolButton7->setChecked(utente);
     ToolButton7Click();
-    if (m == kPerLocalita || m == kUtente) {
-        c.NxRadioItem1->setChecked(true);
+    if (perLocalita || utente) {
+        // The lists and the saved locations give WGS84 points.
+        modello_->ImpostaDatumED50(false);
         c.Edit1->setReadOnly(false);
         c.Edit2->setReadOnly(false);
         c.NxTextItem5->setReadOnly(true);
         c.NxTextItem6->setReadOnly(true);
     }
-    c.AbilitaVoce(c.NxRadioItem1, m == kPerCoordinate);
-    c.AbilitaVoce(c.NxRadioItem2, m == kPerCoordinate);
+    MostraModalita();
+}
+
+void TFMapMain::MostraModalita() {
+    ColonnaSito &c = *colonnaSito;
+    const DatiSito &sito = Sito();
+    const int voce = static_cast<int>(sito.modalita);
+    if (c.Radiogroup1->currentIndex() != voce) c.Radiogroup1->setCurrentIndex(voce);
+    QRadioButton *datum = sito.datumED50 ? c.NxRadioItem2 : c.NxRadioItem1;
+    if (!datum->isChecked()) datum->setChecked(true);
+    // The datum is chosen by coordinates only, and there the pair of fields
+    // of the datum chosen is typed while the other pair shows its
+    // conversion. By the lists the coordinate fields' locks are those of
+    // Radiogroup1CloseUp and NextInspector1Change.
+    const bool perCoordinate = sito.modalita == ModalitaSito::PerCoordinate;
+    c.AbilitaVoce(c.NxRadioItem1, perCoordinate);
+    c.AbilitaVoce(c.NxRadioItem2, perCoordinate);
+    if (!perCoordinate) return;
+    c.Edit1->setReadOnly(sito.datumED50);
+    c.Edit2->setReadOnly(sito.datumED50);
+    c.NxTextItem5->setReadOnly(!sito.datumED50);
+    c.NxTextItem6->setReadOnly(!sito.datumED50);
 }
 
 void TFMapMain::NextInspector1Change(QWidget *voce) {
     if (StoScrivendo || !Map) return;
     ColonnaSito &c = *colonnaSito;
+    // The list's own index: this runs before the model hears of a new mode.
     const int m = c.Radiogroup1->currentIndex();
     if ((voce == c.Edit1 || voce == c.Edit2) && m == kPerCoordinate) {
         indirizzo = false;
         c.Edit3->clear();
         if (HaCoordinata(c.Edit1) && HaCoordinata(c.Edit2)) c.SB_CalcAlt->setEnabled(true);
     }
-    if (m != kPerCoordinate) {
+    // By the lists any change locks the coordinates; by coordinates the
+    // datum's locks follow the model (MostraModalita).
+    if (m != kPerCoordinate)
         for (QLineEdit *campo : {c.Edit1, c.Edit2, c.NxTextItem5, c.NxTextItem6}) campo->setReadOnly(true);
-    } else if (voce == c.NxRadioItem1 || voce == c.NxRadioItem2) {
-        const bool wgs84 = c.NxRadioItem1->isChecked();
-        c.Edit1->setReadOnly(!wgs84);
-        c.Edit2->setReadOnly(!wgs84);
-        c.NxTextItem5->setReadOnly(wgs84);
-        c.NxTextItem6->setReadOnly(wgs84);
-    }
 }
 
 void TFMapMain::ComboBox2CloseUp() {
