@@ -358,6 +358,9 @@ private:
     QString avvisoDanni_;
     bool confermato_ = false;
     bool chiusuraInCorso_ = false;
+    // Saving the user's locations is off for this dialog: their damaged file
+    // could not be put aside (MetteDaParteLocalita) and must not be
+    // overwritten.
     bool localitaBloccate_ = false;
     // Set while the lists are made to follow the site: their change
     // handlers, meant for the person's choices, would move the map and lock
