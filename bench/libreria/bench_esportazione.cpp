@@ -2,7 +2,8 @@
 // plain read of the same "GeoDati.dat" measured in the same run (the export
 // re-reads the file on every call, so the read is its floor):
 // - a call with the file unchanged since the previous one, against open +
-//   one read of the whole file into a buffer already in use + close;
+//   one read of the whole file into a page-aligned buffer already in use +
+//   close;
 // - the first call after loading the library, against the first read of a
 //   fresh process into a fresh buffer. Each of these runs in its own child
 //   process, so that nothing of an earlier run is in memory.
@@ -42,6 +43,20 @@ double Mediana(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// A buffer for the plain read, starting at a page boundary: the system copies
+// a file's cached pages into page-aligned memory fastest, and the library
+// reads its slices there too, so the reference is the fastest plain read
+// (with the malloc'd start, 16 bytes past a boundary, it is about 3 % slower).
+struct Libera {
+    void operator()(unsigned char *p) const { std::free(p); }
+};
+using Buffer = std::unique_ptr<unsigned char[], Libera>;
+Buffer NuovoBuffer()
+{
+    constexpr std::size_t kPagina = 4096;
+    return Buffer(static_cast<unsigned char *>(std::aligned_alloc(kPagina, (kDimensione + kPagina - 1) / kPagina * kPagina)));
 }
 
 // Open, one read of the whole file, close; false when it read short.
@@ -113,9 +128,9 @@ int main(int argc, char **argv)
     fs::copy_file(LIBRERIA, libreria);
     int esito = 0;
 
-    const auto buffer = std::make_unique<unsigned char[]>(kDimensione);
+    const Buffer buffer = NuovoBuffer();
     const Esportazione calcola = CaricaEsportazione(libreria);
-    if (!calcola || !Calcola(calcola) || !LetturaSemplice(griglia, buffer.get())) {
+    if (!calcola || !Calcola(calcola) || !buffer || !LetturaSemplice(griglia, buffer.get())) {
         std::printf("FALLITO: libreria %s o griglia %s non utilizzabili\n", libreria.c_str(), griglia.c_str());
         esito = 1;
     } else {
@@ -141,8 +156,8 @@ int main(int argc, char **argv)
             }));
             primaLettura.push_back(InUnFiglio([&] {
                 const double t = AdessoUs();
-                const std::unique_ptr<unsigned char[]> nuovo(new unsigned char[kDimensione]);
-                return LetturaSemplice(griglia, nuovo.get()) ? AdessoUs() - t : -1.0;
+                const Buffer nuovo = NuovoBuffer();
+                return nuovo && LetturaSemplice(griglia, nuovo.get()) ? AdessoUs() - t : -1.0;
             }));
         }
         if (*std::min_element(prima.begin(), prima.end()) < 0 ||

@@ -193,9 +193,25 @@ void VerificaStruttura(const TGrigliaGeoDati &griglia, const std::string &descri
 bool StoreCaricato(const TGrigliaGeoDati &griglia) { return griglia[0].Id[0] > 0; }
 
 // Slices of an unchanged file compared with the store: small enough to be
-// compared while in cache, large enough that the reads' own cost is small
-// (measured: 64 KB slices cost twice as much).
+// compared while in the core's cache, large enough that the reads' own cost
+// is small. Measured on the export (call against one plain read of the
+// file): 128 KB 1.95x, 256 KB 1.79x, 384-640 KB 1.74-1.77x, 768 KB and
+// 1 MB 1.81x and more; a system call costs about 2 us, so 32 KB slices (95
+// reads) would cost more than the whole plain read.
 constexpr std::size_t kFettaConfronto = std::size_t{1} << 19;
+
+// The first page boundary inside `buffer`, where the slices are read: the
+// system copies a file's cached pages into page-aligned memory faster
+// (measured: 0.15x of a plain read less than 16 bytes past a boundary, where
+// the staging buffer's allocation starts). A slice still fits: the staging
+// buffer is six times its size.
+unsigned char *PrimaPaginaIntera(unsigned char *buffer)
+{
+    constexpr std::uintptr_t kPagina = 4096;
+    static_assert(kFettaConfronto + kPagina <= kDimensioneGeoDati);
+    const std::uintptr_t resto = reinterpret_cast<std::uintptr_t>(buffer) % kPagina;
+    return resto == 0 ? buffer : buffer + (kPagina - resto);
+}
 
 // One read of the file into `griglia`, with the checks; whether `griglia`
 // changed.
@@ -263,24 +279,25 @@ bool LeggeUnaVolta(const std::string &percorso, TGrigliaGeoDati &appoggio, TGrig
     // fault in, no copy), and zeros come back if it fails. Otherwise the file
     // is read a slice at a time into the start of the staging buffer while it
     // repeats the store (the exports re-read an unchanged file on every
-    // call), each slice compared while still in cache. Bytes equal to the
-    // store are the image checked when it was loaded: nothing more is done
-    // with them. From the first slice that differs, the staging buffer takes
-    // the image: the bytes before it from the store, the slice moved to its
-    // place, the rest in one read.
+    // call), from its first page boundary, each slice compared while still
+    // in cache. Bytes equal to the store are the image checked when it was
+    // loaded: nothing more is done with them. From the first slice that
+    // differs, the staging buffer takes the image: the slice moved to its
+    // place, the bytes before it from the store, the rest in one read.
     auto *store = reinterpret_cast<unsigned char *>(&griglia);
     const bool vuoto = !StoreCaricato(griglia);
     unsigned char *destinazione = vuoto ? store : reinterpret_cast<unsigned char *>(&appoggio);
+    unsigned char *fetta = PrimaPaginaIntera(destinazione);
     try {
         std::size_t letti = 0;
         bool uguale = !vuoto, finito = false;
         while (uguale && letti < kDimensioneGeoDati) {
             const std::size_t quanti = std::min(kFettaConfronto, kDimensioneGeoDati - letti);
-            const std::size_t n = legge(destinazione, quanti);
+            const std::size_t n = legge(fetta, quanti);
             finito = n < quanti;
-            uguale = !finito && std::memcmp(destinazione, store + letti, n) == 0;
+            uguale = !finito && std::memcmp(fetta, store + letti, n) == 0;
             if (!uguale) {
-                std::memmove(destinazione + letti, destinazione, n);
+                std::memmove(destinazione + letti, fetta, n);
                 std::memcpy(destinazione, store, letti);
             }
             letti += n;
