@@ -8,6 +8,10 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "griglia_prova.hpp"
 #include "zentavo/engine/errore.hpp"
@@ -21,6 +25,13 @@ std::unique_ptr<TGrigliaGeoDati> Griglia(float scala)
     return prova::GrigliaCompleta(prova::Reticolo(12.0f, 41.5f, 0.05f, 10, 10, 100, [scala](int c, int r) {
         return prova::ValoriCrescenti(scala * (1.0f + 0.01f * static_cast<float>(r + c)));
     }));
+}
+
+// The image as it is, faults included (ScriveGeoDati refuses a faulty one).
+void ScriveImmagine(const std::string &file, const TGrigliaGeoDati &griglia)
+{
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char *>(&griglia), static_cast<std::streamsize>(kDimensioneGeoDati));
 }
 
 TEST(LetturaGriglia, UnGuastoInFondoAUnFileUgualeLasciaLaGrigliaComEra)
@@ -76,6 +87,68 @@ TEST(LetturaGriglia, UnGuastoInFondoAUnFileUgualeLasciaLaGrigliaComEra)
     ScriveGeoDati(file, *altra);
     LeggeGeoDati(file, *store);
     EXPECT_EQ(std::memcmp(store.get(), altra.get(), kDimensioneGeoDati), 0);
+}
+
+// A file equal to the store but for one value, wherever the first difference
+// falls (its first bytes, the first or the last slice compared, any block),
+// read through one staging buffer kept from call to call as the exports do:
+// a valid change replaces the store with exactly the file, a faulty one is
+// refused naming its point and leaves the store as it was; the file back as
+// it was gives the store back.
+TEST(LetturaGriglia, UnSoloValoreDiversoOvunqueNelFile)
+{
+    prova::CartellaTemporanea cartella;
+    const std::string file = (cartella.percorso() / "GeoDati.dat").string();
+    const auto buona = Griglia(1.0f);
+    auto store = std::make_unique<TGrigliaGeoDati>();
+    const auto appoggio = std::make_unique_for_overwrite<TGrigliaGeoDati>();
+    ScriveGeoDati(file, *buona);
+    ASSERT_TRUE(LeggeGeoDatiConAppoggio(file, *appoggio, *store));
+
+    struct Caso {
+        std::string nome;
+        std::function<void(TGrigliaGeoDati &)> cambio;
+        const char *rifiuto;  // part of the message, nullptr for a valid change
+    };
+    std::vector<Caso> casi = {
+        {"first identifier 0", [](TGrigliaGeoDati &g) { g[0].Id[0] = 0; }, "punto 1 (ID 0)"},
+        {"first identifier only in block 1", [](TGrigliaGeoDati &g) { g[0].Id[0] += 1; },
+         "identificatore o coordinate diversi"},
+        {"every block's first identifier", [](TGrigliaGeoDati &g) { for (auto &b : g) b.Id[0] = 999999; }, nullptr},
+        {"last identifier in block 9 only", [](TGrigliaGeoDati &g) { g[8].Id[kPuntiGriglia - 1] += 1; },
+         "blocco 9"},
+        {"last value of the file", [](TGrigliaGeoDati &g) { g[8].Tc[kPuntiGriglia - 1] *= 1.5f; }, nullptr},
+        {"last value of the file negative", [](TGrigliaGeoDati &g) { g[8].Tc[kPuntiGriglia - 1] = -1.0f; },
+         "punto 10751"},
+    };
+    for (int k = 0; k < kNumTR; ++k) {
+        casi.push_back({"first ag of block " + std::to_string(k + 1),
+                        [k](TGrigliaGeoDati &g) { g[k].ag[0] *= 1.5f; }, nullptr});
+        casi.push_back({"last Fo of block " + std::to_string(k + 1),
+                        [k](TGrigliaGeoDati &g) { g[k].Fo[kPuntiGriglia - 1] = 0.0f; }, "Fo = 0"});
+    }
+    for (const Caso &c : casi) {
+        auto cambiata = std::make_unique<TGrigliaGeoDati>(*buona);
+        c.cambio(*cambiata);
+        ScriveImmagine(file, *cambiata);
+        if (c.rifiuto) {
+            try {
+                LeggeGeoDatiConAppoggio(file, *appoggio, *store);
+                ADD_FAILURE() << c.nome << ": accepted";
+            } catch (const ErroreZentavo &e) {
+                EXPECT_EQ(e.codice(), ZENTAVO_ERR_GRIGLIA_CORROTTA) << c.nome;
+                EXPECT_NE(std::string(e.what()).find(c.rifiuto), std::string::npos) << c.nome << ": " << e.what();
+            }
+            EXPECT_EQ(std::memcmp(store.get(), buona.get(), kDimensioneGeoDati), 0) << c.nome;
+            continue;
+        }
+        EXPECT_TRUE(LeggeGeoDatiConAppoggio(file, *appoggio, *store)) << c.nome;
+        EXPECT_EQ(std::memcmp(store.get(), cambiata.get(), kDimensioneGeoDati), 0) << c.nome;
+        EXPECT_FALSE(LeggeGeoDatiConAppoggio(file, *appoggio, *store)) << c.nome << ": read again";
+        ScriveGeoDati(file, *buona);
+        EXPECT_TRUE(LeggeGeoDatiConAppoggio(file, *appoggio, *store)) << c.nome << ": back";
+        EXPECT_EQ(std::memcmp(store.get(), buona.get(), kDimensioneGeoDati), 0) << c.nome << ": back";
+    }
 }
 
 // A store never loaded receives the file directly: a file refused, at any
