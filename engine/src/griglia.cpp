@@ -201,10 +201,10 @@ bool StoreCaricato(const TGrigliaGeoDati &griglia) { return griglia[0].Id[0] > 0
 constexpr std::size_t kFettaConfronto = std::size_t{1} << 19;
 
 // The first page boundary inside `buffer`, where the slices are read: the
-// system copies a file's cached pages into page-aligned memory faster
-// (measured: 0.15x of a plain read less than 16 bytes past a boundary, where
-// the staging buffer's allocation starts). A slice still fits: the staging
-// buffer is six times its size.
+// system copies a file's cached pages into page-aligned memory faster. The
+// staging buffer's allocation starts 16 bytes past a boundary; slices read
+// there made the call cost 0.15x of a plain read more. A slice still fits:
+// the staging buffer is six times its size.
 unsigned char *PrimaPaginaIntera(unsigned char *buffer)
 {
     constexpr std::uintptr_t kPagina = 4096;
