@@ -24,4 +24,22 @@ bool FormeSeparabili(const Shapefile &sf, double unitaPerPixel) {
     return LatoTipico(sf) >= kPixelSeparabili * unitaPerPixel;
 }
 
+int RiempimentoSostituto(const LayerMappa &layer, const std::vector<LayerMappa> &layers, double unitaPerPixel) {
+    if (!layer.bordiSecondoScala || !layer.shapefile || layer.shapefile->ShapeType() != kFormaPoligono) return -1;
+    const int numForme = layer.shapefile->NumShapes();
+    int coloriPropri = 0;
+    for (int k = 0; k < numForme; ++k)
+        if (layer.RiempimentoDi(k) != layer.stile.coloreRiempimento) ++coloriPropri;
+    if (coloriPropri * kFrazioneColoriPropri > numForme) return -1;
+    if (FormeSeparabili(*layer.shapefile, unitaPerPixel)) return -1;
+    int scelto = -1;
+    for (int h : layer.bordiSostituti) {
+        if (h < 0 || h >= static_cast<int>(layers.size())) continue;
+        const Shapefile *sf = layers[h].shapefile.get();
+        if (!sf || sf == layer.shapefile.get() || sf->ShapeType() != kFormaPoligono || sf->NumShapes() == 0) continue;
+        if (scelto < 0 || sf->NumShapes() < layers[scelto].shapefile->NumShapes()) scelto = h;
+    }
+    return scelto;
+}
+
 }  // namespace zentavo::mappa

@@ -4,8 +4,17 @@
 // draws its outlines only from the scale where its units can be told apart,
 // and above it the outlines of coarser layers (provinces and regions for the
 // municipalities) stand in for them over its fills.
+//
+// The layers standing in divide the same land into fewer, larger units, so
+// at those scales they can also stand in for the fill: the land filled from
+// a few large shapes instead of thousands of small ones looks the same (save
+// the faint antialiasing seams between neighbours the many fills left), at a
+// fraction of the rasterizer's work.
 #pragma once
 
+#include <vector>
+
+#include "controllo/layer_mappa.hpp"
 #include "controllo/shapefile.hpp"
 
 namespace zentavo::mappa {
@@ -19,5 +28,17 @@ double LatoTipico(const Shapefile &sf);
 
 // Whether the shapes of `sf` can be told apart at `unitaPerPixel`.
 bool FormeSeparabili(const Shapefile &sf, double unitaPerPixel);
+
+// The stand-in (a handle of `layers`) whose shapes fill `layer`'s land in the
+// layer's own colour at `unitaPerPixel`, or -1 when the layer fills its own
+// shapes: it has a level of detail, its shapes cannot be told apart at this
+// scale, at most one in kFrazioneColoriPropri of them has a fill colour of
+// its own (those are filled over the stand-in's fill) and one of its stand-ins
+// is a polygon layer with shapes; of those, the one with the fewest shapes.
+int RiempimentoSostituto(const LayerMappa &layer, const std::vector<LayerMappa> &layers, double unitaPerPixel);
+
+// Beyond one shape in this many with a colour of its own, the layer's own
+// fills are mostly needed anyway.
+inline constexpr int kFrazioneColoriPropri = 10;
 
 }  // namespace zentavo::mappa

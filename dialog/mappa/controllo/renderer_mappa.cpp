@@ -81,13 +81,29 @@ struct Zona {
 // shared border twice and paid each call's set-up ten thousand times. A border
 // is now wholly the outline's colour, where a later neighbour's fill used to
 // cover half of it until its own outline came back.
-void DisegnaRiempimenti(QPainter &pittore, const LayerMappa &layer, const Zona &zona) {
+//
+// Where a coarser layer stands in for the fill (dettaglio_bordi.hpp), its
+// shapes fill the land in the layer's colour first, and only the shapes with
+// a colour of their own are filled over it.
+void DisegnaRiempimenti(QPainter &pittore, const LayerMappa &layer, const std::vector<LayerMappa> &layers,
+                        const Zona &zona) {
     const VistaMappa &vista = zona.vista;
     const Shapefile &sf = *layer.shapefile;
     RiempimentiPerColore riempimenti;
-    for (int k = 0; k < sf.NumShapes(); ++k)
+    const int sostituto = RiempimentoSostituto(layer, layers, vista.Scala());
+    if (sostituto >= 0) {
+        const LayerMappa &s = layers[sostituto];
+        LottiPercorsi &terra = riempimenti.Di(layer.stile.coloreRiempimento);
+        for (int k = 0; k < s.shapefile->NumShapes(); ++k)
+            if (zona.Disegna(s.shapefile->Shape(k).Extents(), layer.stile))
+                terra.Aggiungi(s.percorsi->Percorso(*s.shapefile, k, vista.Scala()));
+    }
+    for (int k = 0; k < sf.NumShapes(); ++k) {
+        const ColoreWin colore = layer.RiempimentoDi(k);
+        if (sostituto >= 0 && colore == layer.stile.coloreRiempimento) continue;
         if (zona.Disegna(sf.Shape(k).Extents(), layer.stile))
-            riempimenti.Di(layer.RiempimentoDi(k)).Aggiungi(layer.percorsi->Percorso(sf, k, vista.Scala()));
+            riempimenti.Di(colore).Aggiungi(layer.percorsi->Percorso(sf, k, vista.Scala()));
+    }
     pittore.save();
     pittore.setWorldTransform(vista.TrasformazioneVersoPixel(), true);
     riempimenti.Riempi(pittore);
@@ -155,7 +171,7 @@ void DisegnaLayer(QPainter &pittore, const LayerMappa &layer, const std::vector<
                   const Zona &zona) {
     switch (layer.shapefile->ShapeType()) {
     case kFormaPoligono:
-        DisegnaRiempimenti(pittore, layer, zona);
+        DisegnaRiempimenti(pittore, layer, layers, zona);
         DisegnaBordiPerDettaglio(pittore, layer, layers, zona);
         break;
     case kFormaLinea: DisegnaBordi(pittore, layer, zona); break;

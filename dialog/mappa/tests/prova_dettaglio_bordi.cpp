@@ -63,5 +63,63 @@ TEST_F(DettaglioBordi, BordiSostituitiSoloDaLontano) {
     EXPECT_GT(Grigio(5.5, 2.5), 200);
 }
 
+// Which layer fills the small squares' land: the provinces where the squares
+// cannot be told apart and few of them have a colour of their own, the
+// squares themselves otherwise.
+TEST_F(DettaglioBordi, RiempimentoSostitutoSecondoScalaEColori) {
+    const double lontano = 1 / (kPixelSeparabili - 1), vicino = 1 / kPixelSeparabili;
+    auto sostituto = [&](double scala) {
+        const ImpostazioniMappa imp = mappa.Impostazioni();
+        return RiempimentoSostituto(imp.layers[1], imp.layers, scala);
+    };
+    EXPECT_EQ(sostituto(lontano), -1);  // no level of detail: always its own fills
+    mappa.ImpostaBordiPerDettaglio(1, {0});
+    EXPECT_EQ(sostituto(lontano), 0);
+    EXPECT_EQ(sostituto(vicino), -1);
+    // A tenth of the squares with a colour of their own (the layer's own
+    // colour given to one does not count); one more and they fill themselves.
+    mappa.SetShapeFillColor(1, 0, kSabbia);
+    for (int k = 1; k <= 20; ++k) mappa.SetShapeFillColor(1, k, RGBWin(255, 255, 0));
+    EXPECT_EQ(sostituto(lontano), 0);
+    mappa.SetShapeFillColor(1, 21, RGBWin(255, 255, 0));
+    EXPECT_EQ(sostituto(lontano), -1);
+}
+
+// Of the stand-ins, the polygon layer with the fewest shapes; handles out of
+// range, line layers, empty layers and the layer itself never fill.
+TEST_F(DettaglioBordi, RiempimentoSostitutoSceltoTraIPoligoni) {
+    mappa.AddLayer(InMemoria(kFormaPoligono, {FormaDa(kFormaPoligono, {Quadrato(0, 0, 20, 10)})}), false);  // 2
+    mappa.AddLayer(InMemoria(kFormaLinea, {FormaDa(kFormaLinea, {{QPointF(0, 0), QPointF(20, 10)}})}), false);  // 3
+    mappa.AddLayer(InMemoria(kFormaPoligono, {}), false);  // 4
+    const double lontano = 1 / (kPixelSeparabili - 1);
+    auto sostituto = [&](std::vector<int> sostituti) {
+        mappa.ImpostaBordiPerDettaglio(1, std::move(sostituti));
+        const ImpostazioniMappa imp = mappa.Impostazioni();
+        return RiempimentoSostituto(imp.layers[1], imp.layers, lontano);
+    };
+    EXPECT_EQ(sostituto({0, 2}), 2);
+    EXPECT_EQ(sostituto({2, 0}), 2);
+    EXPECT_EQ(sostituto({-1, 9, 3, 4, 1, 0}), 0);
+    EXPECT_EQ(sostituto({-1, 9, 3, 4, 1}), -1);
+}
+
+// Filled from the provinces, the land looks as filled square by square, and
+// a square with its own colour is filled over it in that colour.
+TEST_F(DettaglioBordi, RiempimentoSostitutoStessaImmagine) {
+    mappa.SetExtents({-40, -45, 60, 5});
+    mappa.SetShapeLayerLineWidth(0, 0);
+    mappa.SetShapeLayerLineWidth(1, 0);
+    mappa.SetShapeFillColor(1, 45, RGBWin(255, 255, 0));  // the square (5, 2)
+    const QImage proprie = ImmagineMappa(mappa.Impostazioni());
+    mappa.ImpostaBordiPerDettaglio(1, {0});
+    const ImpostazioniMappa imp = mappa.Impostazioni();
+    ASSERT_EQ(RiempimentoSostituto(imp.layers[1], imp.layers, imp.vista.Scala()), 0);
+    const QImage sostituite = ImmagineMappa(imp);
+    EXPECT_EQ(proprie, sostituite);
+    double px = 0, py = 0;
+    mappa.ProjToPixel(5.5, 2.5, px, py);
+    EXPECT_EQ(sostituite.pixel(static_cast<int>(px), static_cast<int>(py)), qRgb(255, 255, 0));
+}
+
 }  // namespace
 }  // namespace zentavo::mappa::prova
