@@ -42,4 +42,15 @@ int RiempimentoSostituto(const LayerMappa &layer, const std::vector<LayerMappa> 
     return scelto;
 }
 
+bool CopertoDaSostituito(int sostituto, const std::vector<LayerMappa> &layers, double unitaPerPixel) {
+    if (sostituto < 0 || sostituto >= static_cast<int>(layers.size()) || !layers[sostituto].shapefile) return false;
+    const LayerMappa &coperto = layers[sostituto];
+    const bool bordiRidisegnati =
+        !(coperto.stile.spessoreLinea > 0) || FormeSeparabili(*coperto.shapefile, unitaPerPixel);
+    if (!bordiRidisegnati) return false;
+    for (size_t h = static_cast<size_t>(sostituto) + 1; h < layers.size(); ++h)
+        if (layers[h].visibile && RiempimentoSostituto(layers[h], layers, unitaPerPixel) == sostituto) return true;
+    return false;
+}
+
 }  // namespace zentavo::mappa

@@ -37,6 +37,14 @@ bool FormeSeparabili(const Shapefile &sf, double unitaPerPixel);
 // is a polygon layer with shapes; of those, the one with the fewest shapes.
 int RiempimentoSostituto(const LayerMappa &layer, const std::vector<LayerMappa> &layers, double unitaPerPixel);
 
+// Whether the layer at handle `sostituto` would be wholly drawn over by a
+// later shown layer that it stands in for at `unitaPerPixel`: that layer
+// fills the stand-in's shapes in its own colour (RiempimentoSostituto) and
+// then outlines them again in the stand-in's own style, as its outlines can
+// be told apart at that scale. Drawing the stand-in itself first would then
+// be lost work (a region's own fill and outline under the municipalities).
+bool CopertoDaSostituito(int sostituto, const std::vector<LayerMappa> &layers, double unitaPerPixel);
+
 // Beyond one shape in this many with a colour of its own, the layer's own
 // fills are mostly needed anyway.
 inline constexpr int kFrazioneColoriPropri = 10;

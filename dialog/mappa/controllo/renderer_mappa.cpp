@@ -215,8 +215,10 @@ void DisegnaStrati(QPainter &pittore, const ImpostazioniMappa &impostazioni, con
     }
     pittore.fillRect(parte.isEmpty() ? tutta : parte, QColoreDaWin(impostazioni.sfondo));
     pittore.setRenderHint(QPainter::Antialiasing, true);
-    for (const auto &layer : impostazioni.layers)
-        if (layer.visibile && layer.shapefile) DisegnaLayer(pittore, layer, impostazioni.layers, zona);
+    const std::vector<LayerMappa> &layers = impostazioni.layers;
+    for (int h = 0; h < static_cast<int>(layers.size()); ++h)
+        if (layers[h].visibile && layers[h].shapefile && !CopertoDaSostituito(h, layers, vista.Scala()))
+            DisegnaLayer(pittore, layers[h], layers, zona);
     pittore.restore();
 }
 

@@ -121,5 +121,36 @@ TEST_F(DettaglioBordi, RiempimentoSostitutoStessaImmagine) {
     EXPECT_EQ(sostituite.pixel(static_cast<int>(px), static_cast<int>(py)), qRgb(255, 255, 0));
 }
 
+// The provinces shown under the squares that they fill and outline again are
+// not drawn themselves; they are wherever the squares draw them otherwise:
+// their outlines not redrawn (too small to tell apart, unless they have
+// none), the squares hidden or filling themselves.
+TEST_F(DettaglioBordi, CopertoDaSostituitoSoloSeRidisegnato) {
+    mappa.SetLayerVisible(0, true);
+    mappa.ImpostaBordiPerDettaglio(1, {0});
+    auto coperto = [&](double scala) { return CopertoDaSostituito(0, mappa.Impostazioni().layers, scala); };
+    const double lontano = 1 / (kPixelSeparabili - 1), lontanissimo = 10 / (kPixelSeparabili - 1);
+    EXPECT_TRUE(coperto(lontano));
+    EXPECT_FALSE(coperto(1 / kPixelSeparabili));  // the squares fill and outline themselves
+    EXPECT_FALSE(coperto(lontanissimo));          // the provinces' outlines left out by the squares
+    mappa.SetShapeLayerLineWidth(0, 0);
+    EXPECT_TRUE(coperto(lontanissimo));
+    mappa.SetLayerVisible(1, false);
+    EXPECT_FALSE(coperto(lontano));
+    EXPECT_FALSE(CopertoDaSostituito(1, mappa.Impostazioni().layers, lontano));
+    EXPECT_FALSE(CopertoDaSostituito(7, mappa.Impostazioni().layers, lontano));
+}
+
+// Shown under the squares, a province with a colour of its own changes
+// nothing in the picture.
+TEST_F(DettaglioBordi, CopertoDaSostituitoNonSiVede) {
+    mappa.SetExtents({-40, -45, 60, 5});
+    mappa.ImpostaBordiPerDettaglio(1, {0});
+    const QImage senzaProvince = ImmagineMappa(mappa.Impostazioni());
+    mappa.SetLayerVisible(0, true);
+    mappa.SetShapeFillColor(0, 1, RGBWin(255, 0, 0));
+    EXPECT_EQ(ImmagineMappa(mappa.Impostazioni()), senzaProvince);
+}
+
 }  // namespace
 }  // namespace zentavo::mappa::prova
