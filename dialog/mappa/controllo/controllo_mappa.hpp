@@ -70,9 +70,11 @@ public:
     ColoreWin ShapeLayerPointColor(int layer) const;
     void SetShapeLayerPointColor(int layer, ColoreWin colore);
 
-    // Level of detail of a polygon layer's outlines (dettaglio_bordi.hpp):
+    // Level of detail of a polygon layer (dettaglio_bordi.hpp): its outlines
     // drawn only from the scale where its shapes can be told apart, with the
-    // outlines of the layers `sostituti` over its fills at coarser scales.
+    // outlines of the layers `sostituti` over its fills at coarser scales,
+    // where their shapes may also fill its land. `sostituti` divide the same
+    // land as the layer, from the finer division to the coarser.
     void ImpostaBordiPerDettaglio(int layer, std::vector<int> sostituti);
 
     // Shape style: overrides the layer style for one shape.

@@ -24,6 +24,23 @@ bool FormeSeparabili(const Shapefile &sf, double unitaPerPixel) {
     return LatoTipico(sf) >= kPixelSeparabili * unitaPerPixel;
 }
 
+std::vector<int> BordiSostitutiDisegnati(const LayerMappa &layer, const std::vector<LayerMappa> &layers,
+                                         double unitaPerPixel) {
+    std::vector<int> disegnati;
+    for (int h : layer.bordiSostituti) {
+        if (h < 0 || h >= static_cast<int>(layers.size()) || !layers[h].shapefile) continue;
+        const LayerMappa &sostituto = layers[h];
+        if (sostituto.shapefile->ShapeType() != kFormaPoligono || !FormeSeparabili(*sostituto.shapefile, unitaPerPixel))
+            continue;
+        const auto stessoTratto = [&](int prima) {
+            return layers[prima].stile.spessoreLinea == sostituto.stile.spessoreLinea &&
+                   layers[prima].stile.coloreLinea == sostituto.stile.coloreLinea;
+        };
+        if (std::none_of(disegnati.begin(), disegnati.end(), stessoTratto)) disegnati.push_back(h);
+    }
+    return disegnati;
+}
+
 int RiempimentoSostituto(const LayerMappa &layer, const std::vector<LayerMappa> &layers, double unitaPerPixel) {
     if (!layer.bordiSecondoScala || !layer.shapefile || layer.shapefile->ShapeType() != kFormaPoligono) return -1;
     const int numForme = layer.shapefile->NumShapes();

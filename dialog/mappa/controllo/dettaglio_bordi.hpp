@@ -29,6 +29,16 @@ double LatoTipico(const Shapefile &sf);
 // Whether the shapes of `sf` can be told apart at `unitaPerPixel`.
 bool FormeSeparabili(const Shapefile &sf, double unitaPerPixel);
 
+// The stand-ins (handles of `layers`, in the layer's order) whose outlines
+// are drawn for `layer` at `unitaPerPixel`, a scale where its own are not:
+// polygon layers whose shapes can be told apart at that scale, less those
+// outlined in the same width and colour as one drawn before them. The
+// stand-ins are listed from the finer division to the coarser, whose borders
+// are among the finer one's (regions are made of provinces): outlined alike,
+// the coarser one would only draw again over what is drawn.
+std::vector<int> BordiSostitutiDisegnati(const LayerMappa &layer, const std::vector<LayerMappa> &layers,
+                                         double unitaPerPixel);
+
 // The stand-in (a handle of `layers`) whose shapes fill `layer`'s land in the
 // layer's own colour at `unitaPerPixel`, or -1 when the layer fills its own
 // shapes: it has a level of detail, its shapes cannot be told apart at this

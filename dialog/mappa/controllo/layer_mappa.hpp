@@ -59,9 +59,11 @@ struct LayerMappa {
     std::vector<EtichettaMappa> etichette;
     // Level of detail (dettaglio_bordi.hpp): when set, the outlines are drawn
     // only at scales where the shapes can be told apart; at coarser scales
-    // the outlines of the layers `bordiSostituti` (handles, drawn in this
-    // order in their own line style, shown or not, each only where its own
-    // shapes can be told apart) are drawn over the fills instead.
+    // the outlines of the layers `bordiSostituti` (handles of coarser
+    // divisions of the same land, from finer to coarser, drawn in this order
+    // in their own line style, shown or not, each only where its own shapes
+    // can be told apart) are drawn over the fills instead; see
+    // BordiSostitutiDisegnati and RiempimentoSostituto.
     bool bordiSecondoScala = false;
     std::vector<int> bordiSostituti;
     // The shapes thinned for the scales drawn last; copies of the layer (the

@@ -145,12 +145,7 @@ void DisegnaBordiPerDettaglio(QPainter &pittore, const LayerMappa &layer, const 
         DisegnaBordi(pittore, layer, zona);
         return;
     }
-    for (int h : layer.bordiSostituti) {
-        if (h < 0 || h >= static_cast<int>(layers.size()) || !layers[h].shapefile) continue;
-        const LayerMappa &sostituto = layers[h];
-        if (sostituto.shapefile->ShapeType() == kFormaPoligono && FormeSeparabili(*sostituto.shapefile, vista.Scala()))
-            DisegnaBordi(pittore, sostituto, zona);
-    }
+    for (int h : BordiSostitutiDisegnati(layer, layers, vista.Scala())) DisegnaBordi(pittore, layers[h], zona);
 }
 
 void DisegnaPunti(QPainter &pittore, const LayerMappa &layer, const Zona &zona) {

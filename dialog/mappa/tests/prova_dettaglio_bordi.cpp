@@ -63,6 +63,32 @@ TEST_F(DettaglioBordi, BordiSostituitiSoloDaLontano) {
     EXPECT_GT(Grigio(5.5, 2.5), 200);
 }
 
+// A coarser division (one "region" over both provinces) outlined like the
+// provinces draws nothing new over them and is left out; outlined otherwise,
+// or where the provinces cannot be told apart, it is drawn.
+TEST_F(DettaglioBordi, BordiSostitutiDisegnatiSenzaDoppioni) {
+    mappa.AddLayer(InMemoria(kFormaPoligono, {FormaDa(kFormaPoligono, {Quadrato(0, 0, 20, 10)})}), false);  // 2
+    mappa.AddLayer(InMemoria(kFormaLinea, {FormaDa(kFormaLinea, {{QPointF(0, 0), QPointF(20, 10)}})}), false);  // 3
+    mappa.SetShapeLayerLineWidth(2, 2);
+    mappa.ImpostaBordiPerDettaglio(1, {-1, 3, 0, 2});
+    const double lontano = 1 / (kPixelSeparabili - 1);
+    auto disegnati = [&](double scala) {
+        const ImpostazioniMappa imp = mappa.Impostazioni();
+        return BordiSostitutiDisegnati(imp.layers[1], imp.layers, scala);
+    };
+    EXPECT_EQ(disegnati(lontano), std::vector<int>({0}));
+    mappa.SetShapeLayerLineWidth(2, 3);
+    EXPECT_EQ(disegnati(lontano), std::vector<int>({0, 2}));
+    mappa.SetShapeLayerLineWidth(2, 2);
+    mappa.SetShapeLayerLineColor(2, RGBWin(255, 0, 0));
+    EXPECT_EQ(disegnati(lontano), std::vector<int>({0, 2}));
+    mappa.SetShapeLayerLineColor(2, 0);
+    // Provinces 10 units wide are under kPixelSeparabili pixels; the region
+    // of 14 units ("across", the geometric mean of 20 by 10) is not.
+    EXPECT_EQ(disegnati(0.7), std::vector<int>({2}));
+    EXPECT_EQ(disegnati(1), std::vector<int>());
+}
+
 // Which layer fills the small squares' land: the provinces where the squares
 // cannot be told apart and few of them have a colour of their own, the
 // squares themselves otherwise.
