@@ -1,6 +1,8 @@
 #include "controllo/dettaglio_bordi.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cmath>
 #include <vector>
 
@@ -19,9 +21,31 @@ double LatoTipico(const Shapefile &sf) {
     return *mediano;
 }
 
+namespace {
+
+// LatoTipico of the last few shapefiles asked for: a redraw asks it of the
+// same few layers several times, and a median of thousands of shapes costs
+// more than the rest of the level-of-detail choices. Revisions are never
+// shared by two contents in a process, so they alone name what was measured.
+double LatoTipicoRicordato(const Shapefile &sf) {
+    struct Ricordo {
+        std::uint64_t revisione = 0;  // 0: none (revisions start at 1)
+        double lato = 0;
+    };
+    thread_local std::array<Ricordo, 8> ricordi{};
+    thread_local size_t prossimo = 0;
+    for (const Ricordo &r : ricordi)
+        if (r.revisione == sf.Revisione()) return r.lato;
+    Ricordo &nuovo = ricordi[prossimo++ % ricordi.size()];
+    nuovo = {sf.Revisione(), LatoTipico(sf)};
+    return nuovo.lato;
+}
+
+}  // namespace
+
 bool FormeSeparabili(const Shapefile &sf, double unitaPerPixel) {
     if (!(std::isfinite(unitaPerPixel) && unitaPerPixel > 0)) return true;
-    return LatoTipico(sf) >= kPixelSeparabili * unitaPerPixel;
+    return LatoTipicoRicordato(sf) >= kPixelSeparabili * unitaPerPixel;
 }
 
 std::vector<int> BordiSostitutiDisegnati(const LayerMappa &layer, const std::vector<LayerMappa> &layers,
