@@ -195,16 +195,16 @@ void BM_CalcoloIstantaneo(benchmark::State &stato) {
     form->resize(1280, 900);
     form->show();
     QApplication::processEvents();
-    form->Map->SetExtents({11.5, 41.5, 14.5, 43.5});
-    form->azioni->TB_Hint->trigger();
+    form->Mappa().SetExtents({11.5, 41.5, 14.5, 43.5});
+    form->Azioni().TB_Hint->trigger();
     int passo = 0;
     for (auto _ : stato) {
         // Across the view, one pixel column after another.
         const QPointF punto(20 + passo % 1200, 100 + (passo * 7) % 700);
         ++passo;
-        QMouseEvent mossa(QEvent::MouseMove, punto, form->Map->mapToGlobal(punto), Qt::NoButton, Qt::NoButton,
+        QMouseEvent mossa(QEvent::MouseMove, punto, form->Mappa().mapToGlobal(punto), Qt::NoButton, Qt::NoButton,
                           Qt::NoModifier);
-        QApplication::sendEvent(form->Map, &mossa);
+        QApplication::sendEvent(&form->Mappa(), &mossa);
         QApplication::processEvents();  // the coalesced calculation runs here
     }
     stato.counters["mosse/s"] = benchmark::Counter(static_cast<double>(stato.iterations()), benchmark::Counter::kIsRate);

@@ -22,7 +22,7 @@ std::unique_ptr<mappa::TFMapMain> ApreForm(const std::string &cartella, std::sha
 
 void ScegliePerLocalita(mappa::TFMapMain &form, const QString &regione, const QString &provincia,
                         const QString &comune) {
-    mappa::ColonnaSito &c = *form.colonnaSito;
+    mappa::ColonnaSito &c = form.Colonna();
     Sceglie(c.Radiogroup1, QStringLiteral("per Località"));
     Sceglie(c.cmb_Reg, regione);
     Sceglie(c.cmb_Prov, provincia);

@@ -86,7 +86,7 @@ QTextBlock BloccoCheIniziaCon(const QTextDocument &documento, const QString &ini
 TEST_F(AspettoDialogo, RapportoInteroEColonneAllineate) {
     ScegliePerLocalita(*form, QStringLiteral("Lazio"), QStringLiteral("Roma"), QStringLiteral("Roma"));
     QCoreApplication::processEvents();
-    QTextEdit &riquadro = *form->Panel3->LR_Dati;
+    QTextEdit &riquadro = *form->Risultati().LR_Dati;
     const QStringList righe = form->RigheRisultati();
     ASSERT_EQ(righe.size(), 10) << "the box's wrapping adds no line to the report";
 
@@ -118,7 +118,7 @@ TEST_F(AspettoDialogo, RapportoInteroEColonneAllineate) {
     CartellaTemporanea cartella;
     const fs::path file = cartella.percorso() / "rapporto.txt";
     scelte->file = mappa::SceltaFile{QString::fromStdString(file.string()), 0};
-    form->Panel3->ToolButton10->click();
+    form->Risultati().ToolButton10->click();
     const std::string salvato = LeggeFile(file);
     EXPECT_EQ(QByteArray::fromStdString(salvato).count("\r\n"), 10);
     EXPECT_EQ(salvato.substr(0, 20), righe.front().left(20).toStdString());
@@ -136,13 +136,13 @@ TEST_F(AspettoDialogo, IconeDistinteConSuggerimentoENomeAccessibile) {
         QIcon icona;
     };
     std::vector<Pulsante> pulsanti;
-    QToolBar &barra = *form->azioni->ToolBar1;
+    QToolBar &barra = *form->Azioni().ToolBar1;
     for (QAction *azione : barra.actions()) {
         if (azione->isSeparator() || azione->objectName().isEmpty()) continue;
         pulsanti.push_back({azione->objectName(), barra.widgetForAction(azione), azione->icon()});
     }
     ASSERT_EQ(pulsanti.size(), 15u);
-    for (QToolButton *p : {form->Panel3->ToolButton6, form->Panel3->ToolButton10, form->Panel3->ToolButton11})
+    for (QToolButton *p : {form->Risultati().ToolButton6, form->Risultati().ToolButton10, form->Risultati().ToolButton11})
         pulsanti.push_back({p->objectName(), p, p->icon()});
 
     for (size_t i = 0; i < pulsanti.size(); ++i) {
@@ -158,12 +158,12 @@ TEST_F(AspettoDialogo, IconeDistinteConSuggerimentoENomeAccessibile) {
                 << p.nome.toStdString() << " looks like " << pulsanti[j].nome.toStdString();
     }
     // A menu command shows the icon of the button that does the same.
-    EXPECT_EQ(Immagine(form->azioni->Action10->icon()), Immagine(form->Panel3->ToolButton10->icon()));
-    EXPECT_EQ(Immagine(form->azioni->Action12->icon()), Immagine(form->azioni->TB_SalvaCartina->icon()));
+    EXPECT_EQ(Immagine(form->Azioni().Action10->icon()), Immagine(form->Risultati().ToolButton10->icon()));
+    EXPECT_EQ(Immagine(form->Azioni().Action12->icon()), Immagine(form->Azioni().TB_SalvaCartina->icon()));
 }
 
 TEST_F(AspettoDialogo, ClasseDUsoConCoefficienteEPeriodoDiRiferimento) {
-    mappa::ColonnaSito &c = *form->colonnaSito;
+    mappa::ColonnaSito &c = form->Colonna();
     // The items keep their numerals, which the record and the callers read.
     ASSERT_EQ(c.ComboBox1->count(), 4);
     EXPECT_EQ(c.ComboBox1->currentText(), QStringLiteral("II"));
@@ -196,24 +196,24 @@ TEST_F(AspettoDialogo, OgniSalvataggioConfermatoNellaBarraDiStato) {
         std::function<void()> salva;
     };
     const Caso casi[] = {
-        {"rapporto.txt", [&] { form->azioni->Action10->trigger(); }},
-        {"cartina.bmp", [&] { form->azioni->TB_SalvaCartina->trigger(); }},
+        {"rapporto.txt", [&] { form->Azioni().Action10->trigger(); }},
+        {"cartina.bmp", [&] { form->Azioni().TB_SalvaCartina->trigger(); }},
     };
     for (const Caso &caso : casi) {
         const fs::path file = cartella.percorso() / caso.file;
         scelte->file = mappa::SceltaFile{QString::fromStdString(file.string()), 1};
-        form->StatusBar1->clearMessage();
+        form->BarraStato().clearMessage();
         caso.salva();
         ASSERT_TRUE(fs::exists(file)) << caso.file;
-        EXPECT_EQ(form->StatusBar1->currentMessage(),
+        EXPECT_EQ(form->BarraStato().currentMessage(),
                   QStringLiteral("File salvato: ") + QString::fromStdString(file.string()));
     }
     // A save that fails says so in a message, and confirms nothing.
-    form->StatusBar1->clearMessage();
+    form->BarraStato().clearMessage();
     scelte->file = mappa::SceltaFile{QString::fromStdString((cartella.percorso() / "manca" / "r.txt").string()), 0};
-    form->azioni->Action10->trigger();
+    form->Azioni().Action10->trigger();
     EXPECT_EQ(scelte->messaggi.size(), 1);
-    EXPECT_TRUE(form->StatusBar1->currentMessage().isEmpty());
+    EXPECT_TRUE(form->BarraStato().currentMessage().isEmpty());
 }
 
 }  // namespace

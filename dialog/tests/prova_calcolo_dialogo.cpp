@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "form/pannello_risultati.hpp"
 #include "form/colonna_sito.hpp"
 #include "form_prova.hpp"
 #include "supporto_dialogo.hpp"
@@ -104,7 +105,7 @@ void ConfrontaConLEsportazione(const std::string &cartella) {
     ASSERT_TRUE(libreria.Caricata());
     auto scelte = std::make_shared<ScelteProva>();
     auto form = ApreForm(cartella, scelte);
-    mappa::ColonnaSito &c = *form->colonnaSito;
+    mappa::ColonnaSito &c = form->Colonna();
     struct Opera {
         const char *classe;
         const char *anni;
@@ -162,7 +163,7 @@ TEST(CalcoloDialogo, RecordConfermatoComeCalcolaParametriSismici2SuiDatiReali) {
 TEST(CalcoloDialogo, DatiDellOperaNonValidiNonSiConfermano) {
     auto scelte = std::make_shared<ScelteProva>();
     auto form = ApreForm(CARTELLA_DIALOGO, scelte);
-    mappa::ColonnaSito &c = *form->colonnaSito;
+    mappa::ColonnaSito &c = form->Colonna();
     c.EditEx3->setText(QStringLiteral("0"));
     c.Edit1->setText(QStringLiteral("12.5000"));
     c.Edit2->setText(QStringLiteral("41.9000"));
@@ -183,7 +184,7 @@ TEST(CalcoloDialogo, DatiDellOperaNonValidiNonSiConfermano) {
 TEST(CalcoloDialogo, LAltitudineSegueIlSito) {
     auto scelte = std::make_shared<ScelteProva>();
     auto form = ApreForm(CARTELLA_DIALOGO, scelte);
-    mappa::ColonnaSito &c = *form->colonnaSito;
+    mappa::ColonnaSito &c = form->Colonna();
     const auto applica = [&](const char *lon, const char *lat, const char *altitudineDigitata = nullptr) {
         c.Edit1->setText(QString::fromLatin1(lon));
         c.Edit2->setText(QString::fromLatin1(lat));
@@ -232,7 +233,7 @@ TEST(CalcoloDialogo, DallAquilaAOvindoliSuiDatiReali) {
     if (!DatiReali(CARTELLA_INSTALLAZIONE)) GTEST_SKIP() << "install folder without the real lists";
     auto scelte = std::make_shared<ScelteProva>();
     auto form = ApreForm(CARTELLA_INSTALLAZIONE, scelte);
-    mappa::ColonnaSito &c = *form->colonnaSito;
+    mappa::ColonnaSito &c = form->Colonna();
     ScegliePerLocalita(*form, QStringLiteral("Abruzzo"), QStringLiteral("L'Aquila"), QStringLiteral("L'Aquila"));
     EXPECT_EQ(c.NxTextItem7->text(), QStringLiteral("714.00"));
     Sceglie(c.Radiogroup1, QStringLiteral("per Coordinate"));

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "form/pannello_risultati.hpp"
 #include "form/azioni_mappa.hpp"
 #include "form/colonna_sito.hpp"
 #include "form_prova.hpp"
@@ -26,9 +27,9 @@ protected:
         form = ApreForm(kInstallazione, scelte);
     }
     void Applica(double lon, double lat) {
-        form->colonnaSito->Edit1->setText(QString::number(lon, 'f', 4));
-        form->colonnaSito->Edit2->setText(QString::number(lat, 'f', 4));
-        form->colonnaSito->SB_Applica->click();
+        form->Colonna().Edit1->setText(QString::number(lon, 'f', 4));
+        form->Colonna().Edit2->setText(QString::number(lat, 'f', 4));
+        form->Colonna().SB_Applica->click();
         ASSERT_TRUE(scelte->messaggi.isEmpty()) << scelte->messaggi.join(' ').toStdString();
     }
     std::shared_ptr<ScelteProva> scelte = std::make_shared<ScelteProva>();
@@ -66,12 +67,12 @@ TEST_F(DatiRealiDialogo, ComuniTrovatiPerCoordinate) {
 }
 
 TEST_F(DatiRealiDialogo, SelezionaSitoSuLAquila) {
-    form->azioni->TB_Punt->trigger();
-    form->Map->SetExtents({13.2, 42.2, 13.6, 42.5});
+    form->Azioni().TB_Punt->trigger();
+    form->Mappa().SetExtents({13.2, 42.2, 13.6, 42.5});
     double x = 0, y = 0;
-    form->Map->ProjToPixel(13.3995, 42.3498, x, y);
-    QTest::mouseClick(form->Map, Qt::LeftButton, {}, QPoint(qRound(x), qRound(y)));
-    const mappa::ColonnaSito &c = *form->colonnaSito;
+    form->Mappa().ProjToPixel(13.3995, 42.3498, x, y);
+    QTest::mouseClick(&form->Mappa(), Qt::LeftButton, {}, QPoint(qRound(x), qRound(y)));
+    const mappa::ColonnaSito &c = form->Colonna();
     EXPECT_EQ(c.cmb_Reg->currentText(), QStringLiteral("Abruzzo"));
     EXPECT_EQ(c.cmb_Prov->currentText(), QStringLiteral("L'Aquila"));
     EXPECT_EQ(c.cmb_Com->currentText(), QStringLiteral("L'Aquila"));

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QToolButton>
 #include <cmath>
 
 #include "form/barra_stato_mappa.hpp"
@@ -29,7 +30,7 @@ class FormSito : public ::testing::Test {
 protected:
     std::shared_ptr<ScelteProva> scelte = std::make_shared<ScelteProva>();
     std::unique_ptr<mappa::TFMapMain> form = ApreForm(CARTELLA_DIALOGO, scelte);
-    mappa::ColonnaSito &c = *form->colonnaSito;
+    mappa::ColonnaSito &c = form->Colonna();
 };
 
 TEST_F(FormSito, CoordinateDigitateEApplica) {
@@ -44,20 +45,20 @@ TEST_F(FormSito, CoordinateDigitateEApplica) {
     EXPECT_EQ(form->Sito().nomeComune, QStringLiteral("Roma"));
     EXPECT_EQ(c.cmb_Reg->currentText(), QStringLiteral("Lazio"));
     EXPECT_EQ(c.cmb_Com->currentText(), QStringLiteral("Roma"));
-    EXPECT_EQ(form->StatusBar1->TestoPannello(1), QStringLiteral("LAZIO - Roma - Roma"));
+    EXPECT_EQ(form->BarraStato().TestoPannello(1), QStringLiteral("LAZIO - Roma - Roma"));
     EXPECT_TRUE(form->RigheRisultati().front().startsWith(QStringLiteral("Comune di Roma - Coordinate sito")));
     EXPECT_TRUE(scelte->messaggi.isEmpty());
 
     // Text that is not a coordinate stops the apply with a message naming
     // the accepted forms; nothing moves.
-    const QString rapporto = form->Panel3->LR_Dati->toPlainText();
+    const QString rapporto = form->Risultati().LR_Dati->toPlainText();
     c.Edit1->setText(QStringLiteral("12.5.3"));
     c.SB_Applica->click();
     ASSERT_EQ(scelte->messaggi.size(), 1);
     EXPECT_TRUE(scelte->messaggi.front().contains(QStringLiteral("12.5.3")));
     EXPECT_TRUE(scelte->messaggi.front().contains(QStringLiteral("42:21:04.5")));
     EXPECT_EQ(c.Edit2->text(), QStringLiteral("41.9000"));
-    EXPECT_EQ(form->Panel3->LR_Dati->toPlainText(), rapporto);
+    EXPECT_EQ(form->Risultati().LR_Dati->toPlainText(), rapporto);
 
     // Coordinates as the command takes them: decimal comma, degrees-minutes-seconds.
     c.Edit1->setText(QStringLiteral("12°30'E"));
@@ -66,7 +67,7 @@ TEST_F(FormSito, CoordinateDigitateEApplica) {
     EXPECT_EQ(scelte->messaggi.size(), 1);
     EXPECT_EQ(c.Edit1->text(), QStringLiteral("12.5000"));
     EXPECT_EQ(c.Edit2->text(), QStringLiteral("41.9000"));
-    EXPECT_EQ(form->Panel3->LR_Dati->toPlainText(), rapporto);
+    EXPECT_EQ(form->Risultati().LR_Dati->toPlainText(), rapporto);
 }
 
 TEST_F(FormSito, ConED50ApplicaConverteEScriveQuattroDecimali) {
@@ -190,10 +191,10 @@ TEST_F(FormSito, RegioneMostraLeSueProvinceInGiallo) {
     for (int i = 0; i < c.cmb_Prov->count(); ++i) province << c.cmb_Prov->itemText(i);
     EXPECT_EQ(province, (QStringList{"- Scegliere la provincia -", "Roma"}));
     EXPECT_EQ(c.cmb_Com->count(), 4);  // the placeholder and Roma's three municipalities
-    EXPECT_FALSE(form->Map->LayerVisible(mappa::kLayerRegioni));
-    EXPECT_TRUE(form->Map->LayerVisible(mappa::kLayerProvince));
-    EXPECT_EQ(form->Map->NumLabels(mappa::kLayerProvince), 1);
-    EXPECT_EQ(form->layerHandle, mappa::kLayerRegioni);
+    EXPECT_FALSE(form->Mappa().LayerVisible(mappa::kLayerRegioni));
+    EXPECT_TRUE(form->Mappa().LayerVisible(mappa::kLayerProvince));
+    EXPECT_EQ(form->Mappa().NumLabels(mappa::kLayerProvince), 1);
+    EXPECT_EQ(form->FormaSelezionata().layer, mappa::kLayerRegioni);
 
     // The placeholder changes nothing and disables the next list.
     Sceglie(c.cmb_Reg, QStringLiteral("- Scegliere la regione -"));
@@ -204,7 +205,7 @@ TEST_F(FormSito, RegioneMostraLeSueProvinceInGiallo) {
 TEST_F(FormSito, ComuneScrittoInMinuscoloESenzaAltitudine) {
     Sceglie(c.Radiogroup1, QStringLiteral("per Località"));
     c.cmb_Com->setEditText(QStringLiteral("città demo"));
-    form->NextInspector1UnselectItem();
+    emit c.ComuneLasciato();
     EXPECT_EQ(c.cmb_Com->currentText(), QStringLiteral("Città Demo"));
     EXPECT_EQ(c.Edit1->text(), QStringLiteral("12.8000"));
     EXPECT_EQ(c.NxTextItem7->text(), QStringLiteral("n.d."));
@@ -218,7 +219,7 @@ TEST_F(FormSito, ComuneScrittoInMinuscoloESenzaAltitudine) {
 
     // A name of two provinces: the first in table order (Gorizia's).
     c.cmb_Com->setEditText(QStringLiteral("castello"));
-    form->NextInspector1UnselectItem();
+    emit c.ComuneLasciato();
     EXPECT_EQ(c.Edit1->text(), QStringLiteral("13.5500"));
     EXPECT_EQ(form->Sito().nomeProvincia, QStringLiteral("Gorizia"));
 }
@@ -236,11 +237,11 @@ TEST_F(FormSito, DatiFissiConLocalitaEvidenziaIlComuneDelNome) {
         dati.TipoRic = GIS_TIPORIC_LOCALITA;
         testo::ImpostaStringaCorta(dati.NomeLoc, caso.nomeLoc);
         f->PreparaDialogo({nullptr, 2, 0, 0, {}}, dati);
-        EXPECT_EQ(f->shpHandle >= 0, caso.evidenziato) << caso.nomeLoc;
-        EXPECT_EQ(f->colonnaSito->Radiogroup1->currentText(), QStringLiteral("per Località"));
-        EXPECT_EQ(f->colonnaSito->cmb_Com->currentText(), QStringLiteral("Roma"));
+        EXPECT_EQ(f->FormaSelezionata().forma >= 0, caso.evidenziato) << caso.nomeLoc;
+        EXPECT_EQ(f->Colonna().Radiogroup1->currentText(), QStringLiteral("per Località"));
+        EXPECT_EQ(f->Colonna().cmb_Com->currentText(), QStringLiteral("Roma"));
         if (!caso.evidenziato) {
-            EXPECT_EQ(f->Map->ShapeLayerFillColor(mappa::kLayerComuni), mappa::RGBWin(241, 236, 205));
+            EXPECT_EQ(f->Mappa().ShapeLayerFillColor(mappa::kLayerComuni), mappa::RGBWin(241, 236, 205));
         }
     }
 }
@@ -261,7 +262,7 @@ TEST_F(FormSito, ModalitaDalTipoDiRicerca) {
                          {7, false, "", "per Coordinate", false, true, false, 0}};
     for (const Caso &caso : casi) {
         auto f = ApreForm(CARTELLA_DIALOGO, scelte);
-        mappa::ColonnaSito &col = *f->colonnaSito;
+        mappa::ColonnaSito &col = f->Colonna();
         TGIS_DatiOut dati{};
         dati.LonSito = 12.5f;
         dati.LatSito = 41.9f;
@@ -283,7 +284,7 @@ TEST_F(FormSito, RisultatiSalvatiNascostiERiapparsi) {
     ScegliePerLocalita(*form, QStringLiteral("Lazio"), QStringLiteral("Roma"), QStringLiteral("Roma"));
     const auto file = std::filesystem::temp_directory_path() / "zentavo-rapporto-prova.txt";
     scelte->file = mappa::SceltaFile{QString::fromStdString(file.string()), 0};
-    form->ToolButton10Click();
+    form->Risultati().ToolButton10->click();
     const auto byte = LeggeByte(file);
     std::filesystem::remove(file);
     const std::string testo(byte.begin(), byte.end());
@@ -291,10 +292,10 @@ TEST_F(FormSito, RisultatiSalvatiNascostiERiapparsi) {
     EXPECT_EQ(testo.find("\r\n\r\nPunti della maglia:\t"), testo.find("\r\n"));
     EXPECT_NE(testo.find("Longitudine = 12.4846\xB0"), std::string::npos) << "degree sign as one byte";
 
-    form->ToolButton6Click();
-    EXPECT_FALSE(form->Panel3->isVisible());
+    form->Risultati().ToolButton6->click();
+    EXPECT_FALSE(form->Risultati().isVisible());
     Sceglie(c.cmb_Com, QStringLiteral("Castello"));
-    EXPECT_TRUE(form->Panel3->isVisible());
+    EXPECT_TRUE(form->Risultati().isVisible());
 }
 
 }  // namespace

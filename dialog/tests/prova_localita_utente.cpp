@@ -8,6 +8,8 @@
 #include <QToolButton>
 #include <fstream>
 
+#include "form/pannello_risultati.hpp"
+#include "form/localita_utente.hpp"
 #include "form/colonna_sito.hpp"
 #include "form_prova.hpp"
 #include "supporto_dialogo.hpp"
@@ -26,11 +28,11 @@ protected:
 
     mappa::ColonnaSito &Apri() {
         form = ApreForm(cartella.Percorso(), scelte);
-        Sceglie(form->colonnaSito->Radiogroup1, QStringLiteral("Utente"));
-        return *form->colonnaSito;
+        Sceglie(form->Colonna().Radiogroup1, QStringLiteral("Utente"));
+        return form->Colonna();
     }
     void Aggiungi(const char *nome, const char *lon, const char *lat) {
-        mappa::ColonnaSito &c = *form->colonnaSito;
+        mappa::ColonnaSito &c = form->Colonna();
         c.edComUt->setText(QString::fromUtf8(nome));
         c.EdLongUt->setText(QString::fromLatin1(lon));
         c.EdLatUt->setText(QString::fromLatin1(lat));
@@ -38,7 +40,7 @@ protected:
     }
     QStringList Voci() const {
         QStringList voci;
-        for (int i = 0; i < form->colonnaSito->cmb_ComUt->count(); ++i) voci << form->colonnaSito->cmb_ComUt->itemText(i);
+        for (int i = 0; i < form->Colonna().cmb_ComUt->count(); ++i) voci << form->Colonna().cmb_ComUt->itemText(i);
         return voci;
     }
 };
@@ -91,7 +93,7 @@ TEST_F(LocalitaUtenteDialogo, ModificaTieneIlPostoEliminaArrotonda) {
     EXPECT_EQ(Voci(), (QStringList{"- Scegliere la località -", "A", "C"}));
     EXPECT_EQ(c.cmb_ComUt->currentText(), QStringLiteral("A")) << "the first location becomes the site";
     EXPECT_EQ(c.Edit1->text(), QStringLiteral("12.1000"));
-    EXPECT_FLOAT_EQ(form->CoorLocUt.Lon[1], 12.1235f) << "the moved entry is stored with four decimals";
+    EXPECT_FLOAT_EQ(form->Localita().Tabella().Lon[1], 12.1235f) << "the moved entry is stored with four decimals";
     EXPECT_TRUE(scelte->messaggi.isEmpty());
 }
 
@@ -143,13 +145,13 @@ TEST_F(LocalitaUtenteDialogo, ModificaRifiutataRestaInCorsoEUltimaEliminata) {
     c.EdLongUt->setText(QStringLiteral("12,7"));  // a decimal comma, as the site panel takes it
     c.ToolButton16->click();
     EXPECT_FALSE(c.ToolButton16->isChecked());
-    EXPECT_FLOAT_EQ(form->CoorLocUt.Lon[0], 12.7f);
+    EXPECT_FLOAT_EQ(form->Localita().Tabella().Lon[0], 12.7f);
 
     // Deleting the only location leaves the placeholder alone.
     Sceglie(c.cmb_ComUt, QStringLiteral("A"));
     c.ToolButton17->click();
     EXPECT_EQ(Voci(), QStringList{"- Scegliere la località -"});
-    EXPECT_EQ(form->CoorLocUt.NumLoc, 0);
+    EXPECT_EQ(form->Localita().Tabella().NumLoc, 0);
 }
 
 }  // namespace

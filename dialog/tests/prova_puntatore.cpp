@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "form/pannello_risultati.hpp"
 #include "form/azioni_mappa.hpp"
 #include "form/barra_stato_mappa.hpp"
 #include "form/campi_numerici.hpp"
@@ -26,25 +27,25 @@ class Puntatore : public ::testing::Test {
 protected:
     std::shared_ptr<ScelteProva> scelte = std::make_shared<ScelteProva>();
     std::unique_ptr<mappa::TFMapMain> form = ApreForm(CARTELLA_DIALOGO, scelte);
-    mappa::ColonnaSito &c = *form->colonnaSito;
+    mappa::ColonnaSito &c = form->Colonna();
 
     QPoint Pixel(double lon, double lat) const {
         double x = 0, y = 0;
-        form->Map->ProjToPixel(lon, lat, x, y);
+        form->Mappa().ProjToPixel(lon, lat, x, y);
         return {qRound(x), qRound(y)};
     }
     QPointF Mappa(QPoint pixel) const {
         double lon = 0, lat = 0;
-        form->Map->PixelToProj(pixel.x(), pixel.y(), lon, lat);
+        form->Mappa().PixelToProj(pixel.x(), pixel.y(), lon, lat);
         return {lon, lat};
     }
-    void Clic(QPoint pixel) { QTest::mouseClick(form->Map, Qt::LeftButton, {}, pixel); }
+    void Clic(QPoint pixel) { QTest::mouseClick(&form->Mappa(), Qt::LeftButton, {}, pixel); }
 };
 
 TEST_F(Puntatore, SelezionaSitoSuUnComune) {
-    form->azioni->TB_Punt->trigger();
-    EXPECT_EQ(form->Map->CursorMode(), mappa::kCursoreSelezione);
-    EXPECT_FALSE(form->azioni->TB_ZoomPiu->isChecked());
+    form->Azioni().TB_Punt->trigger();
+    EXPECT_EQ(form->Mappa().CursorMode(), mappa::kCursoreSelezione);
+    EXPECT_FALSE(form->Azioni().TB_ZoomPiu->isChecked());
     Sceglie(c.Radiogroup1, QStringLiteral("per Località"));
 
     const QPoint roma = Pixel(12.45, 41.95);
@@ -62,9 +63,9 @@ TEST_F(Puntatore, SelezionaSitoSuUnComune) {
     EXPECT_EQ(c.Edit1->text(), FormatoCoordinata(sito.x()));
     EXPECT_EQ(c.NxTextItem7->text(), QStringLiteral("20.00")) << "the chosen municipality's altitude";
     EXPECT_TRUE(form->RigheRisultati().front().startsWith(QStringLiteral("Comune di Roma - ")));
-    EXPECT_EQ(form->layerHandle, mappa::kLayerComuni);
-    EXPECT_EQ(form->Map->ShapeFillColor(mappa::kLayerComuni, form->shpHandle), mappa::RGBWin(255, 255, 0));
-    EXPECT_EQ(form->StatusBar1->TestoPannello(1), QStringLiteral("LAZIO - Roma - Roma"));
+    EXPECT_EQ(form->FormaSelezionata().layer, mappa::kLayerComuni);
+    EXPECT_EQ(form->Mappa().ShapeFillColor(mappa::kLayerComuni, form->FormaSelezionata().forma), mappa::RGBWin(255, 255, 0));
+    EXPECT_EQ(form->BarraStato().TestoPannello(1), QStringLiteral("LAZIO - Roma - Roma"));
 
     // Far from every municipality: no names, the report still runs.
     Clic(Pixel(9.0, 44.0));
@@ -75,19 +76,19 @@ TEST_F(Puntatore, SelezionaSitoSuUnComune) {
 }
 
 TEST_F(Puntatore, SelezioneAmministrativaRegioneProvinciaComune) {
-    form->azioni->TB_Admin->trigger();
+    form->Azioni().TB_Admin->trigger();
     const QString sito = c.Edit1->text();
-    form->Map->ZoomToMaxExtents();
+    form->Mappa().ZoomToMaxExtents();
     Clic(Pixel(12.5, 41.9));
     EXPECT_EQ(c.cmb_Reg->currentText(), QStringLiteral("Lazio"));
     EXPECT_EQ(c.Radiogroup1->currentText(), QStringLiteral("per Località"));
     EXPECT_TRUE(c.cmb_Prov->isEnabled());
-    EXPECT_TRUE(form->Map->LayerVisible(mappa::kLayerProvince));
+    EXPECT_TRUE(form->Mappa().LayerVisible(mappa::kLayerProvince));
     EXPECT_EQ(c.Edit1->text(), sito) << "the site stays";
 
     Clic(Pixel(12.5, 41.9));
     EXPECT_EQ(c.cmb_Prov->currentText(), QStringLiteral("Roma"));
-    EXPECT_TRUE(form->Map->LayerVisible(mappa::kLayerComuni));
+    EXPECT_TRUE(form->Mappa().LayerVisible(mappa::kLayerComuni));
     EXPECT_TRUE(c.cmb_Com->isEnabled());
 
     Clic(Pixel(12.5, 42.15));  // Castello, province of Roma
@@ -98,12 +99,12 @@ TEST_F(Puntatore, SelezioneAmministrativaRegioneProvinciaComune) {
 }
 
 TEST_F(Puntatore, CalcoloIstantaneoSegueIlPuntatoreSenzaToccareGliElenchi) {
-    form->azioni->TB_Hint->trigger();
-    EXPECT_EQ(form->Map->CursorMode(), mappa::kCursoreSelezione);
+    form->Azioni().TB_Hint->trigger();
+    EXPECT_EQ(form->Mappa().CursorMode(), mappa::kCursoreSelezione);
     const int comuni = c.cmb_Com->count();
     // A burst of moves: the last one wins.
     for (double lon : {12.0, 12.3, 12.8})
-        QTest::mouseMove(form->Map, Pixel(lon, 41.9));
+        QTest::mouseMove(&form->Mappa(), Pixel(lon, 41.9));
     QTest::qWait(50);
     EXPECT_EQ(form->Sito().nomeComune, QStringLiteral("Città Demo"));
     EXPECT_EQ(c.cmb_Com->count(), comuni);
@@ -123,7 +124,7 @@ TEST_F(Puntatore, MisuraDallaPressioneAlRilascio) {
     // No site (by coordinates, a site at 0, 0): the measurement starts where
     // the press is.
     form->Modello().ImpostaPosizione({0, 0});
-    form->Map->SetExtents({12.40, 41.88, 12.42, 41.90});
+    form->Mappa().SetExtents({12.40, 41.88, 12.42, 41.90});
     struct Caso {
         const char *nome;
         QPointF fine;
@@ -134,25 +135,25 @@ TEST_F(Puntatore, MisuraDallaPressioneAlRilascio) {
     for (const Caso &caso : casi) {
         c.SB_CalcDist->click();
         ASSERT_TRUE(c.SB_CalcDist->isChecked());
-        EXPECT_EQ(form->Map->CursorMode(), mappa::kCursoreNessuno);
-        EXPECT_TRUE(form->Map->SendMouseDown());
+        EXPECT_EQ(form->Mappa().CursorMode(), mappa::kCursoreNessuno);
+        EXPECT_TRUE(form->Mappa().SendMouseDown());
         const QPoint inizio = Pixel(12.401, 41.885), fine = Pixel(caso.fine.x(), caso.fine.y());
-        QTest::mousePress(form->Map, Qt::LeftButton, {}, inizio);
-        QTest::mouseMove(form->Map, fine);
-        QTest::mouseRelease(form->Map, Qt::LeftButton, {}, fine);
+        QTest::mousePress(&form->Mappa(), Qt::LeftButton, {}, inizio);
+        QTest::mouseMove(&form->Mappa(), fine);
+        QTest::mouseRelease(&form->Mappa(), Qt::LeftButton, {}, fine);
         const QPointF a = Mappa(inizio), b = Mappa(fine);
         const double km = mappa::DistanzaMisuraKm(a.x(), a.y(), b.x(), b.y());
         EXPECT_EQ(c.NxTextItem8->text(), mappa::Formato(km > 1 ? km : km * 1000, 0, 2)) << caso.nome;
         EXPECT_EQ(c.didascaliaDistanzaCosta->text(), QString::fromUtf8(caso.didascalia)) << caso.nome;
         EXPECT_FALSE(c.SB_CalcDist->isChecked()) << caso.nome << ": ended";
-        EXPECT_FALSE(form->Map->SendMouseDown()) << caso.nome;
-        EXPECT_EQ(form->Map->CursorMode(), mappa::kCursoreNessuno) << caso.nome;
+        EXPECT_FALSE(form->Mappa().SendMouseDown()) << caso.nome;
+        EXPECT_EQ(form->Mappa().CursorMode(), mappa::kCursoreNessuno) << caso.nome;
     }
 
     // A press and release without a move measures nothing.
     const QString prima = c.NxTextItem8->text();
     c.SB_CalcDist->click();
-    QTest::mouseClick(form->Map, Qt::LeftButton, {}, Pixel(12.41, 41.89));
+    QTest::mouseClick(&form->Mappa(), Qt::LeftButton, {}, Pixel(12.41, 41.89));
     EXPECT_EQ(c.NxTextItem8->text(), prima);
     EXPECT_FALSE(c.SB_CalcDist->isChecked());
 
@@ -163,51 +164,51 @@ TEST_F(Puntatore, MisuraDallaPressioneAlRilascio) {
     c.SB_Applica->click();
     c.Edit1->setText(QStringLiteral("12.4050"));
     c.Edit2->setText(QStringLiteral("41.8850"));
-    form->Map->SetExtents({12.40, 41.88, 12.42, 41.90});
+    form->Mappa().SetExtents({12.40, 41.88, 12.42, 41.90});
     c.SB_CalcDist->click();
     const QPoint fine = Pixel(12.415, 41.89);
-    QTest::mousePress(form->Map, Qt::LeftButton, {}, Pixel(12.401, 41.881));
-    QTest::mouseMove(form->Map, fine);
-    QTest::mouseRelease(form->Map, Qt::LeftButton, {}, fine);
+    QTest::mousePress(&form->Mappa(), Qt::LeftButton, {}, Pixel(12.401, 41.881));
+    QTest::mouseMove(&form->Mappa(), fine);
+    QTest::mouseRelease(&form->Mappa(), Qt::LeftButton, {}, fine);
     const QPointF b = Mappa(fine);
     EXPECT_EQ(c.NxTextItem8->text(), mappa::Formato(mappa::DistanzaMisuraKm(12.41, 41.89, b.x(), b.y()) * 1000, 0, 2));
 }
 
 TEST_F(Puntatore, MisuraArmataERilasciataAMano) {
-    form->azioni->TB_Punt->trigger();
+    form->Azioni().TB_Punt->trigger();
     const QString comune = form->Sito().nomeComune;
     c.SB_CalcDist->click();
-    EXPECT_FALSE(form->azioni->TB_ZoomPiu->isChecked());
+    EXPECT_FALSE(form->Azioni().TB_ZoomPiu->isChecked());
     // While measuring, the release of a drag does not pick a site.
     const QPoint inizio = Pixel(12.45, 41.95), fine = Pixel(12.5, 41.9);
-    QTest::mousePress(form->Map, Qt::LeftButton, {}, inizio);
-    QTest::mouseMove(form->Map, fine);
-    QTest::mouseRelease(form->Map, Qt::LeftButton, {}, fine);
+    QTest::mousePress(&form->Mappa(), Qt::LeftButton, {}, inizio);
+    QTest::mouseMove(&form->Mappa(), fine);
+    QTest::mouseRelease(&form->Mappa(), Qt::LeftButton, {}, fine);
     EXPECT_EQ(form->Sito().nomeComune, comune);
 
     // Armed again, then released by hand: back to zooming.
     c.SB_CalcDist->click();
     ASSERT_TRUE(c.SB_CalcDist->isChecked());
     c.SB_CalcDist->click();
-    EXPECT_EQ(form->Map->CursorMode(), mappa::kCursoreZoomPiu);
-    EXPECT_EQ(form->Map->MapCursor(), mappa::kCursoreMappaPredefinito);
-    EXPECT_TRUE(form->azioni->TB_ZoomPiu->isChecked());
-    EXPECT_FALSE(form->Map->SendMouseDown());
+    EXPECT_EQ(form->Mappa().CursorMode(), mappa::kCursoreZoomPiu);
+    EXPECT_EQ(form->Mappa().MapCursor(), mappa::kCursoreMappaPredefinito);
+    EXPECT_TRUE(form->Azioni().TB_ZoomPiu->isChecked());
+    EXPECT_FALSE(form->Mappa().SendMouseDown());
 }
 
 TEST(CartellaDiLavoro, IlPulsanteNascostoScriveIPuntiSismici) {
     CartellaPropria cartella("punti-sismici");
     auto scelte = std::make_shared<ScelteProva>();
     auto form = ApreForm(cartella.Percorso(), scelte);
-    const int modo = form->Map->CursorMode();
-    EXPECT_FALSE(form->ToolButton19->isVisible());
-    form->ToolButton19->trigger();
+    const int modo = form->Mappa().CursorMode();
+    EXPECT_FALSE(form->findChild<QAction *>(QStringLiteral("ToolButton19"))->isVisible());
+    form->findChild<QAction *>(QStringLiteral("ToolButton19"))->trigger();
     EXPECT_TRUE(scelte->messaggi.isEmpty()) << scelte->messaggi.join(' ').toStdString();
     const auto file = std::filesystem::path(cartella.Percorso()) / "PuntiSismici.xls";
     ASSERT_TRUE(std::filesystem::exists(file));
     EXPECT_EQ(LeggeByte(file).at(0), 'P') << "a zip container (the 2007 workbook)";
     EXPECT_TRUE(form->RigheRisultati() == QStringList{QString()}) << "the report is cleared";
-    EXPECT_EQ(form->Map->CursorMode(), modo);
+    EXPECT_EQ(form->Mappa().CursorMode(), modo);
 }
 
 }  // namespace

@@ -29,9 +29,9 @@ class VistaSpettriForm : public ::testing::Test {
 protected:
     void Applica(const char *lon, const char *lat)
     {
-        form->colonnaSito->Edit1->setText(QString::fromLatin1(lon));
-        form->colonnaSito->Edit2->setText(QString::fromLatin1(lat));
-        form->colonnaSito->SB_Applica->click();
+        form->Colonna().Edit1->setText(QString::fromLatin1(lon));
+        form->Colonna().Edit2->setText(QString::fromLatin1(lat));
+        form->Colonna().SB_Applica->click();
     }
     double PianoSLV() const
     {
@@ -41,7 +41,7 @@ protected:
 
     std::shared_ptr<ScelteProva> scelte = std::make_shared<ScelteProva>();
     std::unique_ptr<mappa::TFMapMain> form = ApreForm(CARTELLA_DIALOGO, scelte);
-    mappa::VistaSpettri &vista = *form->Panel3->Spettri;
+    mappa::VistaSpettri &vista = *form->Risultati().Spettri;
 };
 
 TEST_F(VistaSpettriForm, SegueSitoESceltePoiScriveLaRelazione)
@@ -67,8 +67,8 @@ TEST_F(VistaSpettriForm, SegueSitoESceltePoiScriveLaRelazione)
     ASSERT_EQ(vista.Grafico->Dati().curve.size(), 6u);
     EXPECT_EQ(vista.Grafico->Dati().curve[4].tratto, Qt::DashLine);
 
-    form->Panel3->Schede->setCurrentWidget(&vista);
-    EXPECT_EQ(form->Panel3->height(), 300) << "the chart's tab is the taller one";
+    form->Risultati().Schede->setCurrentWidget(&vista);
+    EXPECT_EQ(form->Risultati().height(), 300) << "the chart's tab is the taller one";
     QCoreApplication::processEvents();
     if (const char *cattura = std::getenv("ZENTAVO_CATTURA_SPETTRI")) form->grab().save(QString::fromLocal8Bit(cattura));
 
@@ -177,7 +177,7 @@ TEST_F(VistaSpettriForm, OgniControlloHaUnNomeAccessibile)
                                                        vista.SE_q, vista.PB_Relazione, vista.Grafico,
                                                        vista.Lavoro->LE_Opera, vista.Lavoro->LE_Committente,
                                                        vista.Lavoro->LE_Progettista, vista.Lavoro->LE_Note,
-                                                       form->Panel3->Schede})
+                                                       form->Risultati().Schede})
         EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
 }
 

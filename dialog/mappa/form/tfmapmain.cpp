@@ -23,8 +23,11 @@
 #include "form/barra_stato_mappa.hpp"
 #include "form/colonna_sito.hpp"
 #include "form/edizione_elenchi.hpp"
+#include "form/griglia_mappa.hpp"
 #include "form/icone_mappa.hpp"
 #include "form/legenda_griglia.hpp"
+#include "form/localita_utente.hpp"
+#include "form/opzioni_visualizzazione.hpp"
 #include "form/pannello_amministrativo.hpp"
 #include "form/pannello_geografico.hpp"
 #include "form/pannello_risultati.hpp"
@@ -61,6 +64,7 @@ TFMapMain::TFMapMain(std::shared_ptr<ScelteUtente> scelte, QWidget *genitore)
       Old8087CW(std::make_unique<engine::ParolaControlloTemporanea>(engine::kParolaControlloDialogo)),
       scelte_(scelte ? std::move(scelte) : std::make_shared<ScelteUtente>()) {
     CostruisceFinestra();
+    CreaParti();
     CollegaPannelli();
     CollegaNavigazione();
     CollegaSito();
@@ -70,6 +74,35 @@ TFMapMain::TFMapMain(std::shared_ptr<ScelteUtente> scelte, QWidget *genitore)
 }
 
 TFMapMain::~TFMapMain() = default;
+
+const TOpzVis &TFMapMain::opz() const { return opzioni_->Record(); }
+
+void TFMapMain::CreaParti() {
+    opzioni_ = new OpzioniVisualizzazione(*this, *Map, *Panel10, *Panel7, scelte_);
+    griglia_ = new GrigliaMappa(*this, *Map, *Panel7, *Panel10, *Panel9, opzioni_->Record(), *TB_Map);
+    connect(griglia_, &GrigliaMappa::DisposizioneCambiata, this, [this] {
+        AllineaMappa();
+        ZoomSelezione();
+    });
+    localita_ = new LocalitaUtente(*colonnaSito, this);
+    connect(localita_, &LocalitaUtente::Errore, this, &TFMapMain::MostraErrore);
+    connect(localita_, &LocalitaUtente::LocalitaScelta, this,
+            [this](float lon, float lat) { Protetto([&] { LocalitaScelta(lon, lat); }); });
+}
+
+void TFMapMain::CollegaPannelli() {
+    connect(azioni->TB_Opzioni, &QAction::triggered, this, &TFMapMain::MostraPannelloAmministrativo);
+    connect(azioni->TB_Griglia, &QAction::triggered, this, &TFMapMain::MostraPannelloGeografico);
+    connect(azioni->Action7, &QAction::triggered, this, &TFMapMain::MostraPannelloGeografico);
+    connect(Panel10, &PannelloOpzioni::ChiusuraRichiesta, this, &TFMapMain::ChiudiPannelloAmministrativo);
+    connect(Panel7, &PannelloOpzioni::ChiusuraRichiesta, this, &TFMapMain::ChiudiPannelloGeografico);
+    connect(azioni->ToolButton18, &QAction::triggered, opzioni_, &OpzioniVisualizzazione::ToolButton18Click);
+    connect(azioni->TB_Warn, &QAction::triggered, this, &TFMapMain::MostraAvvertenze);
+    connect(azioni->Action16, &QAction::triggered, this, &TFMapMain::MostraAvvertenze);
+    connect(azioni->TB_Help, &QAction::triggered, this, &TFMapMain::RichiestaHelp);
+    connect(azioni->Action14, &QAction::triggered, this, &TFMapMain::RichiestaHelp);
+    connect(azioni->Action9, &QAction::triggered, this, &QWidget::close);
+}
 
 void TFMapMain::CostruisceFinestra() {
     setObjectName(QStringLiteral("FMapMain"));
@@ -159,25 +192,15 @@ void TFMapMain::FormCreate() {
     engine::CaricaGeoDati();
     CoorCom = archivio::LeggeDatabaseComuni(engine::MotoreGIS.CartellaDll);
     CaricaComuni();
-    CaricaLocalitaUtente();
-    RiempieLocalitaUtente();
+    localita_->CaricaLocalitaUtente();
+    localita_->RiempieLocalitaUtente();
     colonnaSito->StaticText1->setText(AvvisoElenchi(LeggeEdizioneElenchi(engine::MotoreGIS.CartellaDll)));
-    // The block index comes from the list before the options set it, so the
-    // first colouring is for 475 years.
-    IndiceTempoRitorno(Panel7->NxComboBoxItem1->currentIndex() + 1, indiceTempoRitorno);
-
-    const std::string fileOpzioni = FileOpzioniDaLeggere();
-    if (std::filesystem::exists(fileOpzioni)) {
-        LeggeFileOpzioni(fileOpzioni, opz);
-        ApplicaOpzioni();
-    } else {
-        OpzioniPredefinite();
-    }
+    opzioni_->Carica();
 
     ShapefileBase base;
     const VisibilitaIniziale visibilita{Panel7->CB_VisGriglia->isChecked(), Panel7->CheckBox5->isChecked(),
                                         Panel7->CheckBox3->isChecked()};
-    const auto mancanti = CaricaLayer(*Map, engine::MotoreGIS.CartellaDll, opz, visibilita, base);
+    const auto mancanti = CaricaLayer(*Map, engine::MotoreGIS.CartellaDll, opz(), visibilita, base);
     sf_REG = base.sf_REG;
     sf_PROV = base.sf_PROV;
     sf_COM = base.sf_COM;
@@ -195,10 +218,7 @@ void TFMapMain::FormCreate() {
     StatusBar1->ImpostaAvvisoLayer(danni.barraStato);
     avvisoDanni_ = danni.messaggio;
 
-    ColoriClassiT colori{};
-    RangeColoriT confini{};
-    ColoraGriglia(indiceTempoRitorno, colori, confini);
-    Panel9->setVisible(Panel7->CB_VisGriglia->isChecked());
+    griglia_->Colora();
     shpHandle = -1;
     layerHandle = -1;
 }

@@ -1,23 +1,28 @@
-// TFMapMain: the map dialog's form: menus and tool bars, the map with its
-// seven layers, the option panels, the grid colouring with its legend, name
-// labels and navigation; the site column with its lists, the results report,
-// and the closing that hands the site back to the caller.
+// TFMapMain: the map dialog's form, the hub of its parts. It builds the
+// window (menus and tool bars, the map with its seven layers, the option
+// panels, the legend, the results panel and the site column), creates the
+// parts that own their state and wires their signals:
+//   OpzioniVisualizzazione  the display options and "Opzioni.dat"
+//   GrigliaMappa            the grid colouring, its legend and name labels
+//   LocalitaUtente          the user's saved locations
+//   ModelloSito             the site and work data the column shows
+//   Strumento*              the pointer tools on the local map
+// and runs the modal dialog with the caller's record.
 //
-// The form's methods are spread over files by concern: tfmapmain.cpp (layout,
-// creation, showing, layers and zoom), tfmapmain_opzioni.cpp (options and
-// panel styles), tfmapmain_griglia.cpp, tfmapmain_nomi.cpp,
-// tfmapmain_navigazione.cpp, tfmapmain_sito.cpp (the site column),
-// tfmapmain_elenchi.cpp (region, province and municipality lists),
-// tfmapmain_rapporto.cpp (the report), tfmapmain_dialogo.cpp (the caller's
-// arguments and record, the modal run), tfmapmain_chiusura.cpp (the mesh
-// outline and the map pictures) and tfmapmain_web.cpp (the online map).
+// The form's own handlers are spread over files by concern: tfmapmain.cpp
+// (layout, creation, showing, panels and zoom), tfmapmain_navigazione.cpp,
+// tfmapmain_sito.cpp (the site column), tfmapmain_localita.cpp (a saved
+// location becoming the site), tfmapmain_elenchi.cpp (region, province and
+// municipality lists), tfmapmain_rapporto.cpp (the report),
+// tfmapmain_dialogo.cpp (the caller's arguments and record, the modal run),
+// tfmapmain_chiusura.cpp (the mesh outline and the map pictures),
+// tfmapmain_puntatore.cpp and tfmapmain_web.cpp (the online map).
 #pragma once
 
 #include <QImage>
 #include <QMainWindow>
 #include <QStringList>
 #include <QPoint>
-#include <array>
 #include <functional>
 #include <optional>
 #include <exception>
@@ -32,7 +37,6 @@
 #include "form/modello_sito.hpp"
 #include "sito/trova_comune.hpp"
 #include "zentavo/applicazione_ospite.h"
-#include "zentavo/archivio/localita_utente.hpp"
 #include "zentavo/coorcom.h"
 #include "zentavo/gis_tipi.h"
 #include "zentavo/engine/parola_controllo_fpu.hpp"
@@ -51,6 +55,9 @@ struct DatiRapporto;
 namespace zentavo::mappa {
 
 class AzioniMappa;
+class GrigliaMappa;
+class LocalitaUtente;
+class OpzioniVisualizzazione;
 class BarraStatoMappa;
 class ColonnaSito;
 class LegendaGriglia;
@@ -91,47 +98,6 @@ public:
     explicit TFMapMain(std::shared_ptr<ScelteUtente> scelte = nullptr, QWidget *genitore = nullptr);
     ~TFMapMain() override;
 
-    // Layers and view.
-    void ZoomSelezione();
-    void AllineaMappa();
-    void MostraPannelloAmministrativo();  // TB_Opzioni
-    void MostraPannelloGeografico();      // TB_Griglia, menu "Griglia"
-    void ChiudiPannelloAmministrativo();  // SpeedButton21
-    void ChiudiPannelloGeografico();      // SpeedButton20
-
-    // Display options.
-    void OpzioniPredefinite();
-    void ApplicaOpzioni();
-    void LeggeOpzioni();
-    // "Salva Opzioni": LeggeOpzioni, then "Opzioni.dat" replaced atomically.
-    bool ToolButton18Click();
-    void SceltaColoreBordo(int layer);          // administrative "Colore bordo"
-    void SceltaColoreRiempimento(int layer);    // administrative "Colore riempimento"
-    void SceltaCarattereLayer(int layer);       // administrative "Carattere"
-    void SceltaCarattereGriglia();              // NxToolbarItem3
-    void SceltaColoreBordoLaghi();              // SpeedButton9
-    void SceltaColoreRiempimentoLaghi();        // SpeedButton10
-    void SceltaColoreStrade();                  // SpeedButton12
-    void SB_StilePntClick();                    // opens TFStileLayer
-    void ChiusuraStileLayer();                  // TFStileLayer's FormClose
-
-    // Grid display.
-    void ColoraGriglia(uint8_t indice, ColoriClassiT &colori, RangeColoriT &confini);
-    void CB_VisGrigliaToolButtonClick();
-    void CB_VisEticPntToolButtonClick();
-    void NxComboBoxItem1CloseUp();
-
-    // Name labels: "Nomi" of layer 0, 1 or 2.
-    void CB_VisNomiToolButtonClick(int layer);
-
-    // Navigation.
-    void TB_ZoomPiuClick(QObject *mittente);
-    void TB_ZoomPrecClick();
-
-    // Frame.
-    void MostraAvvertenze();
-    void RichiestaHelp();
-
     // The caller's dialog: arguments and record in, modal run, record out.
     void PreparaDialogo(const ArgomentiDialogo &argomenti, const TGIS_DatiOut &dati);
     // Shows the form modally; returns once it is closed, true when it was
@@ -143,83 +109,102 @@ public:
     // Without confirmation: only missing ED50 coordinates are filled.
     static void CompletaED50(TGIS_DatiOut &dati);
 
-    // Site column.
+    // The site and work data the dialog holds.
+    const DatiSito &Sito() const { return modello_->Dati(); }
+    ModelloSito &Modello() { return *modello_; }
+
+    // The parts, and the widgets a test robot drives (each also found by its
+    // object name).
+    OpzioniVisualizzazione &Opzioni() const { return *opzioni_; }
+    GrigliaMappa &Griglia() const { return *griglia_; }
+    LocalitaUtente &Localita() const { return *localita_; }
+    ControlloMappa &Mappa() const { return *Map; }
+    ColonnaSito &Colonna() const { return *colonnaSito; }
+    PannelloRisultati &Risultati() const { return *Panel3; }
+    AzioniMappa &Azioni() const { return *azioni; }
+    PannelloAmministrativo &Amministrativo() const { return *Panel10; }  // Panel10
+    PannelloGeografico &Geografico() const { return *Panel7; }           // Panel7
+    LegendaGriglia &Legenda() const { return *Panel9; }                  // Panel9
+    BarraStatoMappa &BarraStato() const { return *StatusBar1; }
+    QAction &VistaLocale() const { return *TB_Map; }    // TB_Map
+    QAction &VistaOnLine() const { return *TB_Google; }  // TB_Google
+    // The shape the view zooms back to (layerHandle, shpHandle; -1 for
+    // none), and the handle of the last layer added (idLayer).
+    struct Selezione {
+        int layer = -1, forma = -1;
+    };
+    Selezione FormaSelezionata() const { return {layerHandle, shpHandle}; }
+    int UltimoLayer() const { return idLayer; }
+
+    // Runs the engine for the site's ED50 point and writes the report;
+    // returns the number of grid points found around the site.
+    int ScriveRisultati();
+    // The report's lines as the results panel shows them.
+    QStringList RigheRisultati() const;
+
+    // The site half's state.
+    std::vector<TCoordComune> CoorCom;
+    // The online map: created the first time it is chosen.
+    NavigatoreWeb *WebBrowser1 = nullptr;
+    QWebEnginePage *htmlDoc = nullptr;
+    bool WebBrowserDocumentComplete = false;
+    bool bClick = false;
+    bool bClick1 = false;
+    QString sAlt;
+    bool indirizzo = false;
+    // Whether the internet can be reached; null asks the system.
+    std::function<bool()> statoConnessione;
+
+protected:
+    void showEvent(QShowEvent *evento) override;
+    void closeEvent(QCloseEvent *evento) override;
+    // FormResize: the map is re-fitted and re-zoomed to the selection or to
+    // the whole map, as after every change of layout.
+    void resizeEvent(QResizeEvent *evento) override;
+
+private:
+    void CostruisceFinestra();
+    void CreaParti();
+    void CollegaNavigazione();
+    void CollegaPannelli();
+    void CollegaSito();
+    void CollegaMappaWeb();
+    void CreaNavigatore();
+    // Runs a handler: an error ends the action and is shown in a message box.
+    template <class Azione>
+    void Protetto(Azione &&azione) {
+        try {
+            azione();
+        } catch (const std::exception &e) {
+            MostraErrore(QString::fromUtf8(e.what()));
+        } catch (...) {
+            MostraErrore(QStringLiteral("Errore imprevisto"));
+        }
+    }
+    void MostraErrore(const QString &testo);
+    void FormCreate();
+    void FormShow();
+
+    // The commands of the frame, the site column, its lists, the report and
+    // the closing, as the buttons and menus call them.
+    void MostraPannelloAmministrativo();  // TB_Opzioni
+    void MostraPannelloGeografico();      // TB_Griglia, menu "Griglia"
+    void RichiestaHelp();
     void Radiogroup1CloseUp();
     void NextInspector1Change(QWidget *voce);
     void ComboBox2CloseUp();
     void NextInspector1UnselectItem();
     void SB_ApplicaClick();
-    void ApplicaSito(bool conAltitudine);
-    // The municipality, province and region containing a point given in map
-    // coordinates or, with `inPixel`, in pixels of the map; (lon, lat)
-    // receive the point in map coordinates.
-    ComuneDelPunto TrovaComune(double x, double y, bool inPixel, double &lon, double &lat);
-    // TrovaComune for a point in map coordinates, then the site's region,
-    // province and municipality with their names from the layers, and the
-    // three lists refilled and selected for them (case ignored; a name not
-    // listed leaves its list unselected).
-    ComuneDelPunto ElenchiDelPunto(double lon, double lat);
-    void DisegnaSito(double lon, double lat);
-    void EvidenziaComune(int comune);
-
-    // Region, province and municipality lists.
     void cmb_RegSelect();
     void cmb_ProvSelect();
     void cmb_ComCloseUp();
-    void SelezionaRegione(int regione);
-    void SelezionaProvincia(int provincia);
-    void SelezionaComune(int comune);
-    // Fills "Provincia" with the provinces of `regione`, "Comune" with the
-    // municipalities of `regione` and `provincia` (each: all when empty or
-    // the placeholder).
-    void CaricaProvince(const QString &regione = {});
-    void CaricaComuni(const QString &regione = {}, const QString &provincia = {});
-
-    // Results report.
-    void AggiornaSito(bool conAltitudine, double lon, double lat);
-    void AggiornaCoordinate(bool conAltitudine, double lon, double lat);
-    // Runs the engine for the site's ED50 point and writes the report;
-    // returns the number of grid points found around the site.
-    int ScriveRisultati();
-    // The "Spettri" view for the site just reported (ag in g), or empty.
-    void MostraSpettri(TGIS_DatiOut rec, const rapporto::DatiRapporto &dati);
     void ToolButton6Click();   // hide the report
     void ToolButton10Click();  // save it
     void ToolButton11Click();  // print it
-    QStringList RigheRisultati() const;
-    // The site and work data the dialog holds.
-    const DatiSito &Sito() const { return modello_->Dati(); }
-    ModelloSito &Modello() { return *modello_; }
-
-    // The pointer tools' buttons (tfmapmain_puntatore.cpp).
-    void TB_HintClick();
-    void TB_PuntClick();
-    void TB_AdminClick();
-    void SB_CalcDistClick();
-
-    // The user's saved locations.
-    void CaricaLocalitaUtente();
-    // Renames a damaged "CoorLocUtente.dat" aside; the message part saying
-    // where it went (or that saving is off for this dialog).
-    QString MetteDaParteLocalita();
-    void RiempieLocalitaUtente();
-    void AggiornaLocalitaUtente(int indice, archivio::TCoordLocUt nuova);
-    void cmb_ComUtCloseUp();
-    void ToolButton13Click();  // add
-    void ToolButton16Click();  // modify
-    void ToolButton17Click();  // delete
-    void ToolButton7Click();   // show or hide "SITO UTENTE"
-
-    // Closing and map pictures.
     void ChiudiDialogo();
     void SB_AnnullaClick();
-    void ScriveContorni();
-    void SalvaImmagineSito();
-    QImage CatturaMappa() const;
-    void TB_SalvaImmClick();
-    void TB_StampaImmClick();
     void ToolButton19Click();
-    void EsportaPuntiSismici();
+    QImage CatturaMappa() const;
 
     // The online map (tfmapmain_web.cpp): the page "Norvel.htm" of the
     // install folder in the embedded browser, in place of the local map.
@@ -250,90 +235,62 @@ public:
     // The page is told to centre on the site (after the first valid click).
     void CentraMappaWeb(double lon, double lat);
 
-    // State fields shared by the dialog's parts.
-    ControlloMappa *Map;
-    std::shared_ptr<Shapefile> sf_REG, sf_PROV, sf_COM, sf_Grid, sf_Road, sf_Laghi, sf_Fiumi, sf_BoundPoint;
-    RangeColoriT RangeColori{};
-    int layerHandle = -1;
-    int shpHandle = -1;
-    TOpzVis opz{};
-    int idLayer = 0;
-    int indImm = 0;
-    int indTipoPunto = 0;
-    bool MsgHlpVis = false;
-    // Once-only flags of the name labels, by layer.
-    std::array<bool, 3> nomiDaCaricare{true, true, true};
-    // Block index 0..8 of the grid colouring.
-    uint8_t indiceTempoRitorno = 6;
-    // The site half's state.
-    std::vector<TCoordComune> CoorCom;
-    archivio::TCoordLocUt CoorLocUt;
-    ZentavoApplicazione *MainApp = nullptr;
-    QString nomeFileImmPuntiSito;
-    bool indirizzo = false;
-    // The online map: created the first time it is chosen.
-    NavigatoreWeb *WebBrowser1 = nullptr;
-    QWebEnginePage *htmlDoc = nullptr;
-    bool WebBrowserDocumentComplete = false;
-    bool bClick = false;
-    bool bClick1 = false;
-    QString sAlt;
-    // Whether the internet can be reached; null asks the system.
-    std::function<bool()> statoConnessione;
-
-    // Panels and controls.
-    AzioniMappa *azioni;
-    QToolBar *ToolBar4;
-    // "Visualizza Mappe Norvel" and "Visualizza Mappa On-Line": one exclusive
-    // group, so exactly one view is chosen; TB_Map is down at the start.
-    QAction *TB_Map;
-    QAction *TB_Google;
-    // Writes "PuntiSismici.xls"; kept hidden, like the form always had it
-    // (the command `zentavo punti-sismici` writes the same workbook).
-    QAction *ToolButton19;
-    // The logo at the top right, hint "Visita il nostro sito". Its click
-    // would open the maker's web site, an address this form is not given,
-    // so it does nothing.
-    QLabel *Image1;
-    PannelloAmministrativo *Panel10;
-    PannelloGeografico *Panel7;
-    LegendaGriglia *Panel9;
-    PannelloRisultati *Panel3;
-    ColonnaSito *colonnaSito;
-    BarraStatoMappa *StatusBar1;
-
-protected:
-    void showEvent(QShowEvent *evento) override;
-    void closeEvent(QCloseEvent *evento) override;
-    // FormResize: the map is re-fitted and re-zoomed to the selection or to
-    // the whole map, as after every change of layout.
-    void resizeEvent(QResizeEvent *evento) override;
-
-private:
-    void CostruisceFinestra();
-    void CollegaNavigazione();
-    void CollegaPannelli();
-    void CollegaSito();
-    void CollegaMappaWeb();
-    void CreaNavigatore();
-    // Runs a handler: an error ends the action and is shown in a message box.
-    template <class Azione>
-    void Protetto(Azione &&azione) {
-        try {
-            azione();
-        } catch (const std::exception &e) {
-            MostraErrore(QString::fromUtf8(e.what()));
-        } catch (...) {
-            MostraErrore(QStringLiteral("Errore imprevisto"));
-        }
-    }
-    void MostraErrore(const QString &testo);
+    // Layers, panels and view.
+    void ZoomSelezione();
+    void AllineaMappa();
+    void ChiudiPannelloAmministrativo();  // SpeedButton21
+    void ChiudiPannelloGeografico();      // SpeedButton20
+    void MostraAvvertenze();
+    void TB_ZoomPiuClick(QObject *mittente);
+    void TB_ZoomPrecClick();
     // Status panel 1: region - province - municipality.
     void MostraNomi();
     QString CampoForma(int layer, int forma, int campo) const;
-    void FormCreate();
-    void FormShow();
-    void MostraGlifoStile();
+
+    // Site column.
+    void ApplicaSito(bool conAltitudine);
+    // The municipality, province and region containing a point given in map
+    // coordinates or, with `inPixel`, in pixels of the map; (lon, lat)
+    // receive the point in map coordinates.
+    ComuneDelPunto TrovaComune(double x, double y, bool inPixel, double &lon, double &lat);
+    // TrovaComune for a point in map coordinates, then the site's region,
+    // province and municipality with their names from the layers, and the
+    // three lists refilled and selected for them (case ignored; a name not
+    // listed leaves its list unselected).
+    ComuneDelPunto ElenchiDelPunto(double lon, double lat);
+    void DisegnaSito(double lon, double lat);
+    void EvidenziaComune(int comune);
+    // A saved location chosen in "Località Utente" becomes the site.
+    void LocalitaScelta(float lonSalvata, float latSalvata);
+
+    // Region, province and municipality lists.
+    void SelezionaRegione(int regione);
+    void SelezionaProvincia(int provincia);
+    void SelezionaComune(int comune);
+    // Fills "Provincia" with the provinces of `regione`, "Comune" with the
+    // municipalities of `regione` and `provincia` (each: all when empty or
+    // the placeholder).
+    void CaricaProvince(const QString &regione = {});
+    void CaricaComuni(const QString &regione = {}, const QString &provincia = {});
+
+    // Results report.
+    void AggiornaSito(bool conAltitudine, double lon, double lat);
+    void AggiornaCoordinate(bool conAltitudine, double lon, double lat);
+    // The "Spettri" view for the site just reported (ag in g), or empty.
+    void MostraSpettri(TGIS_DatiOut rec, const rapporto::DatiRapporto &dati);
+
+    // Closing and map pictures.
+    void ScriveContorni();
+    void SalvaImmagineSito();
+    void TB_SalvaImmClick();
+    void TB_StampaImmClick();
+    void EsportaPuntiSismici();
+
+    // The pointer tools' buttons (tfmapmain_puntatore.cpp).
+    void TB_HintClick();
+    void TB_PuntClick();
+    void TB_AdminClick();
+    void SB_CalcDistClick();
     void CollegaPuntatore();
     // The pointer tools on the local map and what their reports do.
     StrumentoSceltaSito *sceltaSito_ = nullptr;
@@ -349,6 +306,9 @@ private:
     QPointF OrigineMisura(QPoint punto) const;
     void DisegnaMisura(QPointF inizio, QPoint punto);
 
+    // The display options record the parts share.
+    const TOpzVis &opz() const;
+
     // Set first thing at creation, so that the destructor gives the caller
     // its own control word back whatever happens.
     std::unique_ptr<engine::ParolaControlloTemporanea> Old8087CW;
@@ -358,16 +318,16 @@ private:
     QString avvisoDanni_;
     bool confermato_ = false;
     bool chiusuraInCorso_ = false;
-    // Saving the user's locations is off for this dialog: their damaged file
-    // could not be put aside (MetteDaParteLocalita) and must not be
-    // overwritten.
-    bool localitaBloccate_ = false;
     // Set while the lists are made to follow the site: their change
     // handlers, meant for the person's choices, would move the map and lock
     // the coordinate fields.
     bool StoScrivendo = false;
     QEventLoop *cicloModale_ = nullptr;
 
+    // The parts.
+    OpzioniVisualizzazione *opzioni_ = nullptr;
+    GrigliaMappa *griglia_ = nullptr;
+    LocalitaUtente *localita_ = nullptr;
     ModelloSito *modello_ = new ModelloSito(this);
     // The site column showing the model.
     void CollegaModello();
@@ -391,6 +351,38 @@ private:
     std::optional<int32_t> RecordDelComune(int voce) const;
     // The records of every municipality "Comune" lists, in its order.
     std::vector<int32_t> RecordDeiComuni() const;
+
+    // The map, its layers and the current selection.
+    ControlloMappa *Map;
+    std::shared_ptr<Shapefile> sf_REG, sf_PROV, sf_COM, sf_Grid, sf_Road, sf_Laghi, sf_Fiumi, sf_BoundPoint;
+    int layerHandle = -1;
+    int shpHandle = -1;
+    int idLayer = 0;
+    // The help refusal is on screen.
+    bool MsgHlpVis = false;
+    ZentavoApplicazione *MainApp = nullptr;
+    QString nomeFileImmPuntiSito;
+
+    // Panels and controls.
+    AzioniMappa *azioni;
+    QToolBar *ToolBar4;
+    // "Visualizza Mappe Norvel" and "Visualizza Mappa On-Line": one exclusive
+    // group, so exactly one view is chosen; TB_Map is down at the start.
+    QAction *TB_Map;
+    QAction *TB_Google;
+    // Writes "PuntiSismici.xls"; kept hidden, like the form always had it
+    // (the command `zentavo punti-sismici` writes the same workbook).
+    QAction *ToolButton19;
+    // The logo at the top right, hint "Visita il nostro sito". Its click
+    // would open the maker's web site, an address this form is not given,
+    // so it does nothing.
+    QLabel *Image1;
+    PannelloAmministrativo *Panel10;
+    PannelloGeografico *Panel7;
+    LegendaGriglia *Panel9;
+    PannelloRisultati *Panel3;
+    ColonnaSito *colonnaSito;
+    BarraStatoMappa *StatusBar1;
 };
 
 }  // namespace zentavo::mappa

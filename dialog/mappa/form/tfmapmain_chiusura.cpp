@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "form/griglia_mappa.hpp"
 #include "form/cartella_file_dialogo.hpp"
 #include "form/azioni_mappa.hpp"
 #include "form/campi_numerici.hpp"
@@ -107,7 +108,7 @@ bool TFMapMain::CoordinateDaApplicare() const {
 }
 
 void TFMapMain::ScriveContorni() {
-    uint8_t indice = indiceTempoRitorno;
+    uint8_t indice = griglia_->BloccoColorato();
     IndiceTempoRitorno(Panel7->NxComboBoxItem1->currentIndex() + 1, indice);
 
     // The picture shows the grid points by their identifiers, unless the
@@ -115,7 +116,7 @@ void TFMapMain::ScriveContorni() {
     if (!Map->LayerVisible(kLayerGriglia) && !Map->LayerLabelsVisible(kLayerGriglia) && sf_Grid) {
         Map->SospendiRidisegno();
         Map->ClearLabels(kLayerGriglia);
-        Map->LayerFont(kLayerGriglia, Da1252(TestoStringaCorta(opz.NameCar)), 10);
+        Map->LayerFont(kLayerGriglia, Da1252(TestoStringaCorta(opz().NameCar)), 10);
         const engine::BloccoGeoDati &blocco = engine::MotoreGIS.GrigliaGeoDati[indice];
         const int numPunti = std::min(sf_Grid->NumShapes(), engine::kPuntiGriglia);
         for (int k = 0; k < numPunti; ++k) {

@@ -67,7 +67,7 @@ void TFMapMain::PreparaDialogo(const ArgomentiDialogo &argomenti, const TGIS_Dat
             const Estensione riquadro = sf_COM->Shape(trovato.comune).Extents();
             Map->SetShapeFillColor(kLayerComuni, trovato.comune, kGiallo);
             Map->LayerFont(kLayerComuni, QStringLiteral("Times New Roman"), 8);
-            Map->AddLabel(kLayerComuni, Sito().nomeComune, opz.ColCar_Com, riquadro.CentroX(), riquadro.CentroY(),
+            Map->AddLabel(kLayerComuni, Sito().nomeComune, opz().ColCar_Com, riquadro.CentroX(), riquadro.CentroY(),
                           kGiustificaCentro);
             layerHandle = kLayerComuni;
             shpHandle = trovato.comune;

@@ -107,8 +107,8 @@ void TFMapMain::SelezionaRegione(int regione) {
     Map->SetLayerVisible(kLayerComuni, false);
     Map->ClearLabels(kLayerRegioni);
     Map->ClearLabels(kLayerProvince);
-    Map->SetShapeLayerLineColor(kLayerProvince, opz.ColB_Prov);
-    Map->SetShapeLayerFillColor(kLayerProvince, opz.ColR_Prov);
+    Map->SetShapeLayerLineColor(kLayerProvince, opz().ColB_Prov);
+    Map->SetShapeLayerFillColor(kLayerProvince, opz().ColR_Prov);
     const QString regioneMaiuscola = MaiuscoleAz(nomeRegione);
     for (int forma = 0; sf_REG && forma < sf_REG->NumShapes(); ++forma)
         if (CampoForma(kLayerRegioni, forma, 1) == regioneMaiuscola) {
@@ -118,7 +118,7 @@ void TFMapMain::SelezionaRegione(int regione) {
             break;
         }
     std::vector<bool> fatta(sf_PROV ? sf_PROV->NumShapes() : 0, false);
-    Map->LayerFont(kLayerProvince, Da1252(TestoStringaCorta(opz.NameCar_Prov)), opz.SizeCar_Prov);
+    Map->LayerFont(kLayerProvince, Da1252(TestoStringaCorta(opz().NameCar_Prov)), opz().SizeCar_Prov);
     for (const int32_t record : RecordDeiComuni()) {
         const TCoordComune &comune = CoorCom[record];
         const int32_t provincia = comune.Id_sf_PROV;
@@ -126,7 +126,7 @@ void TFMapMain::SelezionaRegione(int regione) {
         fatta[provincia] = true;
         Map->SetShapeFillColor(kLayerProvince, provincia, kGiallo);
         const Estensione riquadro = sf_PROV->Shape(provincia).Extents();
-        Map->AddLabel(kLayerProvince, ProvinciaDi(comune), opz.ColCar_Prov, riquadro.CentroX(), riquadro.CentroY(),
+        Map->AddLabel(kLayerProvince, ProvinciaDi(comune), opz().ColCar_Prov, riquadro.CentroX(), riquadro.CentroY(),
                       kGiustificaCentro);
     }
     Map->RiprendiRidisegno();
@@ -150,8 +150,8 @@ void TFMapMain::SelezionaProvincia(int provincia) {
     Map->SetLayerVisible(kLayerProvince, false);
     Map->SetLayerVisible(kLayerComuni, true);
     for (int layer : {kLayerRegioni, kLayerProvince, kLayerComuni}) Map->ClearLabels(layer);
-    Map->SetShapeLayerLineColor(kLayerComuni, opz.ColB_Com);
-    Map->SetShapeLayerFillColor(kLayerComuni, opz.ColR_Com);
+    Map->SetShapeLayerLineColor(kLayerComuni, opz().ColB_Com);
+    Map->SetShapeLayerFillColor(kLayerComuni, opz().ColR_Com);
     for (int forma = 0; sf_PROV && forma < sf_PROV->NumShapes(); ++forma)
         if (CampoForma(kLayerProvince, forma, 2) == nomeProvincia) {
             Map->ZoomToShape(kLayerProvince, forma);
@@ -159,13 +159,13 @@ void TFMapMain::SelezionaProvincia(int provincia) {
             layerHandle = kLayerProvince;
             break;
         }
-    Map->LayerFont(kLayerComuni, Da1252(TestoStringaCorta(opz.NameCar_Com)), opz.SizeCar_Com);
+    Map->LayerFont(kLayerComuni, Da1252(TestoStringaCorta(opz().NameCar_Com)), opz().SizeCar_Com);
     for (const int32_t record : RecordDeiComuni()) {
         const int32_t comune = CoorCom[record].Id_sf_COM;
         if (!sf_COM || comune < 0 || comune >= sf_COM->NumShapes()) continue;
         Map->SetShapeFillColor(kLayerComuni, comune, kGiallo);
         const Estensione riquadro = sf_COM->Shape(comune).Extents();
-        Map->AddLabel(kLayerComuni, CampoForma(kLayerComuni, comune, 6), opz.ColCar_Com, riquadro.CentroX(),
+        Map->AddLabel(kLayerComuni, CampoForma(kLayerComuni, comune, 6), opz().ColCar_Com, riquadro.CentroX(),
                       riquadro.CentroY(), kGiustificaCentro);
     }
     Map->RiprendiRidisegno();
@@ -185,8 +185,8 @@ void TFMapMain::SelezionaComune(int comune) {
     Map->SetLayerVisible(kLayerProvince, false);
     Map->SetLayerVisible(kLayerComuni, true);
     Map->ClearLabels(kLayerComuni);
-    Map->SetShapeLayerLineColor(kLayerComuni, opz.ColB_Com);
-    Map->SetShapeLayerFillColor(kLayerComuni, opz.ColR_Com);
+    Map->SetShapeLayerLineColor(kLayerComuni, opz().ColB_Com);
+    Map->SetShapeLayerFillColor(kLayerComuni, opz().ColR_Com);
     Map->RiprendiRidisegno();
 
     // A pick outside the list (or of none) sets no site.
@@ -198,9 +198,9 @@ void TFMapMain::SelezionaComune(int comune) {
     if (sf_COM && shpHandle >= 0 && shpHandle < sf_COM->NumShapes()) {
         Map->ZoomToShape(kLayerComuni, shpHandle);
         Map->SetShapeFillColor(kLayerComuni, shpHandle, kGiallo);
-        Map->LayerFont(kLayerComuni, Da1252(TestoStringaCorta(opz.NameCar_Com)), opz.SizeCar_Com);
+        Map->LayerFont(kLayerComuni, Da1252(TestoStringaCorta(opz().NameCar_Com)), opz().SizeCar_Com);
         const Estensione riquadro = sf_COM->Shape(shpHandle).Extents();
-        Map->AddLabel(kLayerComuni, CampoForma(kLayerComuni, shpHandle, 6), opz.ColCar_Com, riquadro.CentroX(),
+        Map->AddLabel(kLayerComuni, CampoForma(kLayerComuni, shpHandle, 6), opz().ColCar_Com, riquadro.CentroX(),
                       riquadro.CentroY(), kGiustificaCentro);
     }
     ScriveCoordinata(c.Edit1, r.Lon);

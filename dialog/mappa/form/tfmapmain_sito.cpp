@@ -16,6 +16,7 @@
 #include "form/campi_numerici.hpp"
 #include "form/caricamento_layer.hpp"
 #include "form/colonna_sito.hpp"
+#include "form/localita_utente.hpp"
 #include "form/pannello_risultati.hpp"
 #include "form/tfmapmain.hpp"
 #include "sito/elenchi_amministrativi.hpp"
@@ -47,12 +48,13 @@ void TFMapMain::CollegaSito() {
     connect(c.cmb_Reg, &QComboBox::activated, this, [this] { Protetto([this] { cmb_RegSelect(); }); });
     connect(c.cmb_Prov, &QComboBox::activated, this, [this] { Protetto([this] { cmb_ProvSelect(); }); });
     connect(c.cmb_Com, &QComboBox::activated, this, [this] { Protetto([this] { cmb_ComCloseUp(); }); });
-    connect(c.cmb_ComUt, &QComboBox::activated, this, [this] { Protetto([this] { cmb_ComUtCloseUp(); }); });
-    const std::pair<QToolButton *, void (TFMapMain::*)()> localita[] = {
-        {c.ToolButton13, &TFMapMain::ToolButton13Click}, {c.ToolButton16, &TFMapMain::ToolButton16Click},
-        {c.ToolButton17, &TFMapMain::ToolButton17Click}, {c.ToolButton7, &TFMapMain::ToolButton7Click}};
+    connect(c.cmb_ComUt, &QComboBox::activated, this, [this] { Protetto([this] { localita_->cmb_ComUtCloseUp(); }); });
+    const std::pair<QToolButton *, void (LocalitaUtente::*)()> localita[] = {
+        {c.ToolButton13, &LocalitaUtente::ToolButton13Click}, {c.ToolButton16, &LocalitaUtente::ToolButton16Click},
+        {c.ToolButton17, &LocalitaUtente::ToolButton17Click}, {c.ToolButton7, &LocalitaUtente::ToolButton7Click}};
     for (const auto &[pulsante, metodo] : localita)
-        connect(pulsante, &QToolButton::clicked, this, [this, metodo = metodo] { Protetto([&] { (this->*metodo)(); }); });
+        connect(pulsante, &QToolButton::clicked, this,
+                [this, metodo = metodo] { Protetto([&] { (localita_->*metodo)(); }); });
     connect(c.SB_Chiudi, &QPushButton::clicked, this, [this] { Protetto([this] { ChiudiDialogo(); }); });
     connect(c.SB_Annulla, &QPushButton::clicked, this, [this] { Protetto([this] { SB_AnnullaClick(); }); });
 
@@ -165,7 +167,7 @@ void TFMapMain::Radiogroup1CloseUp() {
         azioni->TB_Punt->setChecked(false);
     }
     c.ToolButton7->setChecked(utente);
-    ToolButton7Click();
+    localita_->ToolButton7Click();
     if (perLocalita || utente) {
         // The lists and the saved locations give WGS84 points.
         modello_->ImpostaDatumED50(false);
@@ -300,12 +302,12 @@ void TFMapMain::DisegnaSito(double lon, double lat) {
 }
 
 void TFMapMain::EvidenziaComune(int comune) {
-    Map->SetShapeLayerFillColor(kLayerComuni, opz.ColR_Com);
+    Map->SetShapeLayerFillColor(kLayerComuni, opz().ColR_Com);
     Map->ClearLabels(kLayerComuni);
     if (comune < 0 || !sf_COM || comune >= sf_COM->NumShapes()) return;
     Map->SetLayerVisible(kLayerComuni, true);
     const Estensione riquadro = sf_COM->Shape(comune).Extents();
-    Map->AddLabel(kLayerComuni, CampoForma(kLayerComuni, comune, 6), opz.ColCar_Com, riquadro.CentroX(),
+    Map->AddLabel(kLayerComuni, CampoForma(kLayerComuni, comune, 6), opz().ColCar_Com, riquadro.CentroX(),
                   riquadro.CentroY(), kGiustificaCentro);
     Map->SetShapeFillColor(kLayerComuni, comune, kGiallo);
     Map->ZoomToShape(kLayerComuni, comune);

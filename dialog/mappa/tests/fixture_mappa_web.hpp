@@ -93,7 +93,7 @@ protected:
     }
     // "Visualizza Mappa On-Line", then the wait for the page and its click sink.
     void MostraMappaOnLine() {
-        form->TB_Google->trigger();
+        form->VistaOnLine().trigger();
         ASSERT_TRUE(QTest::qWaitFor([&] { return form->WebBrowserDocumentComplete; }, kAttesaMs));
         ASSERT_TRUE(QTest::qWaitFor([&] { return Valuta(Pagina(), "document.onclick !== null").toBool(); }, kAttesaMs));
     }
@@ -116,7 +116,7 @@ protected:
         // The dialog reads the page in one more round trip: give it a few.
         QTest::qWait(300);
     }
-    ColonnaSito &Colonna() { return *form->colonnaSito; }
+    ColonnaSito &Colonna() { return form->Colonna(); }
 
     CartellaTemporanea cartella;
     std::shared_ptr<ScelteProva> scelte = std::make_shared<ScelteProva>();

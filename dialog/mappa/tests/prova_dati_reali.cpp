@@ -6,6 +6,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "form/griglia_mappa.hpp"
 #include "form/barra_stato_mappa.hpp"
 #include "form/pannello_geografico.hpp"
 #include "form/tfmapmain.hpp"
@@ -24,21 +25,21 @@ TEST(DatiReali, SetteLayerEGrigliaColorata) {
     form.resize(1000, 800);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    const ControlloMappa &mappa = *form.Map;
+    const ControlloMappa &mappa = form.Mappa();
     ASSERT_EQ(mappa.NumLayers(), kNumLayerBase);
-    EXPECT_EQ(form.sf_REG->NumShapes(), 20);
-    EXPECT_EQ(form.sf_PROV->NumShapes(), 107);
-    EXPECT_GT(form.sf_COM->NumShapes(), 7000);
-    ASSERT_EQ(form.sf_Grid->NumShapes(), engine::kPuntiGriglia);
+    EXPECT_EQ(form.Mappa().LayerShapefile(kLayerRegioni)->NumShapes(), 20);
+    EXPECT_EQ(form.Mappa().LayerShapefile(kLayerProvince)->NumShapes(), 107);
+    EXPECT_GT(form.Mappa().LayerShapefile(kLayerComuni)->NumShapes(), 7000);
+    ASSERT_EQ(form.Mappa().LayerShapefile(kLayerGriglia)->NumShapes(), engine::kPuntiGriglia);
     // Every grid point has ag above 0 at 475 years, so each has a label.
     EXPECT_EQ(mappa.NumLabels(kLayerGriglia), engine::kPuntiGriglia);
-    EXPECT_GT(form.RangeColori[10], 2.5f);
+    EXPECT_GT(form.Griglia().RangeColori()[10], 2.5f);
     // The whole of Italy is in view.
     EXPECT_TRUE(mappa.Extents().Contiene(12.5, 41.9));
     EXPECT_TRUE(mappa.Extents().Contiene(18.5, 36.6));
-    if (form.sf_Road->NumShapes() == 0) {
-        EXPECT_FALSE(form.Panel7->CheckBox5->isEnabled());
-        EXPECT_TRUE(form.Panel7->CheckBox5->toolTip().contains(QStringLiteral("roads")));
+    if (form.Mappa().LayerShapefile(kLayerStrade)->NumShapes() == 0) {
+        EXPECT_FALSE(form.Geografico().CheckBox5->isEnabled());
+        EXPECT_TRUE(form.Geografico().CheckBox5->toolTip().contains(QStringLiteral("roads")));
     }
 }
 

@@ -3,6 +3,7 @@
 // and are read back from there.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
 #include <QTest>
 #include <cstdlib>
@@ -10,6 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "form/localita_utente.hpp"
+#include "form/opzioni_visualizzazione.hpp"
 #include "fixture_mappa.hpp"
 #include "form/pannello_geografico.hpp"
 #include "form/scelte_utente.hpp"
@@ -62,11 +65,11 @@ private:
 TEST_F(FileUtenteInstallato, OpzioniLocalitaEPuntiSismiciVannoNellaCartellaDellUtente) {
     {
         auto form = Apri();
-        form->Panel7->NxComboBoxItem1->setCurrentIndex(8);  // "2475 anni"
-        ASSERT_TRUE(form->ToolButton18Click()) << scelte->messaggi.join("\n").toStdString();
+        form->Geografico().NxComboBoxItem1->setCurrentIndex(8);  // "2475 anni"
+        ASSERT_TRUE(form->Opzioni().ToolButton18Click()) << scelte->messaggi.join("\n").toStdString();
         archivio::TCoordLocUt nuova{};
-        form->AggiornaLocalitaUtente(0, nuova);
-        form->ToolButton19Click();
+        form->Localita().AggiornaLocalitaUtente(0, nuova);
+        form->findChild<QAction *>(QStringLiteral("ToolButton19"))->trigger();
     }
     for (const char *nome : {kNomeFileOpzioni, archivio::kNomeFileLocalitaUtente, punti_sismici::kNomePuntiSismici}) {
         SCOPED_TRACE(nome);
@@ -75,19 +78,19 @@ TEST_F(FileUtenteInstallato, OpzioniLocalitaEPuntiSismiciVannoNellaCartellaDellU
     }
     // Read back from the user's folder at the next opening.
     auto form = Apri();
-    EXPECT_EQ(form->Panel7->NxComboBoxItem1->currentText(), QStringLiteral("2475 anni"));
+    EXPECT_EQ(form->Geografico().NxComboBoxItem1->currentText(), QStringLiteral("2475 anni"));
 }
 
 TEST_F(FileUtenteInstallato, LeOpzioniDelPacchettoValgonoFinchéLUtenteNonNeSalvaDiProprie) {
     {
         auto form = Apri();
-        form->Panel7->NxComboBoxItem1->setCurrentIndex(8);
-        ASSERT_TRUE(form->ToolButton18Click());
+        form->Geografico().NxComboBoxItem1->setCurrentIndex(8);
+        ASSERT_TRUE(form->Opzioni().ToolButton18Click());
     }
     // A packager's defaults beside the data are read when the user has none.
     fs::rename(utente / kNomeFileOpzioni, dati / kNomeFileOpzioni);
     auto form = Apri();
-    EXPECT_EQ(form->Panel7->NxComboBoxItem1->currentText(), QStringLiteral("2475 anni"));
+    EXPECT_EQ(form->Geografico().NxComboBoxItem1->currentText(), QStringLiteral("2475 anni"));
 }
 
 }  // namespace

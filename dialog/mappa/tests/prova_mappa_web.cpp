@@ -71,12 +71,12 @@ TEST_F(MappaWeb, PrimoClicMandaIlSitoAllaPaginaIlSecondoLoSposta) {
     EXPECT_EQ(c.NxTextItem5->text(), FormatoCoordinata(ed50.lon));
     EXPECT_EQ(c.NxTextItem6->text(), FormatoCoordinata(ed50.lat));
     // The report follows the clicked point, with the page's altitude.
-    const QString rapporto = form->Panel3->LR_Dati->toPlainText();
+    const QString rapporto = form->Risultati().LR_Dati->toPlainText();
     EXPECT_TRUE(rapporto.contains(FormatoCoordinata(ed50.lon))) << rapporto.toStdString();
     EXPECT_TRUE(rapporto.contains(QStringLiteral("Altitudine = 21"))) << rapporto.toStdString();
 
     // Back to the local map: the online controls go.
-    form->TB_Map->trigger();
+    form->VistaLocale().trigger();
     EXPECT_FALSE(c.Edit3->isVisible());
     EXPECT_FALSE(c.SB_CalcAlt->isVisible());
 }
@@ -142,16 +142,16 @@ TEST_F(MappaWeb, SenzaConnessioneRestaLaMappaLocale) {
     Prepara(PAGINA_REGISTRATRICE);
     Apri();
     form->statoConnessione = [] { return false; };
-    form->TB_Google->trigger();
+    form->VistaOnLine().trigger();
     ASSERT_EQ(scelte->informazioni.size(), 1);
     EXPECT_EQ(scelte->informazioni[0], QStringLiteral("INFO|Per usufruire di questa funzione\nconnettersi ad internet "
                                                       "e riavviare l'applicazione!"));
-    EXPECT_TRUE(form->TB_Map->isChecked());
-    EXPECT_FALSE(form->TB_Google->isChecked());
+    EXPECT_TRUE(form->VistaLocale().isChecked());
+    EXPECT_FALSE(form->VistaOnLine().isChecked());
     EXPECT_EQ(form->WebBrowser1, nullptr);
     EXPECT_FALSE(Colonna().Edit3->isVisible());
     // The local map needs no connection.
-    form->TB_Map->trigger();
+    form->VistaLocale().trigger();
     EXPECT_EQ(scelte->informazioni.size(), 1);
 }
 
@@ -232,7 +232,7 @@ protected:
         EXPECT_EQ(c.NxTextItem7->text(), QStringLiteral("n.d."));
 
         // Back on the local map the notice goes with the address box.
-        form->TB_Map->trigger();
+        form->VistaLocale().trigger();
         EXPECT_FALSE(c.AvvisoWeb->isVisible());
         EXPECT_TRUE(scelte->messaggi.isEmpty()) << scelte->messaggi.join(' ').toStdString();
     }
@@ -252,7 +252,7 @@ TEST_F(MappaWeb, PaginaInstallataSenzaRete) {
     PreparaPaginaInstallata(QStringLiteral("http://127.0.0.1:9"));
     Apri();
     QStringList console;
-    form->TB_Google->trigger();
+    form->VistaOnLine().trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->WebBrowser1 != nullptr; }, kAttesaMs));
     QObject::connect(form->WebBrowser1, &NavigatoreWeb::MessaggioConsole,
                      [&](int, const QString &testo) { console << testo; });

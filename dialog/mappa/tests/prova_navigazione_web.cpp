@@ -13,6 +13,7 @@
 #include <QTcpSocket>
 #include <QTest>
 
+#include "form/colonna_sito.hpp"
 #include "fixture_mappa_web.hpp"
 #include "form/pagina_protetta.hpp"
 #include "form/pannello_risultati.hpp"
@@ -246,7 +247,7 @@ TEST_F(NavigazioneWeb, ValoriLettiComeTestoENumeri) {
         EXPECT_EQ(Colonna().Edit2->text(), caso.lat) << caso.descrizione;
         EXPECT_EQ(Colonna().NxTextItem7->text(), caso.alt) << caso.descrizione;
     }
-    const QString rapporto = form->Panel3->LR_Dati->toPlainText();
+    const QString rapporto = form->Risultati().LR_Dati->toPlainText();
     EXPECT_FALSE(rapporto.contains(QStringLiteral("Altitudine = 0"))) << rapporto.toStdString();
 }
 
@@ -289,7 +290,7 @@ TEST_F(MappaWeb, PaginaInstallataRaggiungeSoloIServizi) {
     PreparaPaginaInstallata(servizi.Indirizzo(QString()).chopped(1));
     Apri();
     QStringList console;
-    form->TB_Google->trigger();
+    form->VistaOnLine().trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->WebBrowser1 != nullptr; }, kAttesaMs));
     QObject::connect(form->WebBrowser1, &NavigatoreWeb::MessaggioConsole,
                      [&](int, const QString &testo) { console << testo; });

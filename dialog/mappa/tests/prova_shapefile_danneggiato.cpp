@@ -113,7 +113,7 @@ TEST(ShapefileDanneggiato, IlFormNominaIlFileUnaVolta) {
     ASSERT_EQ(scelte->messaggi.size(), 1) << scelte->messaggi.join('\n').toStdString();
     EXPECT_TRUE(scelte->messaggi[0].contains(QStringLiteral("ITA_water_areas_dcw.shp")))
         << scelte->messaggi[0].toStdString();
-    const QString stato = form.StatusBar1->AvvisoLayer();
+    const QString stato = form.BarraStato().AvvisoLayer();
     EXPECT_TRUE(stato.contains(QStringLiteral("ITA_water_areas_dcw.shp"))) << stato.toStdString();
     EXPECT_TRUE(stato.contains(QStringLiteral("parzial"))) << stato.toStdString();
 }

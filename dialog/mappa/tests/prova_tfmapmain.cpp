@@ -8,9 +8,12 @@
 #include <QTest>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <optional>
 
+#include "form/griglia_mappa.hpp"
+#include "form/opzioni_visualizzazione.hpp"
 #include "fixture_mappa.hpp"
 #include "form/azioni_mappa.hpp"
 #include "form/barra_stato_mappa.hpp"
@@ -43,7 +46,12 @@ struct ScelteProva : ScelteUtente {
         caratterePresentato = iniziale;
         return carattere;
     }
-    void Messaggio(QWidget *, const QString &testo) override { messaggi << testo; }
+    // Runs while a message is shown, as a click arriving meanwhile would.
+    std::function<void()> mentreMostrato;
+    void Messaggio(QWidget *, const QString &testo) override {
+        messaggi << testo;
+        if (mentreMostrato) mentreMostrato();
+    }
 };
 
 std::vector<char> Contenuto(const fs::path &percorso) {
@@ -65,8 +73,8 @@ protected:
         return form;
     }
     static void ClickGriglia(TFMapMain &form, bool spunta) {
-        form.Panel7->CB_VisGriglia->setChecked(spunta);
-        form.CB_VisGrigliaToolButtonClick();
+        form.Geografico().CB_VisGriglia->setChecked(spunta);
+        form.Griglia().CB_VisGrigliaToolButtonClick();
     }
 
     CartellaTemporanea cartella;
@@ -76,14 +84,14 @@ protected:
 TEST_F(FormMappa, ApreConIPredefinitiSetteLayerEGrigliaColorata) {
     Prepara(true);
     auto form = Apri();
-    ControlloMappa &mappa = *form->Map;
+    ControlloMappa &mappa = form->Mappa();
 
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Zentavo 2025.11.1"));
-    EXPECT_EQ(form->Panel7->NxComboBoxItem1->currentText(), QStringLiteral("475 anni"));
+    EXPECT_EQ(form->Geografico().NxComboBoxItem1->currentText(), QStringLiteral("475 anni"));
     const TOpzVis predefinite = OpzioniPredefiniteNuove();
-    EXPECT_EQ(std::memcmp(&form->opz, &predefinite, sizeof(TOpzVis)), 0);
+    EXPECT_EQ(std::memcmp(&form->Opzioni().Record(), &predefinite, sizeof(TOpzVis)), 0);
     ASSERT_EQ(mappa.NumLayers(), kNumLayerBase);
-    EXPECT_EQ(form->idLayer, 6);
+    EXPECT_EQ(form->UltimoLayer(), 6);
     const bool visibili[] = {true, false, false, false, true, true, true};
     for (int h = 0; h < kNumLayerBase; ++h) EXPECT_EQ(mappa.LayerVisible(h), visibili[h]) << h;
     EXPECT_EQ(mappa.ShapeLayerLineWidth(kLayerRegioni), 2);
@@ -93,18 +101,18 @@ TEST_F(FormMappa, ApreConIPredefinitiSetteLayerEGrigliaColorata) {
     EXPECT_EQ(mappa.ShapeLayerPointSize(kLayerGriglia), 5);
     EXPECT_EQ(mappa.BackColor(), 15391129u);
     EXPECT_EQ(mappa.CursorMode(), kCursoreZoomPiu);
-    EXPECT_TRUE(form->azioni->TB_ZoomPiu->isChecked());
-    EXPECT_TRUE(form->TB_Map->isChecked());
-    EXPECT_FALSE(form->TB_Google->isChecked());
+    EXPECT_TRUE(form->Azioni().TB_ZoomPiu->isChecked());
+    EXPECT_TRUE(form->VistaLocale().isChecked());
+    EXPECT_FALSE(form->VistaOnLine().isChecked());
     EXPECT_TRUE(form->windowState() & Qt::WindowMaximized);
-    EXPECT_FALSE(form->azioni->Action5->isEnabled());  // "Zoom tutto griglia"
-    EXPECT_FALSE(form->azioni->Action8->isEnabled());  // "Visualizza numeri griglia"
-    EXPECT_EQ(form->azioni->Action14->shortcut(), QKeySequence(Qt::Key_F1));
-    EXPECT_TRUE(form->StatusBar1->TestoPannello(1).isEmpty());
-    EXPECT_FALSE(form->Panel9->isVisible());
-    EXPECT_EQ(form->Panel9->Titolo()->text(), QStringLiteral("ag [g], TR 475 anni"));
-    EXPECT_EQ(form->layerHandle, -1);
-    EXPECT_EQ(form->shpHandle, -1);
+    EXPECT_FALSE(form->Azioni().Action5->isEnabled());  // "Zoom tutto griglia"
+    EXPECT_FALSE(form->Azioni().Action8->isEnabled());  // "Visualizza numeri griglia"
+    EXPECT_EQ(form->Azioni().Action14->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_TRUE(form->BarraStato().TestoPannello(1).isEmpty());
+    EXPECT_FALSE(form->Legenda().isVisible());
+    EXPECT_EQ(form->Legenda().Titolo()->text(), QStringLiteral("ag [g], TR 475 anni"));
+    EXPECT_EQ(form->FormaSelezionata().layer, -1);
+    EXPECT_EQ(form->FormaSelezionata().forma, -1);
 
     // Grid shape k takes grid point k's class (475 years: range 0..3).
     EXPECT_EQ(mappa.ShapePointColor(kLayerGriglia, 0), ColoriClassi[10]);
@@ -116,7 +124,7 @@ TEST_F(FormMappa, ApreConIPredefinitiSetteLayerEGrigliaColorata) {
     EXPECT_EQ(mappa.Label(kLayerGriglia, 2)->testo, QStringLiteral("ID: 10000\rAg:0.300"));
     EXPECT_DOUBLE_EQ(mappa.Label(kLayerGriglia, 2)->x, 2);
     EXPECT_FALSE(mappa.LayerLabelsVisible(kLayerGriglia));
-    EXPECT_EQ(form->RangeColori[10], kAgMassimo);
+    EXPECT_EQ(form->Griglia().RangeColori()[10], kAgMassimo);
 
     // The whole map at the start.
     EXPECT_TRUE(mappa.Extents().Contiene(0, 0) && mappa.Extents().Contiene(20, 10));
@@ -127,98 +135,97 @@ TEST_F(FormMappa, StradeMancantiOSostituite) {
     {
         auto form = Apri();
         // Said once on the item itself, never over the status bar's readings.
-        EXPECT_TRUE(form->StatusBar1->TestoPannello(1).isEmpty());
-        EXPECT_FALSE(form->Panel7->CheckBox5->isEnabled());
-        EXPECT_FALSE(form->Panel7->CheckBox5->isChecked());
-        EXPECT_TRUE(form->Panel7->CheckBox5->toolTip().contains(QStringLiteral("ITA_roads.shp")));
-        EXPECT_TRUE(form->Panel7->CheckBox3->isEnabled());
-        ASSERT_EQ(form->Map->NumLayers(), kNumLayerBase);
-        EXPECT_EQ(form->sf_Road->NumShapes(), 0);
-        EXPECT_EQ(form->Map->LayerShapefile(kLayerLaghi)->NumShapes(), 1);  // later handles unchanged
+        EXPECT_TRUE(form->BarraStato().TestoPannello(1).isEmpty());
+        EXPECT_FALSE(form->Geografico().CheckBox5->isEnabled());
+        EXPECT_FALSE(form->Geografico().CheckBox5->isChecked());
+        EXPECT_TRUE(form->Geografico().CheckBox5->toolTip().contains(QStringLiteral("ITA_roads.shp")));
+        EXPECT_TRUE(form->Geografico().CheckBox3->isEnabled());
+        ASSERT_EQ(form->Mappa().NumLayers(), kNumLayerBase);
+        EXPECT_EQ(form->Mappa().LayerShapefile(kLayerStrade)->NumShapes(), 0);
+        EXPECT_EQ(form->Mappa().LayerShapefile(kLayerLaghi)->NumShapes(), 1);  // later handles unchanged
     }
     const fs::path dettagli = cartella.percorso() / "Shape/Dettagli";
     ScriveShapefile(dettagli / "ITA_roads.shp", kFormaLinea, {}, {{FormaDa(kFormaLinea, {{{0, 0}, {1, 1}}}), {}}});
     ScriveShapefile(dettagli / "roads.shp", kFormaLinea, {},
                     {{FormaDa(kFormaLinea, {{{0, 0}, {1, 1}}}), {}}, {FormaDa(kFormaLinea, {{{2, 2}, {3, 3}}}), {}}});
     auto form = Apri();
-    EXPECT_EQ(form->sf_Road->NumShapes(), 2);
-    EXPECT_TRUE(form->Panel7->CheckBox5->isEnabled());
+    EXPECT_EQ(form->Mappa().LayerShapefile(kLayerStrade)->NumShapes(), 2);
+    EXPECT_TRUE(form->Geografico().CheckBox5->isEnabled());
 }
 
 TEST_F(FormMappa, GrigliaAccesaSpentaELegenda) {
     Prepara(true);
     auto form = Apri();
-    ControlloMappa &mappa = *form->Map;
+    ControlloMappa &mappa = form->Mappa();
     ClickGriglia(*form, true);
     EXPECT_TRUE(mappa.LayerVisible(kLayerGriglia));
-    EXPECT_TRUE(form->Panel9->isVisible());
-    EXPECT_EQ(form->Panel9->Cella(0)->text(), QStringLiteral("0.000"));
-    EXPECT_EQ(form->Panel9->Cella(10)->text(), QStringLiteral("0.270-0.300"));
+    EXPECT_TRUE(form->Legenda().isVisible());
+    EXPECT_EQ(form->Legenda().Cella(0)->text(), QStringLiteral("0.000"));
+    EXPECT_EQ(form->Legenda().Cella(10)->text(), QStringLiteral("0.270-0.300"));
 
     // Unsaved size and style hold until the grid is switched again.
-    form->Panel7->SE_DimPntGriglia->setValue(9);
+    form->Geografico().SE_DimPntGriglia->setValue(9);
     EXPECT_EQ(mappa.ShapeLayerPointSize(kLayerGriglia), 9);
-    form->indTipoPunto = 3;  // "Rombo"
-    form->ChiusuraStileLayer();
+    form->Opzioni().ChiusuraStileLayer(3);  // "Rombo"
     EXPECT_EQ(mappa.ShapeLayerPointType(kLayerGriglia), kPuntoRombo);
-    EXPECT_EQ(form->indImm, 2);
+    EXPECT_EQ(form->Opzioni().IndiceImmagine(), 2);
     ClickGriglia(*form, false);
     EXPECT_FALSE(mappa.LayerVisible(kLayerGriglia));
-    EXPECT_FALSE(form->Panel9->isVisible());
+    EXPECT_FALSE(form->Legenda().isVisible());
     ClickGriglia(*form, true);
     EXPECT_EQ(mappa.ShapeLayerPointSize(kLayerGriglia), 5);
     EXPECT_EQ(mappa.ShapeLayerPointType(kLayerGriglia), kPuntoQuadrato);
 
     // "Valori" shows the labels; the geographic panel hides the grid but keeps its box.
-    form->Panel7->CB_VisEticPnt->setChecked(true);
-    form->CB_VisEticPntToolButtonClick();
+    form->Geografico().CB_VisEticPnt->setChecked(true);
+    form->Griglia().CB_VisEticPntToolButtonClick();
     EXPECT_TRUE(mappa.LayerLabelsVisible(kLayerGriglia));
     mappa.ZoomToShape(kLayerComuni, 0);
-    form->MostraPannelloGeografico();
-    EXPECT_TRUE(form->Panel7->isVisible());
+    form->Azioni().TB_Griglia->trigger();
+    EXPECT_TRUE(form->Geografico().isVisible());
     EXPECT_FALSE(mappa.LayerVisible(kLayerGriglia));
-    EXPECT_TRUE(form->Panel7->CB_VisGriglia->isChecked());
+    EXPECT_TRUE(form->Geografico().CB_VisGriglia->isChecked());
     EXPECT_TRUE(mappa.Extents().Contiene(20, 10));  // re-zoomed to the whole map
-    form->MostraPannelloAmministrativo();
-    EXPECT_FALSE(form->Panel7->isVisible());
-    EXPECT_TRUE(form->Panel10->isVisible());
+    form->Azioni().TB_Opzioni->trigger();
+    EXPECT_FALSE(form->Geografico().isVisible());
+    EXPECT_TRUE(form->Amministrativo().isVisible());
 }
 
 TEST_F(FormMappa, TempoDiRitornoRicoloraAncheConLaMappaOnLine) {
     Prepara(true);
     auto form = Apri();
-    form->TB_Google->setChecked(true);  // the online map is showing
-    EXPECT_FALSE(form->TB_Map->isChecked());
-    form->Panel7->NxComboBoxItem1->setCurrentIndex(0);
-    form->NxComboBoxItem1CloseUp();
+    form->VistaOnLine().setChecked(true);  // the online map is showing
+    EXPECT_FALSE(form->VistaLocale().isChecked());
+    form->Geografico().NxComboBoxItem1->setCurrentIndex(0);
+    form->Griglia().NxComboBoxItem1CloseUp();
     // 30 years: every point has ag 2.0, all in class 10.
-    EXPECT_EQ(form->RangeColori[10], 2.0f);
-    EXPECT_EQ(form->Map->ShapePointColor(kLayerGriglia, 1), ColoriClassi[10]);
-    EXPECT_EQ(form->Map->NumLabels(kLayerGriglia), 3);
+    EXPECT_EQ(form->Griglia().RangeColori()[10], 2.0f);
+    EXPECT_EQ(form->Mappa().ShapePointColor(kLayerGriglia, 1), ColoriClassi[10]);
+    EXPECT_EQ(form->Mappa().NumLabels(kLayerGriglia), 3);
     ClickGriglia(*form, true);  // does nothing to the map
-    EXPECT_FALSE(form->Map->LayerVisible(kLayerGriglia));
-    EXPECT_FALSE(form->Panel9->isVisible());
+    EXPECT_FALSE(form->Mappa().LayerVisible(kLayerGriglia));
+    EXPECT_FALSE(form->Legenda().isVisible());
 }
 
 TEST_F(FormMappa, MappaLocaleRestaSceltaAlSecondoClic) {
     Prepara(true);
     auto form = Apri();
-    form->TB_Map->trigger();  // clicked while down
-    EXPECT_TRUE(form->TB_Map->isChecked());
+    form->VistaLocale().trigger();  // clicked while down
+    EXPECT_TRUE(form->VistaLocale().isChecked());
     ClickGriglia(*form, true);
-    EXPECT_TRUE(form->Map->LayerVisible(kLayerGriglia));
-    EXPECT_TRUE(form->Panel9->isVisible());
+    EXPECT_TRUE(form->Mappa().LayerVisible(kLayerGriglia));
+    EXPECT_TRUE(form->Legenda().isVisible());
 }
 
 TEST_F(FormMappa, IlRidimensionamentoRizoomaSullaSelezione) {
     Prepara(true);
     auto form = Apri();
-    ControlloMappa &mappa = *form->Map;
+    ControlloMappa &mappa = form->Mappa();
     const auto ridimensiona = [&form](QSize dimensione) {
         form->setWindowState(Qt::WindowNoState);
         form->resize(dimensione);
         QTest::qWait(50);
-        return form->Map->size();
+        return form->Mappa().size();
     };
 
     // Without a selection, back to the whole map.
@@ -228,8 +235,11 @@ TEST_F(FormMappa, IlRidimensionamentoRizoomaSullaSelezione) {
     EXPECT_TRUE(mappa.Extents().Contiene(0, 0) && mappa.Extents().Contiene(20, 10));
 
     // With one, to the selected shape, at the map's new size.
-    form->layerHandle = kLayerComuni;
-    form->shpHandle = 0;
+    ColonnaSito &c = form->Colonna();
+    c.cmb_Com->setCurrentIndex(c.cmb_Com->findText(QStringLiteral("Uno")));
+    emit c.cmb_Com->activated(c.cmb_Com->currentIndex());
+    ASSERT_EQ(form->FormaSelezionata().layer, kLayerComuni);
+    ASSERT_EQ(form->FormaSelezionata().forma, 0);
     const QSize dopo = ridimensiona(QSize(1100, 850));
     EXPECT_NE(dopo, prima);
     EXPECT_FALSE(mappa.Extents().Contiene(20, 10));
@@ -251,18 +261,18 @@ TEST_F(FormMappa, OpzioniFuoriIntervalloNonRaggiungonoMappaEPannelli) {
         uscita.write(reinterpret_cast<const char *>(&scritto), sizeof scritto);
     }
     auto form = Apri();
-    ControlloMappa &mappa = *form->Map;
-    EXPECT_EQ(form->Panel10->Voci(kLayerRegioni).spessoreBordo->value(), 2);
+    ControlloMappa &mappa = form->Mappa();
+    EXPECT_EQ(form->Amministrativo().Voci(kLayerRegioni).spessoreBordo->value(), 2);
     EXPECT_EQ(mappa.ShapeLayerLineWidth(kLayerRegioni), 2);
-    EXPECT_EQ(form->Panel7->SE_DimPntGriglia->value(), 5);
+    EXPECT_EQ(form->Geografico().SE_DimPntGriglia->value(), 5);
     EXPECT_EQ(mappa.ShapeLayerPointSize(kLayerGriglia), 5);
-    EXPECT_EQ(form->Panel7->SpinEdit3->value(), 1);
+    EXPECT_EQ(form->Geografico().SpinEdit3->value(), 1);
     EXPECT_EQ(mappa.ShapeLayerLineWidth(kLayerLaghi), 1);
     EXPECT_EQ(mappa.ShapeLayerLineWidth(kLayerFiumi), 1);
-    EXPECT_EQ(form->Panel7->NxComboBoxItem1->currentText(), QStringLiteral("475 anni"));
+    EXPECT_EQ(form->Geografico().NxComboBoxItem1->currentText(), QStringLiteral("475 anni"));
 
     // Saving writes what the dialog shows, not the clamped or lost values.
-    ASSERT_TRUE(form->ToolButton18Click());
+    ASSERT_TRUE(form->Opzioni().ToolButton18Click());
     const TOpzVis predefinite = OpzioniPredefiniteNuove();
     const auto *byte = reinterpret_cast<const char *>(&predefinite);
     EXPECT_EQ(Contenuto(file), std::vector<char>(byte, byte + sizeof predefinite));
@@ -303,7 +313,7 @@ TEST_F(FormMappa, AvvisoDatatoDallEdizioneInstallata) {
     // The form shows it.
     std::ofstream(file, std::ios::binary) << "data=2023-06\ntesto=GIUGNO 2023\norigine=ISTAT\n";
     auto form = Apri();
-    EXPECT_EQ(form->colonnaSito->StaticText1->text(), inizio + QStringLiteral("AGGIORNATO A GIUGNO 2023") + istat);
+    EXPECT_EQ(form->Colonna().StaticText1->text(), inizio + QStringLiteral("AGGIORNATO A GIUGNO 2023") + istat);
 }
 
 TEST_F(FormMappa, SalvaOpzioniERiapre) {
@@ -311,96 +321,94 @@ TEST_F(FormMappa, SalvaOpzioniERiapre) {
     const fs::path file = cartella.percorso() / kNomeFileOpzioni;
     {
         auto form = Apri();
-        ASSERT_TRUE(form->ToolButton18Click());
+        ASSERT_TRUE(form->Opzioni().ToolButton18Click());
         const TOpzVis predefinite = OpzioniPredefiniteNuove();
         const auto *byte = reinterpret_cast<const char *>(&predefinite);
         EXPECT_EQ(Contenuto(file), std::vector<char>(byte, byte + sizeof predefinite));
 
-        form->indTipoPunto = 6;  // "Triangolo a sinistra"
-        form->ChiusuraStileLayer();
-        form->Panel10->Voci(kLayerComuni).spessoreBordo->setValue(4);
-        EXPECT_EQ(form->Map->ShapeLayerLineWidth(kLayerComuni), 4);
-        form->Panel7->NxComboBoxItem1->setCurrentIndex(8);
-        ASSERT_TRUE(form->ToolButton18Click());
+        form->Opzioni().ChiusuraStileLayer(6);  // "Triangolo a sinistra"
+        form->Amministrativo().Voci(kLayerComuni).spessoreBordo->setValue(4);
+        EXPECT_EQ(form->Mappa().ShapeLayerLineWidth(kLayerComuni), 4);
+        form->Geografico().NxComboBoxItem1->setCurrentIndex(8);
+        ASSERT_TRUE(form->Opzioni().ToolButton18Click());
         EXPECT_EQ(Contenuto(file).size(), 304u);
     }
     {
         auto form = Apri();
-        EXPECT_EQ(uint32_t{form->opz.StilePunti}, 5u);
-        EXPECT_EQ(form->Map->ShapeLayerPointType(kLayerGriglia), kPuntoTriangoloSinistra);
-        EXPECT_EQ(form->indImm, 5);
-        EXPECT_EQ(form->Panel10->Voci(kLayerComuni).spessoreBordo->value(), 4);
-        EXPECT_EQ(form->Map->ShapeLayerLineWidth(kLayerComuni), 4);
-        EXPECT_EQ(form->Panel7->NxComboBoxItem1->currentText(), QStringLiteral("2475 anni"));
+        EXPECT_EQ(uint32_t{form->Opzioni().Record().StilePunti}, 5u);
+        EXPECT_EQ(form->Mappa().ShapeLayerPointType(kLayerGriglia), kPuntoTriangoloSinistra);
+        EXPECT_EQ(form->Opzioni().IndiceImmagine(), 5);
+        EXPECT_EQ(form->Amministrativo().Voci(kLayerComuni).spessoreBordo->value(), 4);
+        EXPECT_EQ(form->Mappa().ShapeLayerLineWidth(kLayerComuni), 4);
+        EXPECT_EQ(form->Geografico().NxComboBoxItem1->currentText(), QStringLiteral("2475 anni"));
 
         // A style chosen and not saved is gone at the next opening.
-        form->indTipoPunto = 2;
-        form->ChiusuraStileLayer();
+        form->Opzioni().ChiusuraStileLayer(2);
     }
     auto form = Apri();
-    EXPECT_EQ(form->Map->ShapeLayerPointType(kLayerGriglia), kPuntoTriangoloSinistra);
+    EXPECT_EQ(form->Mappa().ShapeLayerPointType(kLayerGriglia), kPuntoTriangoloSinistra);
 }
 
 TEST_F(FormMappa, ColoriECaratteri) {
     Prepara(true);
     auto form = Apri();
-    ControlloMappa &mappa = *form->Map;
+    ControlloMappa &mappa = form->Mappa();
     constexpr ColoreWin kVerde = RGBWin(0, 128, 0);
     constexpr ColoreWin kViola = RGBWin(128, 0, 128);
 
     scelte->colore = kVerde;
-    form->SceltaColoreRiempimentoLaghi();  // rivers follow the lakes' fill
+    form->Opzioni().SceltaColoreRiempimentoLaghi();  // rivers follow the lakes' fill
     EXPECT_EQ(mappa.ShapeLayerFillColor(kLayerLaghi), kVerde);
     EXPECT_EQ(mappa.ShapeLayerLineColor(kLayerFiumi), kVerde);
-    EXPECT_EQ(uint32_t{form->opz.ColR_LF}, kVerde);
+    EXPECT_EQ(uint32_t{form->Opzioni().Record().ColR_LF}, kVerde);
     scelte->colore = kViola;
-    form->SceltaColoreBordoLaghi();
+    form->Opzioni().SceltaColoreBordoLaghi();
     EXPECT_EQ(mappa.ShapeLayerLineColor(kLayerLaghi), kViola);
     EXPECT_EQ(mappa.ShapeLayerLineColor(kLayerFiumi), kVerde);
-    form->SceltaColoreBordo(kLayerProvince);
+    form->Opzioni().SceltaColoreBordo(kLayerProvince);
     EXPECT_EQ(mappa.ShapeLayerLineColor(kLayerProvince), kViola);
-    EXPECT_EQ(uint32_t{form->opz.ColB_Prov}, kViola);
+    EXPECT_EQ(uint32_t{form->Opzioni().Record().ColB_Prov}, kViola);
     scelte->colore.reset();  // cancelled
-    form->SceltaColoreStrade();
-    EXPECT_EQ(uint32_t{form->opz.Col_Stra}, 128u);
+    form->Opzioni().SceltaColoreStrade();
+    EXPECT_EQ(uint32_t{form->Opzioni().Record().Col_Stra}, 128u);
 
     const QString lungo = QStringLiteral("Carattere dal nome lunghissimo che supera i cinquanta caratteri");
     scelte->carattere = SceltaCarattere{lungo, 12, kViola};
-    form->SceltaCarattereLayer(kLayerComuni);
+    form->Opzioni().SceltaCarattereLayer(kLayerComuni);
     EXPECT_EQ(scelte->caratterePresentato.nome, QStringLiteral("Times New Roman"));
     EXPECT_EQ(scelte->caratterePresentato.colore, 8388608u);
-    EXPECT_EQ(TestoStringaCorta(form->opz.NameCar_Com), lungo.left(50).toStdString());
-    EXPECT_EQ(int32_t{form->opz.SizeCar_Com}, 12);
-    EXPECT_EQ(uint32_t{form->opz.ColCar_Com}, kViola);
+    EXPECT_EQ(TestoStringaCorta(form->Opzioni().Record().NameCar_Com), lungo.left(50).toStdString());
+    EXPECT_EQ(int32_t{form->Opzioni().Record().SizeCar_Com}, 12);
+    EXPECT_EQ(uint32_t{form->Opzioni().Record().ColCar_Com}, kViola);
     EXPECT_EQ(mappa.Impostazioni().layers[kLayerComuni].stile.dimensioneCarattere, 12);
-    form->SceltaCarattereGriglia();
-    EXPECT_EQ(int32_t{form->opz.SizeCar}, 12);
-    EXPECT_EQ(uint32_t{form->opz.ColCar_Reg}, 8388608u);
+    form->Opzioni().SceltaCarattereGriglia();
+    EXPECT_EQ(int32_t{form->Opzioni().Record().SizeCar}, 12);
+    EXPECT_EQ(uint32_t{form->Opzioni().Record().ColCar_Reg}, 8388608u);
 }
 
 TEST_F(FormMappa, NomiCostruitiUnaVolta) {
     Prepara(true);
     auto form = Apri();
-    ControlloMappa &mappa = *form->Map;
-    QCheckBox *nomi = form->Panel10->Voci(kLayerComuni).nomi;
+    ControlloMappa &mappa = form->Mappa();
+    QCheckBox *nomi = form->Amministrativo().Voci(kLayerComuni).nomi;
     nomi->setChecked(true);
-    form->CB_VisNomiToolButtonClick(kLayerComuni);
+    form->Griglia().CB_VisNomiToolButtonClick(kLayerComuni);
     ASSERT_EQ(mappa.NumLabels(kLayerComuni), 3);
     EXPECT_EQ(mappa.Label(kLayerComuni, 1)->testo, QStringLiteral("Due"));
     EXPECT_DOUBLE_EQ(mappa.Label(kLayerComuni, 1)->x, 6);
     EXPECT_DOUBLE_EQ(mappa.Label(kLayerComuni, 1)->y, 2);
-    EXPECT_EQ(mappa.Label(kLayerComuni, 1)->colore, uint32_t{form->opz.ColCar_Com});
+    EXPECT_EQ(mappa.Label(kLayerComuni, 1)->colore, uint32_t{form->Opzioni().Record().ColCar_Com});
     EXPECT_TRUE(mappa.LayerLabelsVisible(kLayerComuni));
 
     nomi->setChecked(false);
-    form->CB_VisNomiToolButtonClick(kLayerComuni);
+    form->Griglia().CB_VisNomiToolButtonClick(kLayerComuni);
     EXPECT_FALSE(mappa.LayerLabelsVisible(kLayerComuni));
     nomi->setChecked(true);
-    form->CB_VisNomiToolButtonClick(kLayerComuni);
+    form->Griglia().CB_VisNomiToolButtonClick(kLayerComuni);
     EXPECT_EQ(mappa.NumLabels(kLayerComuni), 3);
 
     // The first click builds the names even when it unchecks the box.
-    form->CB_VisNomiToolButtonClick(kLayerRegioni);
+    form->Griglia().CB_VisNomiToolButtonClick(kLayerRegioni);
     ASSERT_EQ(mappa.NumLabels(kLayerRegioni), 2);
     EXPECT_EQ(mappa.Label(kLayerRegioni, 0)->testo, QStringLiteral("Alfa"));
     EXPECT_FALSE(mappa.LayerLabelsVisible(kLayerRegioni));
@@ -408,17 +416,17 @@ TEST_F(FormMappa, NomiCostruitiUnaVolta) {
 
     // A new dialog builds them again.
     auto altro = Apri();
-    altro->Panel10->Voci(kLayerProvince).nomi->setChecked(true);
-    altro->CB_VisNomiToolButtonClick(kLayerProvince);
-    ASSERT_EQ(altro->Map->NumLabels(kLayerProvince), 1);
-    EXPECT_EQ(altro->Map->Label(kLayerProvince, 0)->testo, QStringLiteral("Provincia Alfa"));
+    altro->Amministrativo().Voci(kLayerProvince).nomi->setChecked(true);
+    altro->Griglia().CB_VisNomiToolButtonClick(kLayerProvince);
+    ASSERT_EQ(altro->Mappa().NumLabels(kLayerProvince), 1);
+    EXPECT_EQ(altro->Mappa().Label(kLayerProvince, 0)->testo, QStringLiteral("Provincia Alfa"));
 }
 
 TEST_F(FormMappa, Navigazione) {
     Prepara(true);
     auto form = Apri();
-    ControlloMappa &mappa = *form->Map;
-    AzioniMappa &a = *form->azioni;
+    ControlloMappa &mappa = form->Mappa();
+    AzioniMappa &a = form->Azioni();
     const Estensione tutto = mappa.Extents();
 
     a.TB_Pan->trigger();
@@ -446,12 +454,17 @@ TEST_F(FormMappa, Navigazione) {
 TEST_F(FormMappa, GuidaRifiutataUnaVoltaAllaVolta) {
     Prepara(true);
     auto form = Apri();
-    form->RichiestaHelp();
+    form->Azioni().TB_Help->trigger();
     ASSERT_EQ(scelte->messaggi.size(), 1);
     EXPECT_TRUE(scelte->messaggi[0].startsWith(QStringLiteral("La guida di zentavo non è disponibile")));
-    form->MsgHlpVis = true;  // the message is still on screen
-    form->RichiestaHelp();
-    EXPECT_EQ(scelte->messaggi.size(), 1);
+    // Asked again while the refusal is still on screen: no second message.
+    int richieste = 0;
+    scelte->mentreMostrato = [&] {
+        if (richieste++ == 0) form->Azioni().TB_Help->trigger();
+    };
+    form->Azioni().TB_Help->trigger();
+    EXPECT_EQ(scelte->messaggi.size(), 2);
+    scelte->mentreMostrato = nullptr;
 }
 
 TEST(FormMappaSenzaGriglia, LaCreazioneFallisceSenzaGeoDati) {

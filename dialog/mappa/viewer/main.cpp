@@ -36,19 +36,21 @@ struct ScelteSenzaFinestre : zentavo::mappa::ScelteUtente {
     }
 };
 
+// Item `voce` chosen in a list, as a person's click chooses it.
+void Sceglie(QComboBox &elenco, int voce) {
+    elenco.setCurrentIndex(voce);
+    emit elenco.activated(voce);
+}
+
 // Chooses the first municipality of that name through the three lists.
 bool ScegliComune(TFMapMain &finestra, const QString &nome) {
     for (const TCoordComune &c : finestra.CoorCom) {
         if (zentavo::mappa::NomeDi(c).compare(nome, Qt::CaseInsensitive) != 0) continue;
-        zentavo::mappa::ColonnaSito &colonna = *finestra.colonnaSito;
-        colonna.Radiogroup1->setCurrentIndex(1);
-        finestra.Radiogroup1CloseUp();
-        colonna.cmb_Reg->setCurrentIndex(colonna.cmb_Reg->findText(zentavo::mappa::RegioneDi(c), Qt::MatchFixedString));
-        finestra.cmb_RegSelect();
-        colonna.cmb_Prov->setCurrentIndex(colonna.cmb_Prov->findText(zentavo::mappa::ProvinciaDi(c), Qt::MatchFixedString));
-        finestra.cmb_ProvSelect();
-        colonna.cmb_Com->setCurrentIndex(colonna.cmb_Com->findText(zentavo::mappa::NomeDi(c), Qt::MatchFixedString));
-        finestra.cmb_ComCloseUp();
+        zentavo::mappa::ColonnaSito &colonna = finestra.Colonna();
+        Sceglie(*colonna.Radiogroup1, 1);
+        Sceglie(*colonna.cmb_Reg, colonna.cmb_Reg->findText(zentavo::mappa::RegioneDi(c), Qt::MatchFixedString));
+        Sceglie(*colonna.cmb_Prov, colonna.cmb_Prov->findText(zentavo::mappa::ProvinciaDi(c), Qt::MatchFixedString));
+        Sceglie(*colonna.cmb_Com, colonna.cmb_Com->findText(zentavo::mappa::NomeDi(c), Qt::MatchFixedString));
         return true;
     }
     return false;
