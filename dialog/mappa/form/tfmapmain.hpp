@@ -5,6 +5,7 @@
 //   OpzioniVisualizzazione  the display options and "Opzioni.dat"
 //   GrigliaMappa            the grid colouring, its legend and name labels
 //   LocalitaUtente          the user's saved locations
+//   MappaOnLine             the online map in the embedded browser
 //   ModelloSito             the site and work data the column shows
 //   Strumento*              the pointer tools on the local map
 // and runs the modal dialog with the caller's record.
@@ -31,6 +32,7 @@
 
 #include "controllo/controllo_mappa.hpp"
 #include "form/caricamento_layer.hpp"
+#include "form/esegui_protetto.hpp"
 #include "form/scelte_utente.hpp"
 #include "griglia/classi_griglia.hpp"
 #include "opzioni/opz_vis.hpp"
@@ -46,7 +48,6 @@ class QAction;
 class QEventLoop;
 class QLabel;
 class QToolBar;
-class QWebEnginePage;
 
 namespace zentavo::rapporto {
 struct DatiRapporto;
@@ -57,11 +58,11 @@ namespace zentavo::mappa {
 class AzioniMappa;
 class GrigliaMappa;
 class LocalitaUtente;
+class MappaOnLine;
 class OpzioniVisualizzazione;
 class BarraStatoMappa;
 class ColonnaSito;
 class LegendaGriglia;
-class NavigatoreWeb;
 class PannelloAmministrativo;
 class PannelloGeografico;
 class PannelloRisultati;
@@ -118,6 +119,7 @@ public:
     OpzioniVisualizzazione &Opzioni() const { return *opzioni_; }
     GrigliaMappa &Griglia() const { return *griglia_; }
     LocalitaUtente &Localita() const { return *localita_; }
+    MappaOnLine &Web() const { return *web_; }
     ControlloMappa &Mappa() const { return *Map; }
     ColonnaSito &Colonna() const { return *colonnaSito; }
     PannelloRisultati &Risultati() const { return *Panel3; }
@@ -144,16 +146,6 @@ public:
 
     // The site half's state.
     std::vector<TCoordComune> CoorCom;
-    // The online map: created the first time it is chosen.
-    NavigatoreWeb *WebBrowser1 = nullptr;
-    QWebEnginePage *htmlDoc = nullptr;
-    bool WebBrowserDocumentComplete = false;
-    bool bClick = false;
-    bool bClick1 = false;
-    QString sAlt;
-    bool indirizzo = false;
-    // Whether the internet can be reached; null asks the system.
-    std::function<bool()> statoConnessione;
 
 protected:
     void showEvent(QShowEvent *evento) override;
@@ -169,17 +161,10 @@ private:
     void CollegaPannelli();
     void CollegaSito();
     void CollegaMappaWeb();
-    void CreaNavigatore();
     // Runs a handler: an error ends the action and is shown in a message box.
     template <class Azione>
     void Protetto(Azione &&azione) {
-        try {
-            azione();
-        } catch (const std::exception &e) {
-            MostraErrore(QString::fromUtf8(e.what()));
-        } catch (...) {
-            MostraErrore(QStringLiteral("Errore imprevisto"));
-        }
+        EseguiProtetto(std::forward<Azione>(azione), [this](const QString &testo) { MostraErrore(testo); });
     }
     void MostraErrore(const QString &testo);
     void FormCreate();
@@ -206,34 +191,8 @@ private:
     void ToolButton19Click();
     QImage CatturaMappa() const;
 
-    // The online map (tfmapmain_web.cpp): the page "Norvel.htm" of the
-    // install folder in the embedded browser, in place of the local map.
-    bool ConnessioneInternet();
-    void CambiaMappa();
+    // The online map's part wired to the site; TB_Map's click.
     void TB_MapClick();
-    void TB_GoogleClick();
-    // The local map in front, the online map's controls hidden.
-    void MostraMappaLocale();
-    void WebBrowser1BeforeNavigate2();
-    void WebBrowser1DocumentComplete(bool riuscito);
-    // Every click in the page: reads the page's elements, then goes on below.
-    void ClickMappaWeb();
-    struct LetturaClick {
-        std::optional<QString> clickValido, latLng, altitudine;
-    };
-    void ClickMappaWeb(const LetturaClick &letti);
-    // `latLng`: the text of "latlng-control", none when it could not be read.
-    void LeggeCoordinateWeb(const QString &lonTesto, const QString &latTesto, const std::optional<QString> &latLng);
-    void VaiAIndirizzo();
-    // `altControl`: the text of "alt-control" as read.
-    void LeggeAltitudine(const std::optional<QString> &altControl);
-    void SB_AltitudineClick();
-    // "Calcola Altitudine" once the page's altitude is in hand.
-    void AltitudineLetta(const std::optional<QString> &altControl);
-    void Edit3Change();
-    void SB_CalcDistClickWeb();
-    // The page is told to centre on the site (after the first valid click).
-    void CentraMappaWeb(double lon, double lat);
 
     // Layers, panels and view.
     void ZoomSelezione();
@@ -328,6 +287,7 @@ private:
     OpzioniVisualizzazione *opzioni_ = nullptr;
     GrigliaMappa *griglia_ = nullptr;
     LocalitaUtente *localita_ = nullptr;
+    MappaOnLine *web_ = nullptr;
     ModelloSito *modello_ = new ModelloSito(this);
     // The site column showing the model.
     void CollegaModello();

@@ -25,6 +25,7 @@
 #include "form/pannello_geografico.hpp"
 #include "form/pannello_risultati.hpp"
 #include "form/rapporto_risultati.hpp"
+#include "form/mappa_on_line.hpp"
 #include "form/tfmapmain.hpp"
 #include "griglia/classi_griglia.hpp"
 #include "opzioni/codifica_1252.hpp"
@@ -71,7 +72,7 @@ void TFMapMain::ChiudiDialogo() {
         engine::TempiRitornoSito(Sito().normativa, Sito().opera.VN, Sito().opera.CU);
         if (TB_Google->isChecked()) {
             TB_Map->setChecked(true);
-            MostraMappaLocale();
+            web_->MostraMappaLocale();
             LasciaDisegnare();
         }
         // Coordinates typed and not applied yet are the site confirmed:

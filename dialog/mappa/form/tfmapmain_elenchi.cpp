@@ -9,6 +9,7 @@
 #include "form/campi_numerici.hpp"
 #include "form/caricamento_layer.hpp"
 #include "form/colonna_sito.hpp"
+#include "form/mappa_on_line.hpp"
 #include "form/tfmapmain.hpp"
 #include "opzioni/codifica_1252.hpp"
 #include "sito/elenchi_amministrativi.hpp"
@@ -229,7 +230,7 @@ void TFMapMain::cmb_ComCloseUp() {
     Map->NewDrawing(kDisegnoMappa);
     DisegnaSito(lon, lat);
     if (c.Radiogroup1->currentIndex() == 1) c.Edit3->setText(c.cmb_Com->itemText(c.cmb_Com->currentIndex()));
-    if (TB_Google->isChecked()) VaiAIndirizzo();
+    if (TB_Google->isChecked()) web_->VaiAIndirizzo();
     if (HaCoordinata(c.Edit1) && HaCoordinata(c.Edit2)) c.SB_CalcAlt->setEnabled(true);
 }
 

@@ -23,6 +23,7 @@
 #include "form/caricamento_layer.hpp"
 #include "form/colonna_sito.hpp"
 #include "form/strumenti_puntatore.hpp"
+#include "form/mappa_on_line.hpp"
 #include "form/tfmapmain.hpp"
 
 namespace zentavo::mappa {
@@ -156,7 +157,7 @@ void TFMapMain::TB_AdminClick() {
 
 void TFMapMain::SB_CalcDistClick() {
     if (TB_Google->isChecked()) {  // the page's ruler
-        SB_CalcDistClickWeb();
+        web_->SB_CalcDistClickWeb();
         return;
     }
     if (colonnaSito->SB_CalcDist->isChecked()) {

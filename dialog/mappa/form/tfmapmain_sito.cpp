@@ -18,6 +18,7 @@
 #include "form/colonna_sito.hpp"
 #include "form/localita_utente.hpp"
 #include "form/pannello_risultati.hpp"
+#include "form/mappa_on_line.hpp"
 #include "form/tfmapmain.hpp"
 #include "sito/elenchi_amministrativi.hpp"
 #include "zentavo/engine/datum.hpp"
@@ -206,7 +207,7 @@ void TFMapMain::NextInspector1Change(QWidget *voce) {
     // The list's own index: this runs before the model hears of a new mode.
     const int m = c.Radiogroup1->currentIndex();
     if ((voce == c.Edit1 || voce == c.Edit2) && m == kPerCoordinate) {
-        indirizzo = false;
+        web_->AnnullaIndirizzo();
         c.Edit3->clear();
         if (HaCoordinata(c.Edit1) && HaCoordinata(c.Edit2)) c.SB_CalcAlt->setEnabled(true);
     }
@@ -231,7 +232,7 @@ void TFMapMain::NextInspector1UnselectItem() {
 
 void TFMapMain::SB_ApplicaClick() {
     ColonnaSito &c = *colonnaSito;
-    if (TB_Google->isChecked()) VaiAIndirizzo();
+    if (TB_Google->isChecked()) web_->VaiAIndirizzo();
     if (c.NxRadioItem2->isChecked()) {
         const engine::CoordGeo wgs84 = engine::ConvCoordED50toWGS84(static_cast<float>(LeggeNumeroCampo(c.NxTextItem5)),
                                                     static_cast<float>(LeggeNumeroCampo(c.NxTextItem6)));
@@ -255,7 +256,7 @@ void TFMapMain::ApplicaSito(bool conAltitudine) {
     // The online map (when shown) centres itself on the site instead, once
     // the page has reported a click; the report follows the page's clicks.
     if (!TB_Map->isChecked()) {
-        if (bClick1) CentraMappaWeb(lon, lat);
+        web_->CentraMappaWeb(lon, lat);
         return;
     }
     AggiornaSito(conAltitudine, lon, lat);

@@ -17,6 +17,7 @@
 
 #include "fixture_mappa.hpp"
 #include "form/colonna_sito.hpp"
+#include "form/mappa_on_line.hpp"
 #include "form/navigatore_web.hpp"
 #include "form/tfmapmain.hpp"
 #include "zentavo/engine/motore_gis.hpp"
@@ -86,7 +87,7 @@ protected:
     }
     void Apri() {
         form = std::make_unique<TFMapMain>(scelte);
-        form->statoConnessione = [] { return true; };
+        form->Web().ImpostaStatoConnessione([] { return true; });
         form->resize(1000, 800);
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -94,10 +95,10 @@ protected:
     // "Visualizza Mappa On-Line", then the wait for the page and its click sink.
     void MostraMappaOnLine() {
         form->VistaOnLine().trigger();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return form->WebBrowserDocumentComplete; }, kAttesaMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->Web().PaginaPronta(); }, kAttesaMs));
         ASSERT_TRUE(QTest::qWaitFor([&] { return Valuta(Pagina(), "document.onclick !== null").toBool(); }, kAttesaMs));
     }
-    QWebEnginePage &Pagina() { return *form->WebBrowser1->page(); }
+    QWebEnginePage &Pagina() { return *form->Web().Navigatore()->page(); }
     QJsonArray Chiamate() {
         return QJsonDocument::fromJson(Valuta(Pagina(), "JSON.stringify(chiamate)").toString().toUtf8()).array();
     }

@@ -26,6 +26,7 @@
 #include "fixture_mappa_web.hpp"
 #include "form/campi_numerici.hpp"
 #include "form/colonna_sito.hpp"
+#include "form/mappa_on_line.hpp"
 #include "form/navigatore_web.hpp"
 #include "form/pannello_risultati.hpp"
 #include "form/tfmapmain.hpp"
@@ -50,17 +51,17 @@ TEST_F(MappaWeb, PrimoClicMandaIlSitoAllaPaginaIlSecondoLoSposta) {
     EXPECT_TRUE(c.Edit3->isVisible());
     EXPECT_TRUE(c.NxTextItem3->isVisible());
     EXPECT_TRUE(c.SB_CalcAlt->isVisible());
-    EXPECT_TRUE(form->bClick);
+    EXPECT_TRUE(form->Web().PrimoClickAtteso());
 
     Clic("1", "Latitudine: 41.9028 - Longitudine: 12.4964");
     EXPECT_EQ(NuoveChiamate(2), (QJsonArray{Chiamata("setLatLng", {38.1517, 16.2124}),
                                             Chiamata("GotoLatLng", {38.1517, 16.2124})}));
     EXPECT_EQ(c.Edit1->text(), QStringLiteral("16.2124"));
     EXPECT_EQ(c.Edit2->text(), QStringLiteral("38.1517"));
-    EXPECT_FALSE(form->bClick);
-    EXPECT_TRUE(form->bClick1);
+    EXPECT_FALSE(form->Web().PrimoClickAtteso());
+    EXPECT_TRUE(form->Web().ClickRicevuto());
     EXPECT_EQ(c.NxTextItem7->text(), QStringLiteral("37"));
-    EXPECT_EQ(form->sAlt, QStringLiteral("37"));
+    EXPECT_EQ(form->Web().AltitudinePagina(), QStringLiteral("37"));
 
     // A point inside the fixture's grid.
     Clic("1", "Latitudine: 42.0500 - Longitudine: 10.0500", "21");
@@ -118,7 +119,7 @@ TEST_F(MappaWeb, IndirizzoRestaTestoERighello) {
     const QString indirizzo = QStringLiteral("Via \"Roma\" 1\\\"); window.iniettato = 1; //");
     c.Edit3->setFocus();
     QTest::keyClicks(c.Edit3, indirizzo);
-    EXPECT_TRUE(form->indirizzo);
+    EXPECT_TRUE(form->Web().IndirizzoDigitato());
     c.SB_Applica->click();
     EXPECT_EQ(NuoveChiamate(2), (QJsonArray{Chiamata("GotoLatLng_ex", {38.1517, 16.2124}),
                                             Chiamata("codeAddress", {indirizzo + ", italy"})}));
@@ -126,7 +127,7 @@ TEST_F(MappaWeb, IndirizzoRestaTestoERighello) {
 
     // A coordinate edited afterwards drops the address.
     c.Edit1->setText(QStringLiteral("16.2125"));
-    EXPECT_FALSE(form->indirizzo);
+    EXPECT_FALSE(form->Web().IndirizzoDigitato());
     EXPECT_TRUE(c.Edit3->text().isEmpty());
     c.SB_Applica->click();
     EXPECT_EQ(NuoveChiamate(1), QJsonArray{Chiamata("GotoLatLng_ex", {38.1517, 16.2125})});
@@ -141,14 +142,14 @@ TEST_F(MappaWeb, IndirizzoRestaTestoERighello) {
 TEST_F(MappaWeb, SenzaConnessioneRestaLaMappaLocale) {
     Prepara(PAGINA_REGISTRATRICE);
     Apri();
-    form->statoConnessione = [] { return false; };
+    form->Web().ImpostaStatoConnessione([] { return false; });
     form->VistaOnLine().trigger();
     ASSERT_EQ(scelte->informazioni.size(), 1);
     EXPECT_EQ(scelte->informazioni[0], QStringLiteral("INFO|Per usufruire di questa funzione\nconnettersi ad internet "
                                                       "e riavviare l'applicazione!"));
     EXPECT_TRUE(form->VistaLocale().isChecked());
     EXPECT_FALSE(form->VistaOnLine().isChecked());
-    EXPECT_EQ(form->WebBrowser1, nullptr);
+    EXPECT_EQ(form->Web().Navigatore(), nullptr);
     EXPECT_FALSE(Colonna().Edit3->isVisible());
     // The local map needs no connection.
     form->VistaLocale().trigger();
@@ -253,8 +254,8 @@ TEST_F(MappaWeb, PaginaInstallataSenzaRete) {
     Apri();
     QStringList console;
     form->VistaOnLine().trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->WebBrowser1 != nullptr; }, kAttesaMs));
-    QObject::connect(form->WebBrowser1, &NavigatoreWeb::MessaggioConsole,
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->Web().Navigatore() != nullptr; }, kAttesaMs));
+    QObject::connect(form->Web().Navigatore(), &NavigatoreWeb::MessaggioConsole,
                      [&](int, const QString &testo) { console << testo; });
     MostraMappaOnLine();
 
@@ -274,7 +275,7 @@ TEST_F(MappaWeb, PaginaInstallataSenzaRete) {
         "  m.dispatchEvent(new MouseEvent('click', {bubbles: true, clientX: r.left + r.width / 2 + 40,"
         "    clientY: r.top + r.height / 2 + 30})); return document.getElementById('click-valido').innerHTML; })()");
     EXPECT_EQ(Valuta(Pagina(), clicMappa).toString(), QStringLiteral("1"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->bClick; }, kAttesaMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->Web().PrimoClickAtteso(); }, kAttesaMs));
     Valuta(Pagina(), clicMappa);
     const QString punto = Valuta(Pagina(), "document.getElementById('latlng-control').innerHTML").toString();
     const QRegularExpressionMatch formato =

@@ -15,6 +15,7 @@
 
 #include "form/colonna_sito.hpp"
 #include "fixture_mappa_web.hpp"
+#include "form/mappa_on_line.hpp"
 #include "form/pagina_protetta.hpp"
 #include "form/pannello_risultati.hpp"
 
@@ -98,7 +99,7 @@ protected:
                                                     .arg(id))
                                    .toList();
         ASSERT_EQ(r.size(), 2);
-        QWidget *superficie = form->WebBrowser1->focusProxy();
+        QWidget *superficie = form->Web().Navigatore()->focusProxy();
         ASSERT_NE(superficie, nullptr);
         QTest::mouseClick(superficie, Qt::LeftButton, {}, QPoint(r[0].toInt(), r[1].toInt()));
     }
@@ -198,7 +199,7 @@ TEST_F(NavigazioneWeb, ScriptEFinestreNonPortanoAltrove) {
     }
     // Nor can the dialog itself be sent elsewhere.
     browser.aperti.clear();
-    form->WebBrowser1->load(QUrl(ostile));
+    form->Web().Navigatore()->load(QUrl(ostile));
     RestaSullaPagina("load by the program");
     EXPECT_EQ(browser.aperti, QList<QUrl>{});
     // Our page still drives the dialog.
@@ -291,8 +292,8 @@ TEST_F(MappaWeb, PaginaInstallataRaggiungeSoloIServizi) {
     Apri();
     QStringList console;
     form->VistaOnLine().trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->WebBrowser1 != nullptr; }, kAttesaMs));
-    QObject::connect(form->WebBrowser1, &NavigatoreWeb::MessaggioConsole,
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->Web().Navigatore() != nullptr; }, kAttesaMs));
+    QObject::connect(form->Web().Navigatore(), &NavigatoreWeb::MessaggioConsole,
                      [&](int, const QString &testo) { console << testo; });
     MostraMappaOnLine();
     EXPECT_TRUE(Valuta(Pagina(), "typeof L === 'object' && typeof setLatLng === 'function'").toBool());
