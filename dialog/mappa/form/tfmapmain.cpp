@@ -25,6 +25,7 @@
 #include "form/edizione_elenchi.hpp"
 #include "form/griglia_mappa.hpp"
 #include "form/icone_mappa.hpp"
+#include "form/immagini_sito.hpp"
 #include "form/legenda_griglia.hpp"
 #include "form/localita_utente.hpp"
 #include "form/opzioni_visualizzazione.hpp"
@@ -84,6 +85,7 @@ void TFMapMain::CreaParti() {
         AllineaMappa();
         ZoomSelezione();
     });
+    immagini_ = new ImmaginiSito(*this, *Map, *Panel7, *griglia_, *Panel3, opzioni_->Record(), scelte_);
     localita_ = new LocalitaUtente(*colonnaSito, this);
     connect(localita_, &LocalitaUtente::Errore, this, &TFMapMain::MostraErrore);
     connect(localita_, &LocalitaUtente::LocalitaScelta, this,
@@ -144,7 +146,7 @@ void TFMapMain::CostruisceFinestra() {
     ToolButton19 = ToolBar4->addAction(QStringLiteral("Punti sismici"));
     ToolButton19->setObjectName(QStringLiteral("ToolButton19"));
     ToolButton19->setVisible(false);
-    connect(ToolButton19, &QAction::triggered, this, [this] { Protetto([this] { ToolButton19Click(); }); });
+    connect(ToolButton19, &QAction::triggered, this, [this] { Protetto([this] { immagini_->ToolButton19Click(); }); });
     areaMappa->addWidget(ToolBar4);
 
     auto *vista = new QWidget(centro);

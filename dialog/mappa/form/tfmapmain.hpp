@@ -6,6 +6,7 @@
 //   GrigliaMappa            the grid colouring, its legend and name labels
 //   LocalitaUtente          the user's saved locations
 //   MappaOnLine             the online map in the embedded browser
+//   ImmaginiSito            the mesh outline, the map's pictures, exports
 //   ModelloSito             the site and work data the column shows
 //   Strumento*              the pointer tools on the local map
 // and runs the modal dialog with the caller's record.
@@ -16,7 +17,7 @@
 // location becoming the site), tfmapmain_elenchi.cpp (region, province and
 // municipality lists), tfmapmain_rapporto.cpp (the report),
 // tfmapmain_dialogo.cpp (the caller's arguments and record, the modal run),
-// tfmapmain_chiusura.cpp (the mesh outline and the map pictures),
+// tfmapmain_chiusura.cpp (confirming the dialog),
 // tfmapmain_puntatore.cpp and tfmapmain_web.cpp (the online map).
 #pragma once
 
@@ -57,6 +58,7 @@ namespace zentavo::mappa {
 
 class AzioniMappa;
 class GrigliaMappa;
+class ImmaginiSito;
 class LocalitaUtente;
 class MappaOnLine;
 class OpzioniVisualizzazione;
@@ -120,6 +122,7 @@ public:
     GrigliaMappa &Griglia() const { return *griglia_; }
     LocalitaUtente &Localita() const { return *localita_; }
     MappaOnLine &Web() const { return *web_; }
+    ImmaginiSito &Immagini() const { return *immagini_; }
     ControlloMappa &Mappa() const { return *Map; }
     ColonnaSito &Colonna() const { return *colonnaSito; }
     PannelloRisultati &Risultati() const { return *Panel3; }
@@ -188,8 +191,6 @@ private:
     void ToolButton11Click();  // print it
     void ChiudiDialogo();
     void SB_AnnullaClick();
-    void ToolButton19Click();
-    QImage CatturaMappa() const;
 
     // The online map's part wired to the site; TB_Map's click.
     void TB_MapClick();
@@ -238,13 +239,6 @@ private:
     // The "Spettri" view for the site just reported (ag in g), or empty.
     void MostraSpettri(TGIS_DatiOut rec, const rapporto::DatiRapporto &dati);
 
-    // Closing and map pictures.
-    void ScriveContorni();
-    void SalvaImmagineSito();
-    void TB_SalvaImmClick();
-    void TB_StampaImmClick();
-    void EsportaPuntiSismici();
-
     // The pointer tools' buttons (tfmapmain_puntatore.cpp).
     void TB_HintClick();
     void TB_PuntClick();
@@ -288,6 +282,7 @@ private:
     GrigliaMappa *griglia_ = nullptr;
     LocalitaUtente *localita_ = nullptr;
     MappaOnLine *web_ = nullptr;
+    ImmaginiSito *immagini_ = nullptr;
     ModelloSito *modello_ = new ModelloSito(this);
     // The site column showing the model.
     void CollegaModello();
@@ -314,14 +309,13 @@ private:
 
     // The map, its layers and the current selection.
     ControlloMappa *Map;
-    std::shared_ptr<Shapefile> sf_REG, sf_PROV, sf_COM, sf_Grid, sf_Road, sf_Laghi, sf_Fiumi, sf_BoundPoint;
+    std::shared_ptr<Shapefile> sf_REG, sf_PROV, sf_COM, sf_Grid, sf_Road, sf_Laghi, sf_Fiumi;
     int layerHandle = -1;
     int shpHandle = -1;
     int idLayer = 0;
     // The help refusal is on screen.
     bool MsgHlpVis = false;
     ZentavoApplicazione *MainApp = nullptr;
-    QString nomeFileImmPuntiSito;
 
     // Panels and controls.
     AzioniMappa *azioni;

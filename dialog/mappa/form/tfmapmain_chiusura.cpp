@@ -1,5 +1,5 @@
-// TFMapMain: confirming the dialog ("CHIUDI" or "OK"), the map pictures and
-// the seismic points workbook.
+// TFMapMain: confirming the dialog ("CHIUDI" or "OK") and the report's
+// commands.
 // The closing shrinks the map to two thirds, writes the mesh outline, draws
 // and frames it, and writes the caller's picture; a file that cannot be
 // written is told to the person and the record still goes back.
@@ -11,16 +11,14 @@
 #include <QRadioButton>
 #include <QTextEdit>
 #include <cmath>
-#include <functional>
 #include <memory>
 
-#include "form/griglia_mappa.hpp"
+#include "form/immagini_sito.hpp"
 #include "form/cartella_file_dialogo.hpp"
 #include "form/azioni_mappa.hpp"
 #include "form/campi_numerici.hpp"
 #include "form/caricamento_layer.hpp"
 #include "form/colonna_sito.hpp"
-#include "form/contorni.hpp"
 #include "form/immagine_mappa.hpp"
 #include "form/pannello_geografico.hpp"
 #include "form/pannello_risultati.hpp"
@@ -37,7 +35,6 @@
 #include "zentavo/engine/motore_gis.hpp"
 #include "zentavo/engine/interpolazione.hpp"
 #include "zentavo/engine/ricerca_maglia.hpp"
-#include "zentavo/punti_sismici/punti_sismici.hpp"
 #include "zentavo/zentavo_dll.h"
 
 namespace zentavo::mappa {
@@ -92,9 +89,12 @@ void TFMapMain::ChiudiDialogo() {
     LasciaDisegnare();
     // A file that cannot be written is told to the person; the site and its
     // parameters still go back to the caller.
-    Protetto([this] { ScriveContorni(); });
+    Protetto([this] {
+        immagini_->ScriveContorni(Sito().ed50);
+        ++idLayer;
+    });
     LasciaDisegnare();
-    Protetto([this] { SalvaImmagineSito(); });
+    Protetto([this] { immagini_->SalvaImmagineSito(); });
     confermato_ = true;
     chiusuraInCorso_ = false;
     close();
@@ -106,84 +106,6 @@ bool TFMapMain::CoordinateDaApplicare() const {
         return c.NxTextItem5->text() != FormatoCoordinata(Sito().ed50.lon) ||
                c.NxTextItem6->text() != FormatoCoordinata(Sito().ed50.lat);
     return c.Edit1->text() != FormatoCoordinata(Sito().wgs84.lon) || c.Edit2->text() != FormatoCoordinata(Sito().wgs84.lat);
-}
-
-void TFMapMain::ScriveContorni() {
-    uint8_t indice = griglia_->BloccoColorato();
-    IndiceTempoRitorno(Panel7->NxComboBoxItem1->currentIndex() + 1, indice);
-
-    // The picture shows the grid points by their identifiers, unless the
-    // user shows the grid (or its values) in a way of their own.
-    if (!Map->LayerVisible(kLayerGriglia) && !Map->LayerLabelsVisible(kLayerGriglia) && sf_Grid) {
-        Map->SospendiRidisegno();
-        Map->ClearLabels(kLayerGriglia);
-        Map->LayerFont(kLayerGriglia, Da1252(TestoStringaCorta(opz().NameCar)), 10);
-        const engine::BloccoGeoDati &blocco = engine::MotoreGIS.GrigliaGeoDati[indice];
-        const int numPunti = std::min(sf_Grid->NumShapes(), engine::kPuntiGriglia);
-        for (int k = 0; k < numPunti; ++k) {
-            Map->SetShapePointColor(kLayerGriglia, k, kNero);
-            const Estensione &punto = sf_Grid->Shape(k).Extents();
-            if (punto.Valida())
-                Map->AddLabel(kLayerGriglia, QStringLiteral("ID: %1").arg(blocco.Id[k]), kNero, punto.xMin,
-                              punto.yMin - 0.001, kGiustificaCentro);
-        }
-        Map->SetLayerVisible(kLayerGriglia, true);
-        Map->SetLayerLabelsVisible(kLayerGriglia, true);
-        Map->SetShapeLayerPointSize(kLayerGriglia, 10);
-        Map->RiprendiRidisegno();
-    }
-
-    // The outline is the mesh the search finds around the site; a small
-    // island's fixed values play no part in it (the write-back applies them).
-    engine::CaricaGeoDati();
-    engine::CercaMaglia(engine::MotoreGIS, Sito().ed50.lon, Sito().ed50.lat);
-    engine::OrdinaMaglie(false, engine::MotoreGIS.MaglieTR);
-    const engine::TGIS_MagliaTR &record0 = engine::MotoreGIS.MaglieTR[0];
-    std::array<VerticeContorno, 4> vertici{};
-    for (int k = 0; k < engine::kSlotMaglia; ++k) vertici[k] = {record0.Lon[k], record0.Lat[k]};
-
-    // Drawn and framed before the files are written, so that the picture
-    // shows the outline even when a file cannot be written.
-    Map->NewDrawing(kDisegnoMappa);
-    const int lati[4][2] = {{0, 1}, {1, 3}, {3, 2}, {2, 0}};
-    for (const auto &lato : lati)
-        Map->DrawLine(vertici[lato[0]].lon, vertici[lato[0]].lat, vertici[lato[1]].lon, vertici[lato[1]].lat, 1,
-                      kNero);
-    Estensione contorno;
-    for (const VerticeContorno &v : vertici) contorno.Includi(v.lon, v.lat);
-    Map->SetExtents(contorno);
-    Map->ZoomOut(0.2);
-
-    sf_BoundPoint.reset();
-    sf_BoundPoint = ScriveContorniFile(CartellaFileDialogo(), vertici);
-    Map->AddLayer(sf_BoundPoint, false);
-    ++idLayer;
-}
-
-QImage TFMapMain::CatturaMappa() const { return Map->Immagine(Map->size()); }
-
-void TFMapMain::SalvaImmagineSito() {
-    const QImage immagine = CatturaMappa();
-    if (!nomeFileImmPuntiSito.isEmpty()) ScriveBmp(immagine, nomeFileImmPuntiSito);
-}
-
-void TFMapMain::TB_SalvaImmClick() { SalvaCartina(this, CatturaMappa(), *scelte_); }
-
-void TFMapMain::TB_StampaImmClick() { StampaCartina(this, CatturaMappa(), *scelte_); }
-
-void TFMapMain::ToolButton19Click() {
-    Panel3->LR_Dati->clear();
-    const int modo = Map->CursorMode();
-    Map->SetCursorMode(kCursoreSelezione);
-    // The mode comes back however the writing ends.
-    const std::unique_ptr<void, std::function<void(void *)>> ripristino(this, [this, modo](void *) {
-        Map->SetCursorMode(modo);
-    });
-    EsportaPuntiSismici();
-}
-
-void TFMapMain::EsportaPuntiSismici() {
-    punti_sismici::ScrivePuntiSismici(engine::MotoreGIS.GrigliaGeoDati, CartellaFileDialogo() + punti_sismici::kNomePuntiSismici);
 }
 
 void TFMapMain::ToolButton10Click() { SalvaRisultati(this, RigheRisultati(), *scelte_); }

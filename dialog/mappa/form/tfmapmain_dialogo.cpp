@@ -13,6 +13,7 @@
 #include "form/campi_numerici.hpp"
 #include "form/caricamento_layer.hpp"
 #include "form/colonna_sito.hpp"
+#include "form/immagini_sito.hpp"
 #include "form/tfmapmain.hpp"
 #include "opzioni/codifica_1252.hpp"
 #include "sito/calcolo_sito_dialogo.hpp"
@@ -150,7 +151,7 @@ void TFMapMain::PreparaDialogo(const ArgomentiDialogo &argomenti, const TGIS_Dat
     Map->ClearDrawings();
     Map->NewDrawing(kDisegnoMappa);
     DisegnaSito(lonSito, latSito);
-    nomeFileImmPuntiSito = argomenti.nomeFileImmagine;
+    immagini_->ImpostaFileImmagine(argomenti.nomeFileImmagine);
 
     MostraModalita();
 }

@@ -10,12 +10,14 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "form/azioni_mappa.hpp"
 #include "form/barra_stato_mappa.hpp"
 #include "form/campi_numerici.hpp"
 #include "form/caricamento_layer.hpp"
 #include "form/colonna_sito.hpp"
+#include "form/immagini_sito.hpp"
 #include "form/localita_utente.hpp"
 #include "form/pannello_risultati.hpp"
 #include "form/mappa_on_line.hpp"
@@ -59,13 +61,16 @@ void TFMapMain::CollegaSito() {
     connect(c.SB_Chiudi, &QPushButton::clicked, this, [this] { Protetto([this] { ChiudiDialogo(); }); });
     connect(c.SB_Annulla, &QPushButton::clicked, this, [this] { Protetto([this] { SB_AnnullaClick(); }); });
 
-    const std::pair<QAction *, void (TFMapMain::*)()> comandi[] = {
-        {azioni->Action10, &TFMapMain::ToolButton10Click}, {azioni->Action11, &TFMapMain::ToolButton11Click},
-        {azioni->Action12, &TFMapMain::TB_SalvaImmClick},  {azioni->TB_SalvaCartina, &TFMapMain::TB_SalvaImmClick},
-        {azioni->Action13, &TFMapMain::TB_StampaImmClick}, {azioni->TB_StampaCartina, &TFMapMain::TB_StampaImmClick}};
-    for (const auto &[azione, metodo] : comandi) {
+    const std::pair<QAction *, std::function<void()>> comandi[] = {
+        {azioni->Action10, [this] { ToolButton10Click(); }},
+        {azioni->Action11, [this] { ToolButton11Click(); }},
+        {azioni->Action12, [this] { immagini_->TB_SalvaImmClick(); }},
+        {azioni->TB_SalvaCartina, [this] { immagini_->TB_SalvaImmClick(); }},
+        {azioni->Action13, [this] { immagini_->TB_StampaImmClick(); }},
+        {azioni->TB_StampaCartina, [this] { immagini_->TB_StampaImmClick(); }}};
+    for (const auto &[azione, comando] : comandi) {
         azione->setEnabled(true);
-        connect(azione, &QAction::triggered, this, [this, metodo = metodo] { Protetto([this, metodo] { (this->*metodo)(); }); });
+        connect(azione, &QAction::triggered, this, [this, comando = comando] { Protetto(comando); });
     }
     const std::pair<QToolButton *, void (TFMapMain::*)()> pulsanti[] = {
         {Panel3->ToolButton6, &TFMapMain::ToolButton6Click},
