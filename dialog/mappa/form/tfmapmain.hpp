@@ -17,33 +17,30 @@
 // location becoming the site), tfmapmain_elenchi.cpp (region, province and
 // municipality lists), tfmapmain_rapporto.cpp (the report),
 // tfmapmain_dialogo.cpp (the caller's arguments and record, the modal run),
-// tfmapmain_chiusura.cpp (confirming the dialog),
-// tfmapmain_puntatore.cpp and tfmapmain_web.cpp (the online map).
+// tfmapmain_chiusura.cpp (confirming the dialog), tfmapmain_puntatore.cpp
+// (what the pointer tools report) and tfmapmain_web.cpp (the online map's
+// part wired to the site).
 #pragma once
 
-#include <QImage>
 #include <QMainWindow>
-#include <QStringList>
 #include <QPoint>
-#include <functional>
-#include <optional>
-#include <exception>
+#include <QStringList>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "controllo/controllo_mappa.hpp"
 #include "form/caricamento_layer.hpp"
 #include "form/esegui_protetto.hpp"
-#include "form/scelte_utente.hpp"
-#include "griglia/classi_griglia.hpp"
-#include "opzioni/opz_vis.hpp"
 #include "form/modello_sito.hpp"
+#include "form/scelte_utente.hpp"
+#include "opzioni/opz_vis.hpp"
 #include "sito/trova_comune.hpp"
 #include "zentavo/applicazione_ospite.h"
 #include "zentavo/coorcom.h"
-#include "zentavo/gis_tipi.h"
-#include "zentavo/engine/parola_controllo_fpu.hpp"
 #include "zentavo/engine/motore_gis.hpp"
+#include "zentavo/engine/parola_controllo_fpu.hpp"
+#include "zentavo/gis_tipi.h"
 
 class QAction;
 class QEventLoop;
@@ -57,14 +54,14 @@ struct DatiRapporto;
 namespace zentavo::mappa {
 
 class AzioniMappa;
+class BarraStatoMappa;
+class ColonnaSito;
 class GrigliaMappa;
 class ImmaginiSito;
+class LegendaGriglia;
 class LocalitaUtente;
 class MappaOnLine;
 class OpzioniVisualizzazione;
-class BarraStatoMappa;
-class ColonnaSito;
-class LegendaGriglia;
 class PannelloAmministrativo;
 class PannelloGeografico;
 class PannelloRisultati;
@@ -140,15 +137,14 @@ public:
     };
     Selezione FormaSelezionata() const { return {layerHandle, shpHandle}; }
     int UltimoLayer() const { return idLayer; }
+    // The municipality table the lists are filled from.
+    const std::vector<TCoordComune> &Comuni() const { return CoorCom; }
 
     // Runs the engine for the site's ED50 point and writes the report;
     // returns the number of grid points found around the site.
     int ScriveRisultati();
     // The report's lines as the results panel shows them.
     QStringList RigheRisultati() const;
-
-    // The site half's state.
-    std::vector<TCoordComune> CoorCom;
 
 protected:
     void showEvent(QShowEvent *evento) override;
@@ -307,7 +303,8 @@ private:
     // The records of every municipality "Comune" lists, in its order.
     std::vector<int32_t> RecordDeiComuni() const;
 
-    // The map, its layers and the current selection.
+    // The municipality table, the map, its layers and the current selection.
+    std::vector<TCoordComune> CoorCom;
     ControlloMappa *Map;
     std::shared_ptr<Shapefile> sf_REG, sf_PROV, sf_COM, sf_Grid, sf_Road, sf_Laghi, sf_Fiumi;
     int layerHandle = -1;

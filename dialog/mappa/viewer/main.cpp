@@ -44,7 +44,7 @@ void Sceglie(QComboBox &elenco, int voce) {
 
 // Chooses the first municipality of that name through the three lists.
 bool ScegliComune(TFMapMain &finestra, const QString &nome) {
-    for (const TCoordComune &c : finestra.CoorCom) {
+    for (const TCoordComune &c : finestra.Comuni()) {
         if (zentavo::mappa::NomeDi(c).compare(nome, Qt::CaseInsensitive) != 0) continue;
         zentavo::mappa::ColonnaSito &colonna = finestra.Colonna();
         Sceglie(*colonna.Radiogroup1, 1);
