@@ -4,11 +4,11 @@
 // copied from the point (same function, same arguments), so a mesh built from
 // the table is bit-identical to one interpolated from the search's records.
 //
-// Sharing: a column is set up completely before colonneUsate_ counts it
-// (release), and a value is written only by the thread that moved its state
-// from kVuoto to kInScrittura, and read only once its state is kPronto
-// (release and acquire): no value is ever written while another thread
-// reads it.
+// Sharing: a column (and with its group's first column, the group) is set
+// up completely before colonneUsate_ counts it (release), and a value is
+// written only by the thread that moved its state from kVuoto to
+// kInScrittura, and read only once its state is kPronto (release and
+// acquire): no value is ever written while another thread reads it.
 #include "zentavo/engine/tabella_nodi.hpp"
 
 #include "zentavo/engine/interpolazione.hpp"
@@ -25,34 +25,40 @@ int TabellaNodi::Colonna(int32_t TR)
 {
     const int usate = colonneUsate_.load(std::memory_order_acquire);
     for (int c = 0; c < usate; ++c)
-        if (colonne_[static_cast<std::size_t>(c)].TR == TR) return c;
+        if (tempi_[static_cast<std::size_t>(c)] == TR) return c;
     const std::lock_guard blocco(aggiunta_);
     const int n = colonneUsate_.load(std::memory_order_relaxed);
     for (int c = usate; c < n; ++c)  // added by another thread meanwhile
-        if (colonne_[static_cast<std::size_t>(c)].TR == TR) return c;
+        if (tempi_[static_cast<std::size_t>(c)] == TR) return c;
     if (n == kColonneMassime) return -1;
-    Colonna_ &nuova = colonne_[static_cast<std::size_t>(n)];
-    nuova.TR = TR;
-    nuova.valori = std::make_unique<ValoriNodo[]>(kPuntiGriglia);
-    nuova.stato = std::make_unique<std::atomic<uint8_t>[]>(kPuntiGriglia);  // all kVuoto
+    if (n % kColonnePerGruppo == 0) {
+        Gruppo &nuovo = gruppi_[static_cast<std::size_t>(n / kColonnePerGruppo)];
+        constexpr std::size_t kValori = std::size_t{kPuntiGriglia} * kColonnePerGruppo;
+        nuovo.valori = std::make_unique<ValoriNodo[]>(kValori);
+        nuovo.stato = std::make_unique<std::atomic<uint8_t>[]>(kValori);  // all kVuoto
+    }
+    tempi_[static_cast<std::size_t>(n)] = TR;
     colonneUsate_.store(n + 1, std::memory_order_release);
     return n;
 }
 
 ValoriNodo TabellaNodi::Valori(int colonna, int punto)
 {
-    Colonna_ &c = colonne_[static_cast<std::size_t>(colonna)];
-    std::atomic<uint8_t> &stato = c.stato[static_cast<std::size_t>(punto)];
-    ValoriNodo &nellaTabella = c.valori[static_cast<std::size_t>(punto)];
+    const Gruppo &gruppo = gruppi_[static_cast<std::size_t>(colonna / kColonnePerGruppo)];
+    const std::size_t posizione =
+        static_cast<std::size_t>(punto) * kColonnePerGruppo + static_cast<std::size_t>(colonna % kColonnePerGruppo);
+    std::atomic<uint8_t> &stato = gruppo.stato[posizione];
+    ValoriNodo &nellaTabella = gruppo.valori[posizione];
     if (stato.load(std::memory_order_acquire) == kPronto) return nellaTabella;
 
-    const TRVicini vicini = TRRiferimentoVicini(c.TR);
+    const int32_t TR = tempi_[static_cast<std::size_t>(colonna)];
+    const TRVicini vicini = TRRiferimentoVicini(TR);
     const BloccoGeoDati &lo = griglia_[vicini.idxLo];
     const BloccoGeoDati &hi = griglia_[vicini.idxHi];
     ValoriNodo v;
-    v.ag = InterpolaLogTR(c.TR, vicini.TRlo, vicini.TRhi, lo.ag[punto], hi.ag[punto]);
-    v.Fo = InterpolaLogTR(c.TR, vicini.TRlo, vicini.TRhi, lo.Fo[punto], hi.Fo[punto]);
-    v.Tc = InterpolaLogTR(c.TR, vicini.TRlo, vicini.TRhi, lo.Tc[punto], hi.Tc[punto]);
+    v.ag = InterpolaLogTR(TR, vicini.TRlo, vicini.TRhi, lo.ag[punto], hi.ag[punto]);
+    v.Fo = InterpolaLogTR(TR, vicini.TRlo, vicini.TRhi, lo.Fo[punto], hi.Fo[punto]);
+    v.Tc = InterpolaLogTR(TR, vicini.TRlo, vicini.TRhi, lo.Tc[punto], hi.Tc[punto]);
     v.Lon = lo.Lon[punto];
     v.Lat = lo.Lat[punto];
     v.cosLat = CosenoLatitudine(v.Lat);
@@ -66,8 +72,8 @@ ValoriNodo TabellaNodi::Valori(int colonna, int punto)
 
 void TabellaNodi::Azzera()
 {
-    const int usate = colonneUsate_.load(std::memory_order_relaxed);
-    for (int c = 0; c < usate; ++c) colonne_[static_cast<std::size_t>(c)] = Colonna_{};
+    for (Gruppo &gruppo : gruppi_) gruppo = Gruppo{};
+    tempi_.fill(0);
     colonneUsate_.store(0, std::memory_order_relaxed);
 }
 

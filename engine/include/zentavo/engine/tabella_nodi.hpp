@@ -41,18 +41,24 @@ public:
 private:
     // A batch uses four periods per nominal life and use class; per-site
     // values of those could ask for many more. Beyond this the table stops
-    // growing (about 0.35 MB per column).
+    // growing (about 0.5 MB per column).
     static constexpr int kColonneMassime = 32;
+    // Columns are kept in groups of four, point by point: the four periods
+    // of a work are added one after another, so a site finds its vertex's
+    // values for all four limit states side by side in memory (two or three
+    // cache lines per vertex instead of four scattered ones).
+    static constexpr int kColonnePerGruppo = 4;
+    static constexpr int kGruppiMassimi = kColonneMassime / kColonnePerGruppo;
 
-    struct Colonna_ {
-        int32_t TR = 0;
-        std::unique_ptr<ValoriNodo[]> valori;
-        std::unique_ptr<std::atomic<uint8_t>[]> stato;  // kVuoto, kInScrittura, kPronto
+    struct Gruppo {
+        std::unique_ptr<ValoriNodo[]> valori;           // [punto * kColonnePerGruppo + colonna % kColonnePerGruppo]
+        std::unique_ptr<std::atomic<uint8_t>[]> stato;  // kVuoto, kInScrittura, kPronto; indexed like valori
     };
     const TGrigliaGeoDati &griglia_;
     std::mutex aggiunta_;  // held while a column is added
-    std::array<Colonna_, kColonneMassime> colonne_;
-    std::atomic<int> colonneUsate_{0};  // colonne_[0 .. colonneUsate_) are set up
+    std::array<int32_t, kColonneMassime> tempi_{};  // the period of each column
+    std::array<Gruppo, kGruppiMassimi> gruppi_;
+    std::atomic<int> colonneUsate_{0};  // columns [0, colonneUsate_) and their groups are set up
 };
 
 }  // namespace zentavo::engine
