@@ -1,6 +1,7 @@
 #include "zentavo/cli/scrittore_csv.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -58,6 +59,27 @@ void ScrittoreCsv::Numero(float valore)
     char *fine = std::to_chars(inizio, inizio + kCifreMassime, valore).ptr;
     if (dialetto_.decimale != '.') std::replace(inizio, fine, '.', dialetto_.decimale);
     usati_ += static_cast<std::size_t>(fine - inizio);
+}
+
+void ScrittoreCsv::NumeroRicorrente(float valore)
+{
+    const auto bit = std::bit_cast<uint32_t>(valore);
+    for (int i = 0; i < ricordati_; ++i)
+        if (ricordato_[i].bit == bit) return Testo({ricordato_[i].testo, ricordato_[i].lunghezza});
+    const std::size_t inizio = usati_;
+    Numero(valore);
+    if (usati_ - inizio > sizeof Ricordato::testo) return;  // not kept (never for a return period)
+    int posto = ricordati_;
+    if (ricordati_ < kRicordatiMassimi) {
+        ++ricordati_;
+    } else {  // the oldest goes
+        posto = prossimoDaSostituire_;
+        prossimoDaSostituire_ = (prossimoDaSostituire_ + 1) % kRicordatiMassimi;
+    }
+    Ricordato &nuovo = ricordato_[posto];
+    nuovo.bit = bit;
+    nuovo.lunghezza = static_cast<uint8_t>(usati_ - inizio);
+    std::memcpy(nuovo.testo, dati_.data() + inizio, usati_ - inizio);
 }
 
 void ScrittoreCsv::Numero(int32_t valore)

@@ -127,10 +127,15 @@ void FormatoreBreve::Scrive(ScrittoreCsv &csv, const RisultatoRiga &r) const
             static constexpr int kIndici[4] = {GIS_SLO, GIS_SLD, GIS_SLV, GIS_SLC};
             csv.Numero(TRCalcolato(r.opera, kIndici[c - kColonnaTRCalcolati]));
         } else if (c < kColonnaEsito) {
-            const int stato = (c - kColonneSito) / kColonnePerStato;
-            const TGIS_ParZS p = r.rec->*kStatiRapporto[static_cast<std::size_t>(stato)].parametri;
-            const float valori[kColonnePerStato] = {p.Tr, p.ag, p.Fo, p.Tc_s};
-            csv.Numero(valori[(c - kColonneSito) % kColonnePerStato]);
+            // Named in the packed record, never copied out whole (116 bytes for one float).
+            const TGIS_ParZS TGIS_DatiOut::*stato =
+                kStatiRapporto[static_cast<std::size_t>((c - kColonneSito) / kColonnePerStato)].parametri;
+            switch ((c - kColonneSito) % kColonnePerStato) {
+            case 0: csv.NumeroRicorrente((r.rec->*stato).Tr); break;  // the same for every row of a work
+            case 1: csv.Numero((r.rec->*stato).ag); break;
+            case 2: csv.Numero((r.rec->*stato).Fo); break;
+            default: csv.Numero((r.rec->*stato).Tc_s); break;
+            }
         } else {
             const int vertice = (c - kColonnaEsito - 1) / kColonnePerVertice;
             const int32_t id = r.rec->NumPunti[vertice];

@@ -81,7 +81,7 @@ void ScriveRigheCsvRisultato(ScrittoreCsv &csv, std::string_view prefisso, const
         csv.Testo(prefisso);
         csv.Testo(s.nome);
         csv.Separatore();
-        csv.Numero(p.Tr);
+        csv.NumeroRicorrente(p.Tr);  // the same for every row of a work
         csv.Separatore();
         if (opera) csv.Numero(TRCalcolato(*opera, s.indice));
         for (const float v : {p.ag, p.Fo, p.Tc_s}) {

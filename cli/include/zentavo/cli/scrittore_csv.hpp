@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,11 @@ namespace zentavo::cli {
 class ScrittoreCsv {
 public:
     // Separator and decimal mark of what follows (',' and '.' until told).
-    void ImpostaDialetto(DialettoCsv dialetto) { dialetto_ = dialetto; }
+    void ImpostaDialetto(DialettoCsv dialetto)
+    {
+        dialetto_ = dialetto;
+        ricordati_ = 0;  // their text has the old decimal mark
+    }
 
     // The text as it is (already CSV).
     void Testo(std::string_view testo);
@@ -27,6 +32,9 @@ public:
     // with the dialect's decimal mark.
     void Numero(float valore);
     void Numero(int32_t valore);
+    // Numero for a value that recurs from row to row (a return period):
+    // the text of the last few such values is kept and copied.
+    void NumeroRicorrente(float valore);
     void Separatore() { *Spazio(1) = dialetto_.separatore; ++usati_; }
     void FineRiga() { *Spazio(1) = '\n'; ++usati_; }
 
@@ -45,7 +53,18 @@ private:
     // Room for n more characters; the caller advances usati_.
     char *Spazio(std::size_t n);
 
+    // Text of a value NumeroRicorrente wrote, by the value's bits.
+    struct Ricordato {
+        uint32_t bit;
+        uint8_t lunghezza;
+        char testo[27];
+    };
+    static constexpr int kRicordatiMassimi = 8;
+
     DialettoCsv dialetto_;
+    Ricordato ricordato_[kRicordatiMassimi];
+    int ricordati_ = 0;  // ricordato_[0, ricordati_) hold values
+    int prossimoDaSostituire_ = 0;
     std::vector<char> dati_;
     std::size_t usati_ = 0;
 };
