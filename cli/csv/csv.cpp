@@ -239,10 +239,11 @@ bool LettoreCsv::Prossima(std::vector<std::string> &campi)
         const Linea linea = LeggeLinea();
         if (linea == Linea::Fine) return false;
         ++riga_;
-        const std::string dove = "riga " + std::to_string(riga_);
+        // Named only in a message: no text per row read.
+        const auto dove = [&] { return "riga " + std::to_string(riga_); };
         if (linea == Linea::TroppoLunga) {
             SaltaResto();
-            ErroreFormato(dove + ": più lunga di " + std::to_string(kLunghezzaMassimaRiga) + " byte, non letta");
+            ErroreFormato(dove() + ": più lunga di " + std::to_string(kLunghezzaMassimaRiga) + " byte, non letta");
         }
         if (linea_.empty() || linea_ == "\r") continue;
         std::size_t n = 0;
@@ -250,10 +251,10 @@ bool LettoreCsv::Prossima(std::vector<std::string> &campi)
             // One field more than the header is enough to tell a wrong row.
             n = DivideRigaCsv(linea_, separatore_, campi, intestazione_.size() + 1);
         } catch (const engine::ErroreZentavo &e) {
-            ErroreFormato(dove + ", " + e.what());
+            ErroreFormato(dove() + ", " + e.what());
         }
         if (n != intestazione_.size())
-            ErroreFormato(dove + ": " + std::to_string(n) + " campi invece di " + std::to_string(intestazione_.size()));
+            ErroreFormato(dove() + ": " + std::to_string(n) + " campi invece di " + std::to_string(intestazione_.size()));
         return true;
     }
 }

@@ -40,26 +40,28 @@ namespace {
 
 // The engine does not know which file its grid came from; the user needs it
 // to find the damaged install.
+// `rec` starts from zeros, so that no field of an earlier site stays in it.
 template <class Calcolo>
-TGIS_DatiOut CalcolaNominandoLaGriglia(const std::string &fileGriglia, Calcolo calcolo)
+void CalcolaNominandoLaGriglia(const std::string &fileGriglia, TGIS_DatiOut &rec, Calcolo calcolo)
 {
-    TGIS_DatiOut rec{};
+    rec = TGIS_DatiOut{};
     try {
         calcolo(rec);
     } catch (const engine::ErroreZentavo &e) {
         if (e.codice() != ZENTAVO_ERR_RISULTATO) throw;
         throw engine::ErroreZentavo(e.codice(), std::string(e.what()) + " (griglia \"" + fileGriglia + "\")");
     }
-    return rec;
 }
 
 }  // namespace
 
 TGIS_DatiOut Calcolatore::Calcola(CoordED50 sito, const DatiOpera &opera)
 {
-    return CalcolaNominandoLaGriglia(fileGriglia_, [&](TGIS_DatiOut &rec) {
-        engine::CalcolaSito(*motore_, opera.normativa, sito.lon, sito.lat, opera.VN, opera.CU, rec);
+    TGIS_DatiOut rec;
+    CalcolaNominandoLaGriglia(fileGriglia_, rec, [&](TGIS_DatiOut &r) {
+        engine::CalcolaSito(*motore_, opera.normativa, sito.lon, sito.lat, opera.VN, opera.CU, r);
     });
+    return rec;
 }
 
 CalcoloSiti::CalcoloSiti(const Calcolatore &calcolatore)
@@ -93,7 +95,7 @@ bool CalcoloSiti::CalcolaInGriglia(CoordED50 sito, const DatiOpera &opera, TGIS_
 bool CalcoloSiti::Calcola(CoordED50 sito, const DatiOpera &opera, bool ancheFuoriGriglia, TGIS_DatiOut &rec)
 {
     bool inGriglia = true;
-    rec = CalcolaNominandoLaGriglia(calcolatore_.FileGriglia(), [&](TGIS_DatiOut &r) {
+    CalcolaNominandoLaGriglia(calcolatore_.FileGriglia(), rec, [&](TGIS_DatiOut &r) {
         const std::array<int32_t, 4> &TR = TempiRitorno(opera);
         // Nothing reads the mesh after the record: record 0 is enough.
         const engine::AmbienteCalcolo a{calcolatore_.Griglia(), &calcolatore_.Indice(), *maglie_, &calcolatore_.Tabella(), perPunto_,

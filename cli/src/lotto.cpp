@@ -100,18 +100,27 @@ struct CalcoloRiga {
 void CalcolaRiga(CalcoloSiti &calcolo, const Contesto &contesto, const RigaIngresso &r, CalcoloRiga &c)
 {
     const Colonne &colonne = contesto.colonne;
-    c.numero = std::to_string(r.numero);
     c.risultato = RisultatoRiga{};
-    c.risultato.id = c.numero;
+    // The row number is the id of a row without one, and of a row that
+    // could not be split into fields.
+    if (colonne.indice[kId] && !r.errore) {
+        c.risultato.id = r.valori[kId];
+    } else {
+        c.numero = std::to_string(r.numero);
+        c.risultato.id = c.numero;
+    }
     try {
         if (r.errore) throw engine::ErroreZentavo(ZENTAVO_ERR_FORMATO, *r.errore);
         const auto &campi = r.valori;
-        if (colonne.indice[kId]) c.risultato.id = campi[kId];
         c.risultato.lon = campi[kLon];
         c.risultato.lat = campi[kLat];
-        // A number in the input's decimal convention; the message names the
-        // line and the column as a spreadsheet shows them.
-        const auto numero = [&](CampoUsato k) { return ConPuntoDecimale(campi[k], contesto.letto.decimale); };
+        // A number in the input's decimal convention (a decimal point is
+        // read as it stands, without a copy); the message names the line
+        // and the column as a spreadsheet shows them.
+        const auto numero = [&](CampoUsato k) {
+            return contesto.letto.decimale == '.' ? LeggeFloat(campi[k], "")
+                                                   : LeggeFloat(ConPuntoDecimale(campi[k], contesto.letto.decimale), "");
+        };
         const auto dove = [&](CampoUsato k) {
             const std::size_t colonna = *colonne.indice[k];
             return "riga " + std::to_string(r.linea) + ", colonna " + std::to_string(colonna + 1) + " (" +
@@ -119,7 +128,7 @@ void CalcolaRiga(CalcoloSiti &calcolo, const Contesto &contesto, const RigaIngre
         };
         const auto riga = [&] { return "riga " + std::to_string(r.linea) + ": "; };
         const auto leggeFloat = [&](CampoUsato k) {
-            return ConLuogo([&] { return LeggeFloat(numero(k), ""); }, [&] { return dove(k); });
+            return ConLuogo([&] { return numero(k); }, [&] { return dove(k); });
         };
         const auto leggeIntero = [&](CampoUsato k) {
             return ConLuogo([&] { return LeggeIntero(campi[k], ""); }, [&] { return dove(k); });
@@ -147,7 +156,9 @@ void CalcolaRiga(CalcoloSiti &calcolo, const Contesto &contesto, const RigaIngre
             c.risultato.errore = c.errore;
             return;
         }
-        c.rec = RecordDaStampare(c.rec, ed50);
+        // RecordDaStampare changes only a record of too few grid points (a
+        // small island's): any other is printed as computed, without copies.
+        if (c.rec.NumVert <= 2) c.rec = RecordDaStampare(c.rec, ed50);
         c.risultato.rec = &c.rec;
         c.risultato.sito = ed50;
         c.risultato.opera = opera;
