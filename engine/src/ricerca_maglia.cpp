@@ -142,17 +142,18 @@ NodiMaglia CercaMaglia(const TGrigliaGeoDati &griglia, const IndiceMaglia *indic
 
     NodiMaglia nodi;
     nodi[0] = piuVicino(sito.E, sito.N);
-    CopiaPunto(griglia, perPunto, maglie, nodi[0], 0, 0, record);
     const float x1 = griglia[8].XY[nodi[0]][0];
     const float y1 = griglia[8].XY[nodi[0]][1];
     const float Qy = PassoVerso(y1, sito.N);
     const float Qx = PassoVerso(x1, sito.E);
 
     const float bersagli[3][2] = {{Qx, Qy}, {x1, Qy}, {Qx, y1}};
-    for (int slot = 1; slot < kSlotMaglia; ++slot) {
-        nodi[slot] = piuVicino(bersagli[slot - 1][0], bersagli[slot - 1][1]);
+    for (int slot = 1; slot < kSlotMaglia; ++slot) nodi[slot] = piuVicino(bersagli[slot - 1][0], bersagli[slot - 1][1]);
+    // Copied once all four points are known: their reads, mostly cache
+    // misses, then overlap instead of waiting one after another.
+    for (int slot = 0; slot < kSlotMaglia; ++slot) {
         CopiaPunto(griglia, perPunto, maglie, nodi[slot], slot, 0, record);
-        AzzeraSeRipetuto(record0, slot);
+        if (slot > 0) AzzeraSeRipetuto(record0, slot);
     }
     record0.NumVert = ContaVerticiDistinti(record0);
     return nodi;
