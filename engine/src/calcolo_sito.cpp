@@ -118,15 +118,20 @@ void CompletaSito(const AmbienteCalcolo &a, const NodiMaglia &nodi, const std::a
     // The table keeps the cosine of each point's latitude with its values; a
     // state interpolated here leaves the distances to compute theirs.
     CoseniMaglie coseni;
+    ValoriNodo dallaTabella[4][kSlotMaglia];
+    if (a.tabella && nodi[0] >= 0) {
+        int punti[kSlotMaglia];
+        for (int s = 0; s < kSlotMaglia; ++s) punti[s] = nodi[ordine[s]];
+        a.tabella->ValoriMaglia(colonne, punti, dallaTabella);
+    }
     for (int stato = 0; stato < 4; ++stato) {
-        const int colonna = colonne[stato];
-        if (colonna < 0) {
+        if (colonne[stato] < 0) {
             const TRVicini v = TRRiferimentoVicini(tempi[stato]);
             M[stato] = InterpolaMaglia(a.maglie, tempi[stato], v.TRlo, v.TRhi, v.idxLo, v.idxHi);
             continue;
         }
         for (int s = 0; s < kSlotMaglia; ++s) {
-            const ValoriNodo valori = a.tabella->Valori(colonna, nodi[ordine[s]]);
+            const ValoriNodo &valori = dallaTabella[stato][s];
             M[stato].ag[s] = valori.ag;
             M[stato].Fo[s] = valori.Fo;
             M[stato].Tc[s] = valori.Tc;

@@ -34,6 +34,11 @@ public:
     int Colonna(int32_t TR);
     // Values of grid point `punto` (0-based) in column `colonna`.
     ValoriNodo Valori(int colonna, int punto);
+    // Valori of each column colonne[c] (skipped when -1) at each point
+    // punti[s], into valori[c][s]: the same values, the points' reads made
+    // one after another without waiting for each (they are mostly cache
+    // misses, one per point).
+    void ValoriMaglia(const int (&colonne)[4], const int (&punti)[kSlotMaglia], ValoriNodo (&valori)[4][kSlotMaglia]);
     // Forgets every value: the grid's content changed. Not while another
     // thread uses the table.
     void Azzera();
