@@ -54,15 +54,23 @@ Esteso InRadianti(float gradi) { return static_cast<Esteso>(gradi) / 180 * kPi; 
 
 OrdineSlot OrdineMaglie(bool decrescente, const TGIS_MagliaTR &record0)
 {
-    OrdineSlot ordine;
-    std::iota(ordine.begin(), ordine.end(), 0);
-    std::stable_sort(ordine.begin(), ordine.end(), [&](int a, int b) {
+    const auto prima = [&](int a, int b) {
         const int32_t ida = record0.Id[a], idb = record0.Id[b];
         const bool verticeA = ida > 0, verticeB = idb > 0;
         if (verticeA != verticeB) return verticeA;  // distinct vertices before cleared slots
         if (!verticeA) return false;                // cleared slots keep their order
         return decrescente ? ida > idb : ida < idb;
-    });
+    };
+    // A stable insertion sort of the four slots: the order std::stable_sort
+    // gives, without the buffer it allocates on every call.
+    OrdineSlot ordine;
+    std::iota(ordine.begin(), ordine.end(), 0);
+    for (int i = 1; i < kSlotMaglia; ++i) {
+        const int slot = ordine[i];
+        int j = i;
+        for (; j > 0 && prima(slot, ordine[j - 1]); --j) ordine[j] = ordine[j - 1];
+        ordine[j] = slot;
+    }
     return ordine;
 }
 
