@@ -8,6 +8,7 @@
 #include "zentavo/cli/csv.hpp"
 #include "zentavo/cli/numeri.hpp"
 #include "zentavo/cli/rapporto.hpp"
+#include "zentavo/cli/scrittore_csv.hpp"
 
 namespace zentavo::cli {
 namespace {
@@ -182,6 +183,32 @@ TEST(Rapporto, IFormatiPerLaMacchinaPortanoOgniBit)
     EXPECT_EQ(json["vertici"][3]["id"], 14);
     EXPECT_TRUE(json["sito"]["altitudine"].is_null());
     EXPECT_EQ(json["sito"]["comune"], "Roma");
+}
+
+// A recurring value's kept text is the text Numero writes: more values than
+// are kept (the oldest give way), the same values again, a NaN, and after a
+// change of decimal mark, which the kept texts must not outlive.
+TEST(ScrittoreCsv, NumeroRicorrenteScriveComeNumero)
+{
+    const float valori[] = {30, 50, 475, 975, 2475, 1.5f, 0.1f, -2.75e-7f, 3.4028235e38f, 712, 101, NAN, 30, 0.1f};
+    ScrittoreCsv ricorrente, semplice;
+    for (const DialettoCsv dialetto : {DialettoCsv{',', '.'}, DialettoCsv{';', ','}}) {
+        ricorrente.ImpostaDialetto(dialetto);
+        semplice.ImpostaDialetto(dialetto);
+        for (int giro = 0; giro < 3; ++giro)
+            for (const float v : valori) {
+                ricorrente.NumeroRicorrente(v);
+                ricorrente.Separatore();
+                semplice.Numero(v);
+                semplice.Separatore();
+            }
+        EXPECT_EQ(ricorrente.Scritto(), semplice.Scritto());
+    }
+    ScrittoreCsv cambiato;
+    cambiato.NumeroRicorrente(1.5f);
+    cambiato.ImpostaDialetto({';', ','});
+    cambiato.NumeroRicorrente(1.5f);
+    EXPECT_EQ(cambiato.Scritto(), "1.51,5");
 }
 
 }  // namespace
