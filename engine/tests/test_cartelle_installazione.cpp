@@ -141,7 +141,9 @@ TEST(CartelleInstallazione, IFileDellUtenteVannoNellaSuaCartellaSoloInUnaInstall
         const AmbienteTemporaneo casaUtente("HOME", c.home);
         const std::string trovata = CartellaFileUtente(c.cartellaDati);
         EXPECT_EQ(Percorso(trovata), Percorso(c.attesa));
-        if (c.attesa.rfind(home, 0) == 0) EXPECT_TRUE(fs::is_directory(trovata)) << "created when missing";
+        if (c.attesa.rfind(home, 0) == 0) {
+            EXPECT_TRUE(fs::is_directory(trovata)) << "created when missing";
+        }
     }
 }
 #endif
