@@ -23,6 +23,7 @@
 #include "form/barra_stato_mappa.hpp"
 #include "form/colonna_sito.hpp"
 #include "form/edizione_elenchi.hpp"
+#include "form/elenchi_sito.hpp"
 #include "form/griglia_mappa.hpp"
 #include "form/icone_mappa.hpp"
 #include "form/immagini_sito.hpp"
@@ -32,6 +33,7 @@
 #include "form/pannello_amministrativo.hpp"
 #include "form/pannello_geografico.hpp"
 #include "form/pannello_risultati.hpp"
+#include "form/segni_mappa.hpp"
 #include "form/layer_danneggiati.hpp"
 #include "form/tfwarn.hpp"
 #include "opzioni/file_opzioni.hpp"
@@ -78,6 +80,8 @@ TFMapMain::~TFMapMain() = default;
 
 const TOpzVis &TFMapMain::opz() const { return opzioni_->Record(); }
 
+const std::vector<TCoordComune> &TFMapMain::Comuni() const { return elenchi_->Comuni(); }
+
 void TFMapMain::CreaParti() {
     opzioni_ = new OpzioniVisualizzazione(*this, *Map, *Panel10, *Panel7, scelte_);
     griglia_ = new GrigliaMappa(*this, *Map, *Panel7, *Panel10, *Panel9, opzioni_->Record(), *TB_Map);
@@ -90,6 +94,13 @@ void TFMapMain::CreaParti() {
     connect(localita_, &LocalitaUtente::Errore, this, &TFMapMain::MostraErrore);
     connect(localita_, &LocalitaUtente::LocalitaScelta, this,
             [this](float lon, float lat) { Protetto([&] { LocalitaScelta(lon, lat); }); });
+    elenchi_ = new ElenchiSito(*colonnaSito, *Map, *modello_, *azioni->TB_Admin, opzioni_->Record(), this);
+    connect(elenchi_, &ElenchiSito::SelezioneCambiata, this, [this](int layer, int forma) {
+        layerHandle = layer;
+        shpHandle = forma;
+    });
+    connect(elenchi_, &ElenchiSito::ComuneMostrato, this, &TFMapMain::MostraNomi);
+    connect(elenchi_, &ElenchiSito::ComuneScelto, this, &TFMapMain::SitoDalComune);
 }
 
 void TFMapMain::CollegaPannelli() {
@@ -192,8 +203,7 @@ void TFMapMain::FormCreate() {
         colonnaSito->AbilitaVoce(elenco, false);
     ComboBox2CloseUp();
     engine::CaricaGeoDati();
-    CoorCom = archivio::LeggeDatabaseComuni(engine::MotoreGIS.CartellaDll);
-    CaricaComuni();
+    elenchi_->ImpostaComuni(archivio::LeggeDatabaseComuni(engine::MotoreGIS.CartellaDll));
     localita_->CaricaLocalitaUtente();
     localita_->RiempieLocalitaUtente();
     colonnaSito->StaticText1->setText(AvvisoElenchi(LeggeEdizioneElenchi(engine::MotoreGIS.CartellaDll)));
@@ -213,7 +223,7 @@ void TFMapMain::FormCreate() {
     idLayer += kNumLayerBase - 1;
     // Every province of the installed lists, not a fixed older list: a
     // province that no longer exists would list no municipality.
-    CaricaProvince();
+    elenchi_->CaricaProvince();
     RichiedeLayerAmministrativi(mancanti);
     Panel7->SegnalaStratiMancanti(mancanti);
     const AvvisoLayerDanneggiati danni = AvvisoDanni(base);

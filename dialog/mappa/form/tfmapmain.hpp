@@ -7,6 +7,7 @@
 //   LocalitaUtente          the user's saved locations
 //   MappaOnLine             the online map in the embedded browser
 //   ImmaginiSito            the mesh outline, the map's pictures, exports
+//   ElenchiSito             the region, province and municipality lists
 //   ModelloSito             the site and work data the column shows
 //   Strumento*              the pointer tools on the local map
 // and runs the modal dialog with the caller's record.
@@ -14,8 +15,7 @@
 // The form's own handlers are spread over files by concern: tfmapmain.cpp
 // (layout, creation, showing, panels and zoom), tfmapmain_navigazione.cpp,
 // tfmapmain_sito.cpp (the site column), tfmapmain_localita.cpp (a saved
-// location becoming the site), tfmapmain_elenchi.cpp (region, province and
-// municipality lists), tfmapmain_rapporto.cpp (the report),
+// location becoming the site), tfmapmain_rapporto.cpp (the report),
 // tfmapmain_dialogo.cpp (the caller's arguments and record, the modal run),
 // tfmapmain_chiusura.cpp (confirming the dialog), tfmapmain_puntatore.cpp
 // (what the pointer tools report) and tfmapmain_web.cpp (the online map's
@@ -56,6 +56,7 @@ namespace zentavo::mappa {
 class AzioniMappa;
 class BarraStatoMappa;
 class ColonnaSito;
+class ElenchiSito;
 class GrigliaMappa;
 class ImmaginiSito;
 class LegendaGriglia;
@@ -138,7 +139,7 @@ public:
     Selezione FormaSelezionata() const { return {layerHandle, shpHandle}; }
     int UltimoLayer() const { return idLayer; }
     // The municipality table the lists are filled from.
-    const std::vector<TCoordComune> &Comuni() const { return CoorCom; }
+    const std::vector<TCoordComune> &Comuni() const;
 
     // Runs the engine for the site's ED50 point and writes the report;
     // returns the number of grid points found around the site.
@@ -179,9 +180,6 @@ private:
     void ComboBox2CloseUp();
     void NextInspector1UnselectItem();
     void SB_ApplicaClick();
-    void cmb_RegSelect();
-    void cmb_ProvSelect();
-    void cmb_ComCloseUp();
     void ToolButton6Click();   // hide the report
     void ToolButton10Click();  // save it
     void ToolButton11Click();  // print it
@@ -201,7 +199,6 @@ private:
     void TB_ZoomPrecClick();
     // Status panel 1: region - province - municipality.
     void MostraNomi();
-    QString CampoForma(int layer, int forma, int campo) const;
 
     // Site column.
     void ApplicaSito(bool conAltitudine);
@@ -214,20 +211,13 @@ private:
     // three lists refilled and selected for them (case ignored; a name not
     // listed leaves its list unselected).
     ComuneDelPunto ElenchiDelPunto(double lon, double lat);
-    void DisegnaSito(double lon, double lat);
     void EvidenziaComune(int comune);
     // A saved location chosen in "Località Utente" becomes the site.
     void LocalitaScelta(float lonSalvata, float latSalvata);
 
-    // Region, province and municipality lists.
-    void SelezionaRegione(int regione);
-    void SelezionaProvincia(int provincia);
-    void SelezionaComune(int comune);
-    // Fills "Provincia" with the provinces of `regione`, "Comune" with the
-    // municipalities of `regione` and `provincia` (each: all when empty or
-    // the placeholder).
-    void CaricaProvince(const QString &regione = {});
-    void CaricaComuni(const QString &regione = {}, const QString &provincia = {});
+    // A municipality chosen in "Comune" set the site: the report, the
+    // marker, the address and the online map follow.
+    void SitoDalComune();
 
     // Results report.
     void AggiornaSito(bool conAltitudine, double lon, double lat);
@@ -267,10 +257,6 @@ private:
     QString avvisoDanni_;
     bool confermato_ = false;
     bool chiusuraInCorso_ = false;
-    // Set while the lists are made to follow the site: their change
-    // handlers, meant for the person's choices, would move the map and lock
-    // the coordinate fields.
-    bool StoScrivendo = false;
     QEventLoop *cicloModale_ = nullptr;
 
     // The parts.
@@ -279,6 +265,7 @@ private:
     LocalitaUtente *localita_ = nullptr;
     MappaOnLine *web_ = nullptr;
     ImmaginiSito *immagini_ = nullptr;
+    ElenchiSito *elenchi_ = nullptr;
     ModelloSito *modello_ = new ModelloSito(this);
     // The site column showing the model.
     void CollegaModello();
@@ -297,14 +284,8 @@ private:
     // The region, province and municipality found for the site, with their
     // names from the layers.
     void ImpostaUnita(const ComuneDelPunto &trovato);
-    // The municipality table's record of item `voce` of "Comune"; none for
-    // the placeholder or no item.
-    std::optional<int32_t> RecordDelComune(int voce) const;
-    // The records of every municipality "Comune" lists, in its order.
-    std::vector<int32_t> RecordDeiComuni() const;
 
-    // The municipality table, the map, its layers and the current selection.
-    std::vector<TCoordComune> CoorCom;
+    // The map, its layers and the current selection.
     ControlloMappa *Map;
     std::shared_ptr<Shapefile> sf_REG, sf_PROV, sf_COM, sf_Grid, sf_Road, sf_Laghi, sf_Fiumi;
     int layerHandle = -1;

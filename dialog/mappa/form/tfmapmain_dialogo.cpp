@@ -14,6 +14,7 @@
 #include "form/caricamento_layer.hpp"
 #include "form/colonna_sito.hpp"
 #include "form/immagini_sito.hpp"
+#include "form/segni_mappa.hpp"
 #include "form/tfmapmain.hpp"
 #include "opzioni/codifica_1252.hpp"
 #include "sito/calcolo_sito_dialogo.hpp"
@@ -150,7 +151,7 @@ void TFMapMain::PreparaDialogo(const ArgomentiDialogo &argomenti, const TGIS_Dat
     c.NxTextItem8->setText(TestoDistanzaCosta(distanza));
     Map->ClearDrawings();
     Map->NewDrawing(kDisegnoMappa);
-    DisegnaSito(lonSito, latSito);
+    DisegnaSito(*Map, lonSito, latSito);
     immagini_->ImpostaFileImmagine(argomenti.nomeFileImmagine);
 
     MostraModalita();

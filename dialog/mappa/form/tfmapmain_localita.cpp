@@ -5,6 +5,7 @@
 #include "form/campi_numerici.hpp"
 #include "form/caricamento_layer.hpp"
 #include "form/colonna_sito.hpp"
+#include "form/segni_mappa.hpp"
 #include "form/tfmapmain.hpp"
 
 namespace zentavo::mappa {
@@ -23,7 +24,7 @@ void TFMapMain::LocalitaScelta(float lonSalvata, float latSalvata) {
     MostraNomi();
     Map->ClearDrawings();
     Map->NewDrawing(kDisegnoMappa);
-    DisegnaSito(lonSalvata, latSalvata);
+    DisegnaSito(*Map, lonSalvata, latSalvata);
     EvidenziaComune(trovato.comune);
     AggiornaSito(true, lon, lat);
 }

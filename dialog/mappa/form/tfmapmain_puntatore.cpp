@@ -22,8 +22,10 @@
 #include "form/campi_numerici.hpp"
 #include "form/caricamento_layer.hpp"
 #include "form/colonna_sito.hpp"
+#include "form/elenchi_sito.hpp"
 #include "form/strumenti_puntatore.hpp"
 #include "form/mappa_on_line.hpp"
+#include "form/segni_mappa.hpp"
 #include "form/tfmapmain.hpp"
 
 namespace zentavo::mappa {
@@ -205,7 +207,7 @@ void TFMapMain::CalcoloIstantaneo(QPoint punto) {
     Map->PixelToProj(punto.x(), punto.y(), lon, lat);
     // Names only: the lists, the drawings and the highlight stay as they are.
     // The altitude is the municipality's under the pointer, not the list's.
-    ImpostaUnita(sf_COM ? CercaComuneDelPunto(CoorCom, *sf_COM, lon, lat) : ComuneDelPunto{});
+    ImpostaUnita(sf_COM ? CercaComuneDelPunto(Comuni(), *sf_COM, lon, lat) : ComuneDelPunto{});
     AggiornaSito(false, lon, lat);
     MostraNomi();
 }
@@ -223,7 +225,7 @@ void TFMapMain::SelezionaSito(int x, int y) {
         c.AbilitaVoce(elenco, false);
     Map->ClearDrawings();
     Map->NewDrawing(kDisegnoMappa);
-    DisegnaSito(lon, lat);
+    DisegnaSito(*Map, lon, lat);
     EvidenziaComune(trovato.comune);
     if (trovato.comune >= 0) {
         layerHandle = kLayerComuni;
@@ -244,14 +246,14 @@ void TFMapMain::SelezioneAmministrativa(int x, int y) {
         return -1;
     };
     if (Map->LayerVisible(kLayerRegioni)) {
-        SelezionaRegione(scelta(kLayerRegioni));
+        elenchi_->SelezionaRegione(scelta(kLayerRegioni));
         c.AbilitaVoce(c.cmb_Reg, true);
         c.AbilitaVoce(c.cmb_Prov, true);
     } else if (Map->LayerVisible(kLayerProvince)) {
-        SelezionaProvincia(scelta(kLayerProvince));
+        elenchi_->SelezionaProvincia(scelta(kLayerProvince));
         c.AbilitaVoce(c.cmb_Com, true);
     } else if (Map->LayerVisible(kLayerComuni)) {
-        SelezionaComune(scelta(kLayerComuni));
+        elenchi_->SelezionaComune(scelta(kLayerComuni));
         c.AbilitaVoce(c.cmb_Com, true);
     }
     AggiornaSito(true, LeggeCoordinata(c.Edit1, "longitudine"), LeggeCoordinata(c.Edit2, "latitudine"));
@@ -266,7 +268,7 @@ void TFMapMain::DisegnaMisura(QPointF inizio, QPoint punto) {
 
     Map->ClearDrawings();
     const int strato = Map->NewDrawing(kDisegnoMappa);
-    DisegnaSito(lon1, lat1);
+    DisegnaSito(*Map, lon1, lat1);
     Map->NewDrawing(kDisegnoMappa);
     Map->DrawPoint(lon1, lat1, kPuntoMisura, kCiano);
     Map->DrawPoint(lon2, lat2, kPuntoMisura, kCiano);

@@ -13,6 +13,7 @@
 #include "form/barra_stato_mappa.hpp"
 #include "form/campi_numerici.hpp"
 #include "form/colonna_sito.hpp"
+#include "form/elenchi_sito.hpp"
 #include "form/pannello_risultati.hpp"
 #include "form/tfmapmain.hpp"
 #include "form/vista_spettri.hpp"
@@ -46,10 +47,10 @@ void TFMapMain::AggiornaCoordinate(bool conAltitudine, double lon, double lat) {
 std::optional<float> TFMapMain::AltitudineComune(bool sceltoDallElenco) const {
     if (sceltoDallElenco) {
         const int voce = colonnaSito->cmb_Com->currentIndex();
-        if (const std::optional<int32_t> record = RecordDelComune(voce)) return CoorCom[*record].Alt;
+        if (const std::optional<int32_t> record = elenchi_->RecordDelComune(voce)) return Comuni()[*record].Alt;
     }
     if (Sito().comune < 0) return std::nullopt;
-    for (const TCoordComune &comune : CoorCom)
+    for (const TCoordComune &comune : Comuni())
         if (comune.Id_sf_COM == Sito().comune) return comune.Alt;
     return std::nullopt;
 }

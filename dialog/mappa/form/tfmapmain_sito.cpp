@@ -1,6 +1,6 @@
 // TFMapMain: the site column. The input modes and their locks, the datum
 // choice, the work data, "APPLICA", and the routines that place a site on
-// the map: which municipality holds a point, the site marker, the highlight.
+// the map: which municipality holds a point, the highlight.
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -17,10 +17,12 @@
 #include "form/campi_numerici.hpp"
 #include "form/caricamento_layer.hpp"
 #include "form/colonna_sito.hpp"
+#include "form/elenchi_sito.hpp"
 #include "form/immagini_sito.hpp"
 #include "form/localita_utente.hpp"
 #include "form/pannello_risultati.hpp"
 #include "form/mappa_on_line.hpp"
+#include "form/segni_mappa.hpp"
 #include "form/tfmapmain.hpp"
 #include "sito/elenchi_amministrativi.hpp"
 #include "zentavo/engine/datum.hpp"
@@ -36,7 +38,6 @@ namespace {
 enum Modalita : int { kPerCoordinate = 0, kPerLocalita = 1, kUtente = 2 };
 
 constexpr ColoreWin kGiallo = RGBWin(255, 255, 0);
-constexpr ColoreWin kNero = 0;
 
 }  // namespace
 
@@ -48,9 +49,12 @@ void TFMapMain::CollegaSito() {
     connect(c.ComboBox2, &QComboBox::activated, this, [this] { Protetto([this] { ComboBox2CloseUp(); }); });
     connect(&c, &ColonnaSito::ComuneLasciato, this, [this] { Protetto([this] { NextInspector1UnselectItem(); }); });
     connect(c.SB_Applica, &QPushButton::clicked, this, [this] { Protetto([this] { SB_ApplicaClick(); }); });
-    connect(c.cmb_Reg, &QComboBox::activated, this, [this] { Protetto([this] { cmb_RegSelect(); }); });
-    connect(c.cmb_Prov, &QComboBox::activated, this, [this] { Protetto([this] { cmb_ProvSelect(); }); });
-    connect(c.cmb_Com, &QComboBox::activated, this, [this] { Protetto([this] { cmb_ComCloseUp(); }); });
+    const std::pair<QComboBox *, void (ElenchiSito::*)()> elenchi[] = {{c.cmb_Reg, &ElenchiSito::cmb_RegSelect},
+                                                                      {c.cmb_Prov, &ElenchiSito::cmb_ProvSelect},
+                                                                      {c.cmb_Com, &ElenchiSito::cmb_ComCloseUp}};
+    for (const auto &[elenco, metodo] : elenchi)
+        connect(elenco, &QComboBox::activated, this,
+                [this, metodo = metodo] { Protetto([&] { (elenchi_->*metodo)(); }); });
     connect(c.cmb_ComUt, &QComboBox::activated, this, [this] { Protetto([this] { localita_->cmb_ComUtCloseUp(); }); });
     const std::pair<QToolButton *, void (LocalitaUtente::*)()> localita[] = {
         {c.ToolButton13, &LocalitaUtente::ToolButton13Click}, {c.ToolButton16, &LocalitaUtente::ToolButton16Click},
@@ -145,18 +149,13 @@ void TFMapMain::MostraErrore(const QString &testo) {
 
 void TFMapMain::ImpostaUnita(const ComuneDelPunto &trovato) {
     modello_->ImpostaUnita(trovato.regione, trovato.provincia, trovato.comune,
-                           CampoForma(kLayerRegioni, trovato.regione, 1), CampoForma(kLayerProvince, trovato.provincia, 2),
-                           CampoForma(kLayerComuni, trovato.comune, 6));
+                           CampoForma(*Map, kLayerRegioni, trovato.regione, 1), CampoForma(*Map, kLayerProvince, trovato.provincia, 2),
+                           CampoForma(*Map, kLayerComuni, trovato.comune, 6));
 }
 
 void TFMapMain::MostraNomi() {
     const DatiSito &sito = Sito();
     StatusBar1->ImpostaPannello(1, sito.nomeRegione + QStringLiteral(" - ") + sito.nomeProvincia + " - " + sito.nomeComune);
-}
-
-QString TFMapMain::CampoForma(int layer, int forma, int campo) const {
-    const std::shared_ptr<Shapefile> sf = Map->LayerShapefile(layer);
-    return sf ? sf->CellValue(campo, forma).toString() : QString();
 }
 
 void TFMapMain::Radiogroup1CloseUp() {
@@ -207,7 +206,7 @@ void TFMapMain::MostraModalita() {
 }
 
 void TFMapMain::NextInspector1Change(QWidget *voce) {
-    if (StoScrivendo || !Map) return;
+    if (elenchi_->SegueIlSito() || !Map) return;
     ColonnaSito &c = *colonnaSito;
     // The list's own index: this runs before the model hears of a new mode.
     const int m = c.Radiogroup1->currentIndex();
@@ -232,7 +231,7 @@ void TFMapMain::NextInspector1UnselectItem() {
     QComboBox *comune = colonnaSito->cmb_Com;
     const int indice = comune->findText(comune->currentText(), Qt::MatchFixedString);  // case ignored
     comune->setCurrentIndex(indice);
-    if (indice > 0) cmb_ComCloseUp();
+    if (indice > 0) elenchi_->cmb_ComCloseUp();
 }
 
 void TFMapMain::SB_ApplicaClick() {
@@ -267,24 +266,15 @@ void TFMapMain::ApplicaSito(bool conAltitudine) {
     AggiornaSito(conAltitudine, lon, lat);
     Map->ClearDrawings();
     Map->NewDrawing(kDisegnoMappa);
-    DisegnaSito(lon, lat);
+    DisegnaSito(*Map, lon, lat);
     EvidenziaComune(trovato.comune);
 }
 
 ComuneDelPunto TFMapMain::ElenchiDelPunto(double lon, double lat) {
-    ColonnaSito &c = *colonnaSito;
     double x = 0, y = 0;
     const ComuneDelPunto trovato = TrovaComune(lon, lat, false, x, y);
     ImpostaUnita(trovato);
-    const DatiSito &sito = Sito();
-    // The lists follow the site quietly: their handlers would reset the map.
-    StoScrivendo = true;
-    c.cmb_Reg->setCurrentIndex(c.cmb_Reg->findText(sito.nomeRegione, Qt::MatchFixedString));
-    CaricaProvince(sito.nomeRegione);
-    CaricaComuni(sito.nomeRegione, sito.nomeProvincia);
-    c.cmb_Prov->setCurrentIndex(c.cmb_Prov->findText(sito.nomeProvincia, Qt::MatchFixedString));
-    c.cmb_Com->setCurrentIndex(c.cmb_Com->findText(sito.nomeComune, Qt::MatchFixedString));
-    StoScrivendo = false;
+    elenchi_->SegueSito();
     return trovato;
 }
 
@@ -294,17 +284,21 @@ ComuneDelPunto TFMapMain::TrovaComune(double x, double y, bool inPixel, double &
     lon = x;
     lat = y;
     if (inPixel) Map->PixelToProj(x, y, lon, lat);
-    const ComuneDelPunto trovato = sf_COM ? CercaComuneDelPunto(CoorCom, *sf_COM, lon, lat) : ComuneDelPunto{};
+    const ComuneDelPunto trovato = sf_COM ? CercaComuneDelPunto(Comuni(), *sf_COM, lon, lat) : ComuneDelPunto{};
     QApplication::restoreOverrideCursor();
     return trovato;
 }
 
-void TFMapMain::DisegnaSito(double lon, double lat) {
-    Map->DrawLine(lon - 0.01, lat, lon + 0.01, lat, 1, kNero);
-    Map->DrawLine(lon, lat - 0.01, lon, lat + 0.01, 1, kNero);
-    Map->DrawCircle(lon, lat, 0.006, kNero, false);
-    Map->DrawCircle(lon, lat, 0.003, kNero, false);
-    Map->DrawCircle(lon, lat, 0.0007, kNero, true);
+void TFMapMain::SitoDalComune() {
+    ColonnaSito &c = *colonnaSito;
+    const double lon = LeggeNumeroCampo(c.Edit1), lat = LeggeNumeroCampo(c.Edit2);
+    AggiornaSito(true, lon, lat);
+    Map->ClearDrawings();
+    Map->NewDrawing(kDisegnoMappa);
+    DisegnaSito(*Map, lon, lat);
+    if (c.Radiogroup1->currentIndex() == 1) c.Edit3->setText(c.cmb_Com->itemText(c.cmb_Com->currentIndex()));
+    if (TB_Google->isChecked()) web_->VaiAIndirizzo();
+    if (HaCoordinata(c.Edit1) && HaCoordinata(c.Edit2)) c.SB_CalcAlt->setEnabled(true);
 }
 
 void TFMapMain::EvidenziaComune(int comune) {
@@ -313,7 +307,7 @@ void TFMapMain::EvidenziaComune(int comune) {
     if (comune < 0 || !sf_COM || comune >= sf_COM->NumShapes()) return;
     Map->SetLayerVisible(kLayerComuni, true);
     const Estensione riquadro = sf_COM->Shape(comune).Extents();
-    Map->AddLabel(kLayerComuni, CampoForma(kLayerComuni, comune, 6), opz().ColCar_Com, riquadro.CentroX(),
+    Map->AddLabel(kLayerComuni, CampoForma(*Map, kLayerComuni, comune, 6), opz().ColCar_Com, riquadro.CentroX(),
                   riquadro.CentroY(), kGiustificaCentro);
     Map->SetShapeFillColor(kLayerComuni, comune, kGiallo);
     Map->ZoomToShape(kLayerComuni, comune);
