@@ -15,6 +15,7 @@
 #include "form/campi_numerici.hpp"
 #include "form/caricamento_layer.hpp"
 #include "form/colonna_sito.hpp"
+#include "form/puntatore_mappa.hpp"
 #include "form_prova.hpp"
 #include "supporto_dialogo.hpp"
 

@@ -9,7 +9,7 @@
 //   ImmaginiSito            the mesh outline, the map's pictures, exports
 //   ElenchiSito             the region, province and municipality lists
 //   ModelloSito             the site and work data the column shows
-//   Strumento*              the pointer tools on the local map
+//   PuntatoreMappa          the pointer tools on the local map
 // and runs the modal dialog with the caller's record.
 //
 // The form's own handlers are spread over files by concern: tfmapmain.cpp
@@ -18,12 +18,11 @@
 // location becoming the site), tfmapmain_rapporto.cpp (the report),
 // tfmapmain_dialogo.cpp (the caller's arguments and record, the modal run),
 // tfmapmain_chiusura.cpp (confirming the dialog), tfmapmain_puntatore.cpp
-// (what the pointer tools report) and tfmapmain_web.cpp (the online map's
-// part wired to the site).
+// (what the pointer's reports do to the site) and tfmapmain_web.cpp (the
+// online map's part wired to the site).
 #pragma once
 
 #include <QMainWindow>
-#include <QPoint>
 #include <QStringList>
 #include <memory>
 #include <optional>
@@ -66,10 +65,7 @@ class OpzioniVisualizzazione;
 class PannelloAmministrativo;
 class PannelloGeografico;
 class PannelloRisultati;
-class StrumentoCalcoloIstantaneo;
-class StrumentoMisura;
-class StrumentoSceltaAmministrativa;
-class StrumentoSceltaSito;
+class PuntatoreMappa;
 
 // What the caller of the dialog passes besides its record.
 struct ArgomentiDialogo {
@@ -79,14 +75,6 @@ struct ArgomentiDialogo {
     int32_t vitaNominale = 0;     // years, 0 = not given
     QString nomeFileImmagine;     // empty: no picture on closing
 };
-
-// The distance the measuring tool shows, km: 69.172 statute miles per degree
-// of latitude, the longitude difference scaled by the cosine of the second
-// point's latitude.
-double DistanzaMisuraKm(double lon1, double lat1, double lon2, double lat2);
-// The measurement's label: above one kilometre "55.66 Km" (four significant
-// digits, two decimals), otherwise whole metres, "500 m".
-QString TestoDistanza(double km);
 
 class TFMapMain : public QMainWindow {
     Q_OBJECT
@@ -225,25 +213,10 @@ private:
     // The "Spettri" view for the site just reported (ag in g), or empty.
     void MostraSpettri(TGIS_DatiOut rec, const rapporto::DatiRapporto &dati);
 
-    // The pointer tools' buttons (tfmapmain_puntatore.cpp).
-    void TB_HintClick();
-    void TB_PuntClick();
-    void TB_AdminClick();
-    void SB_CalcDistClick();
+    // The pointer's part and what its reports do to the site.
     void CollegaPuntatore();
-    // The pointer tools on the local map and what their reports do.
-    StrumentoSceltaSito *sceltaSito_ = nullptr;
-    StrumentoSceltaAmministrativa *sceltaAmministrativa_ = nullptr;
-    StrumentoCalcoloIstantaneo *calcoloIstantaneo_ = nullptr;
-    StrumentoMisura *misura_ = nullptr;
-    // The tools active for the buttons down.
-    void AggiornaStrumenti();
-    void PuntatoreMosso(QPoint punto);
-    void SelezionaSito(int x, int y);
-    void SelezioneAmministrativa(int x, int y);
-    void CalcoloIstantaneo(QPoint punto);
-    QPointF OrigineMisura(QPoint punto) const;
-    void DisegnaMisura(QPointF inizio, QPoint punto);
+    void SelezionaSito(double lon, double lat);
+    void CalcoloIstantaneo(double lon, double lat);
 
     // The display options record the parts share.
     const TOpzVis &opz() const;
@@ -266,6 +239,7 @@ private:
     MappaOnLine *web_ = nullptr;
     ImmaginiSito *immagini_ = nullptr;
     ElenchiSito *elenchi_ = nullptr;
+    PuntatoreMappa *puntatore_ = nullptr;
     ModelloSito *modello_ = new ModelloSito(this);
     // The site column showing the model.
     void CollegaModello();
