@@ -33,6 +33,7 @@
 #include "form/pannello_amministrativo.hpp"
 #include "form/pannello_geografico.hpp"
 #include "form/pannello_risultati.hpp"
+#include "form/rapporto_sito.hpp"
 #include "form/segni_mappa.hpp"
 #include "form/layer_danneggiati.hpp"
 #include "form/tfwarn.hpp"
@@ -94,6 +95,11 @@ void TFMapMain::CreaParti() {
     connect(localita_, &LocalitaUtente::Errore, this, &TFMapMain::MostraErrore);
     connect(localita_, &LocalitaUtente::LocalitaScelta, this,
             [this](float lon, float lat) { Protetto([&] { LocalitaScelta(lon, lat); }); });
+    rapporto_ = new RapportoSito(*this, *Panel3, *modello_, scelte_, this);
+    connect(rapporto_, &RapportoSito::Nascosto, this, [this] {
+        AllineaMappa();
+        ZoomSelezione();
+    });
     elenchi_ = new ElenchiSito(*colonnaSito, *Map, *modello_, *azioni->TB_Admin, opzioni_->Record(), this);
     connect(elenchi_, &ElenchiSito::SelezioneCambiata, this, [this](int layer, int forma) {
         layerHandle = layer;

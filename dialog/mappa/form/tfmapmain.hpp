@@ -10,12 +10,13 @@
 //   ElenchiSito             the region, province and municipality lists
 //   ModelloSito             the site and work data the column shows
 //   PuntatoreMappa          the pointer tools on the local map
+//   RapportoSito            the results report, its spectra, save and print
 // and runs the modal dialog with the caller's record.
 //
 // The form's own handlers are spread over files by concern: tfmapmain.cpp
 // (layout, creation, showing, panels and zoom), tfmapmain_navigazione.cpp,
 // tfmapmain_sito.cpp (the site column), tfmapmain_localita.cpp (a saved
-// location becoming the site), tfmapmain_rapporto.cpp (the report),
+// location becoming the site), tfmapmain_aggiornamento.cpp (the site refresh),
 // tfmapmain_dialogo.cpp (the caller's arguments and record, the modal run),
 // tfmapmain_chiusura.cpp (confirming the dialog), tfmapmain_puntatore.cpp
 // (what the pointer's reports do to the site) and tfmapmain_web.cpp (the
@@ -46,10 +47,6 @@ class QEventLoop;
 class QLabel;
 class QToolBar;
 
-namespace zentavo::rapporto {
-struct DatiRapporto;
-}
-
 namespace zentavo::mappa {
 
 class AzioniMappa;
@@ -66,6 +63,7 @@ class PannelloAmministrativo;
 class PannelloGeografico;
 class PannelloRisultati;
 class PuntatoreMappa;
+class RapportoSito;
 
 // What the caller of the dialog passes besides its record.
 struct ArgomentiDialogo {
@@ -168,9 +166,6 @@ private:
     void ComboBox2CloseUp();
     void NextInspector1UnselectItem();
     void SB_ApplicaClick();
-    void ToolButton6Click();   // hide the report
-    void ToolButton10Click();  // save it
-    void ToolButton11Click();  // print it
     void ChiudiDialogo();
     void SB_AnnullaClick();
 
@@ -207,11 +202,9 @@ private:
     // marker, the address and the online map follow.
     void SitoDalComune();
 
-    // Results report.
+    // The site refresh every change of site ends in (tfmapmain_aggiornamento.cpp).
     void AggiornaSito(bool conAltitudine, double lon, double lat);
     void AggiornaCoordinate(bool conAltitudine, double lon, double lat);
-    // The "Spettri" view for the site just reported (ag in g), or empty.
-    void MostraSpettri(TGIS_DatiOut rec, const rapporto::DatiRapporto &dati);
 
     // The pointer's part and what its reports do to the site.
     void CollegaPuntatore();
@@ -240,6 +233,7 @@ private:
     ImmaginiSito *immagini_ = nullptr;
     ElenchiSito *elenchi_ = nullptr;
     PuntatoreMappa *puntatore_ = nullptr;
+    RapportoSito *rapporto_ = nullptr;
     ModelloSito *modello_ = new ModelloSito(this);
     // The site column showing the model.
     void CollegaModello();

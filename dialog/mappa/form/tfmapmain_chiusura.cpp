@@ -22,7 +22,6 @@
 #include "form/immagine_mappa.hpp"
 #include "form/pannello_geografico.hpp"
 #include "form/pannello_risultati.hpp"
-#include "form/rapporto_risultati.hpp"
 #include "form/mappa_on_line.hpp"
 #include "form/tfmapmain.hpp"
 #include "griglia/classi_griglia.hpp"
@@ -107,9 +106,5 @@ bool TFMapMain::CoordinateDaApplicare() const {
                c.NxTextItem6->text() != FormatoCoordinata(Sito().ed50.lat);
     return c.Edit1->text() != FormatoCoordinata(Sito().wgs84.lon) || c.Edit2->text() != FormatoCoordinata(Sito().wgs84.lat);
 }
-
-void TFMapMain::ToolButton10Click() { SalvaRisultati(this, RigheRisultati(), *scelte_); }
-
-void TFMapMain::ToolButton11Click() { StampaRapporto(this, RigheRisultati(), Panel3->LR_Dati->font(), *scelte_); }
 
 }  // namespace zentavo::mappa

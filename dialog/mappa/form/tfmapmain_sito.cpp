@@ -21,6 +21,7 @@
 #include "form/immagini_sito.hpp"
 #include "form/localita_utente.hpp"
 #include "form/pannello_risultati.hpp"
+#include "form/rapporto_sito.hpp"
 #include "form/mappa_on_line.hpp"
 #include "form/segni_mappa.hpp"
 #include "form/tfmapmain.hpp"
@@ -66,8 +67,8 @@ void TFMapMain::CollegaSito() {
     connect(c.SB_Annulla, &QPushButton::clicked, this, [this] { Protetto([this] { SB_AnnullaClick(); }); });
 
     const std::pair<QAction *, std::function<void()>> comandi[] = {
-        {azioni->Action10, [this] { ToolButton10Click(); }},
-        {azioni->Action11, [this] { ToolButton11Click(); }},
+        {azioni->Action10, [this] { rapporto_->ToolButton10Click(); }},
+        {azioni->Action11, [this] { rapporto_->ToolButton11Click(); }},
         {azioni->Action12, [this] { immagini_->TB_SalvaImmClick(); }},
         {azioni->TB_SalvaCartina, [this] { immagini_->TB_SalvaImmClick(); }},
         {azioni->Action13, [this] { immagini_->TB_StampaImmClick(); }},
@@ -76,13 +77,14 @@ void TFMapMain::CollegaSito() {
         azione->setEnabled(true);
         connect(azione, &QAction::triggered, this, [this, comando = comando] { Protetto(comando); });
     }
-    const std::pair<QToolButton *, void (TFMapMain::*)()> pulsanti[] = {
-        {Panel3->ToolButton6, &TFMapMain::ToolButton6Click},
-        {Panel3->ToolButton10, &TFMapMain::ToolButton10Click},
-        {Panel3->ToolButton11, &TFMapMain::ToolButton11Click}};
+    const std::pair<QToolButton *, void (RapportoSito::*)()> pulsanti[] = {
+        {Panel3->ToolButton6, &RapportoSito::ToolButton6Click},
+        {Panel3->ToolButton10, &RapportoSito::ToolButton10Click},
+        {Panel3->ToolButton11, &RapportoSito::ToolButton11Click}};
     for (const auto &[pulsante, metodo] : pulsanti) {
         pulsante->setEnabled(true);
-        connect(pulsante, &QToolButton::clicked, this, [this, metodo = metodo] { Protetto([this, metodo] { (this->*metodo)(); }); });
+        connect(pulsante, &QToolButton::clicked, this,
+                [this, metodo = metodo] { Protetto([this, metodo] { (rapporto_->*metodo)(); }); });
     }
 }
 
