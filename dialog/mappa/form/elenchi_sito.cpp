@@ -39,6 +39,15 @@ void Riempie(QComboBox *elenco, const QString &segnaposto, const QStringList &vo
     elenco->setCurrentIndex(0);
 }
 
+// The name chosen: the one picked on the map (`sullaMappa`), whose entry in
+// `elenco` is then selected when it has one (case counting), or else the
+// entry chosen in `elenco`.
+QString NomeScelto(QComboBox *elenco, const std::optional<QString> &sullaMappa) {
+    if (!sullaMappa) return elenco->currentText();
+    if (const int voce = VoceUguale(elenco, *sullaMappa, false); voce >= 0) elenco->setCurrentIndex(voce);
+    return *sullaMappa;
+}
+
 // A list's text as a filter: the placeholder filters nothing.
 QString Filtro(const QString &nome, const QString &segnaposto) { return nome == segnaposto ? QString() : nome; }
 
@@ -167,13 +176,9 @@ void ElenchiSito::SelezionaRegione(int regione) {
 
 void ElenchiSito::SelezionaProvincia(int provincia) {
     ColonnaSito &c = colonna_;
-    QString nomeProvincia;
-    if (sceltaAmministrativa_.isChecked()) {
-        nomeProvincia = Campo(kLayerProvince, provincia, 2);
-        if (const int voce = VoceUguale(c.cmb_Prov, nomeProvincia, false); voce >= 0) c.cmb_Prov->setCurrentIndex(voce);
-    } else {
-        nomeProvincia = c.cmb_Prov->currentText();
-    }
+    const bool dallaMappa = sceltaAmministrativa_.isChecked();
+    const QString nomeProvincia =
+        NomeScelto(c.cmb_Prov, dallaMappa ? std::optional(Campo(kLayerProvince, provincia, 2)) : std::nullopt);
     // The municipalities of the province within the region the list shows.
     CaricaComuni(c.cmb_Reg->currentIndex() > 0 ? c.cmb_Reg->currentText() : QString(), nomeProvincia);
 
@@ -206,13 +211,9 @@ void ElenchiSito::SelezionaProvincia(int provincia) {
 
 void ElenchiSito::SelezionaComune(int comune) {
     ColonnaSito &c = colonna_;
-    QString nomeComune;
-    if (sceltaAmministrativa_.isChecked()) {
-        nomeComune = Campo(kLayerComuni, comune, 6);
-        if (const int voce = VoceUguale(c.cmb_Com, nomeComune, false); voce >= 0) c.cmb_Com->setCurrentIndex(voce);
-    } else {
-        nomeComune = c.cmb_Com->currentText();
-    }
+    const bool dallaMappa = sceltaAmministrativa_.isChecked();
+    const QString nomeComune =
+        NomeScelto(c.cmb_Com, dallaMappa ? std::optional(Campo(kLayerComuni, comune, 6)) : std::nullopt);
     mappa_.SospendiRidisegno();
     mappa_.SetLayerVisible(kLayerRegioni, false);
     mappa_.SetLayerVisible(kLayerProvince, false);
