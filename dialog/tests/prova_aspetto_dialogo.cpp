@@ -151,8 +151,9 @@ TEST_F(AspettoDialogo, IconeDistinteConSuggerimentoENomeAccessibile) {
         EXPECT_FALSE(p.icona.isNull()) << p.nome.toStdString();
         EXPECT_FALSE(p.widget->toolTip().isEmpty()) << p.nome.toStdString();
         EXPECT_FALSE(p.widget->accessibleName().isEmpty()) << p.nome.toStdString();
-        if (auto *bottone = qobject_cast<QToolButton *>(p.widget))
+        if (auto *bottone = qobject_cast<QToolButton *>(p.widget)) {
             EXPECT_NE(bottone->toolButtonStyle(), Qt::ToolButtonTextOnly) << p.nome.toStdString();
+        }
         for (size_t j = 0; j < i; ++j)
             EXPECT_NE(Immagine(p.icona), Immagine(pulsanti[j].icona))
                 << p.nome.toStdString() << " looks like " << pulsanti[j].nome.toStdString();

@@ -149,8 +149,9 @@ TEST_F(VistaSpettriForm, RelazioneDiceDaDoveVieneLAltitudine)
         // One space between words, whatever the page's layout put there.
         const QString testo = QString::fromStdString(TestoPdf(pdf)).simplified();
         EXPECT_TRUE(testo.contains(QString::fromUtf8(caso.attesa))) << caso.attesa << "\n" << testo.toStdString();
-        if (caso.fonte != mappa::FonteAltitudine::Digitata)
+        if (caso.fonte != mappa::FonteAltitudine::Digitata) {
             EXPECT_FALSE(testo.contains(QStringLiteral("indicata dall'utente"))) << caso.attesa;
+        }
     }
 }
 
