@@ -1,14 +1,19 @@
-// zentavo-mappa [install folder] [--comune NOME] [--istantanea picture.png]:
+// zentavo-mappa [install folder] [--comune NOME] [--lon X --lat Y]
+//               [--istantanea picture.png]:
 // opens the map dialog's form on an install folder (GeoDati.dat, CoorCom
 // files, Shape/...) outside any host; without one, on the data installed
 // with the program (beside it, or share/zentavo/ of an FHS install). With
 // --comune the municipality is chosen through the region, province and
-// municipality lists, as a person does; with --istantanea the form is saved
-// as a picture once shown, and closed. Host programs and Zentavo_App open
+// municipality lists, as a person does; with --lon and --lat (WGS84, after
+// the municipality when both are given) the site is typed "per Coordinate"
+// and applied; with --istantanea the form is saved as a picture once shown,
+// and closed. Host programs and Zentavo_App open
 // the same form through the library's VisualizzaDialog.
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
@@ -56,6 +61,15 @@ bool ScegliComune(TFMapMain &finestra, const QString &nome) {
     return false;
 }
 
+// Types the WGS84 site "per Coordinate" and applies it, as a person does.
+void ApplicaCoordinate(TFMapMain &finestra, const QString &lon, const QString &lat) {
+    zentavo::mappa::ColonnaSito &colonna = finestra.Colonna();
+    Sceglie(*colonna.Radiogroup1, colonna.Radiogroup1->findText(QStringLiteral("per Coordinate")));
+    colonna.Edit1->setText(lon);
+    colonna.Edit2->setText(lat);
+    colonna.SB_Applica->click();
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -63,7 +77,7 @@ int main(int argc, char **argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication applicazione(argc, argv);
     const zentavo::mappa::TraduzioniQtItaliane italiano;
-    QString comune, immagine;
+    QString comune, immagine, lon, lat;
     // The folder, when given, comes first; the options go in pairs after it.
     const bool conCartella = argc >= 2 && std::strncmp(argv[1], "--", 2) != 0;
     const int primaOpzione = conCartella ? 2 : 1;
@@ -71,14 +85,19 @@ int main(int argc, char **argv) {
     for (int i = primaOpzione; argomentiValidi && i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--comune") == 0)
             comune = QString::fromLocal8Bit(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--lon") == 0)
+            lon = QString::fromLocal8Bit(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--lat") == 0)
+            lat = QString::fromLocal8Bit(argv[i + 1]);
         else if (std::strcmp(argv[i], "--istantanea") == 0)
             immagine = QString::fromLocal8Bit(argv[i + 1]);
         else
             argomentiValidi = false;
     }
+    if (lon.isEmpty() != lat.isEmpty()) argomentiValidi = false;
     if (!argomentiValidi) {
         std::fprintf(stderr, "uso: zentavo-mappa [cartella di installazione] [--comune NOME] "
-                             "[--istantanea immagine.png]\n");
+                             "[--lon LONGITUDINE --lat LATITUDINE] [--istantanea immagine.png]\n");
         return 2;
     }
     const std::string indicata = conCartella ? argv[1] : zentavo::engine::CartellaDatiCorrente();
@@ -98,6 +117,7 @@ int main(int argc, char **argv) {
                 std::fprintf(stderr, "zentavo-mappa: comune %s non trovato\n", qPrintable(comune));
                 esito = 1;
             }
+            if (!lon.isEmpty()) ApplicaCoordinate(finestra, lon, lat);
             if (immagine.isEmpty()) return;
             QTimer::singleShot(500, &finestra, [&] {
                 if (!finestra.grab().save(immagine)) {
