@@ -140,7 +140,7 @@ void PuntatoreMappa::Collega() {
         {azioni_.TB_Admin, &PuntatoreMappa::TB_AdminClick}};
     for (const auto &[pulsante, metodo] : pulsanti) {
         pulsante->setEnabled(true);
-        connect(pulsante, &QAction::triggered, this, [this, metodo = metodo] { Protetto([&] { (this->*metodo)(); }); });
+        connect(pulsante, &QAction::triggered, this, [this, metodo = metodo] { Protetto([this, metodo] { (this->*metodo)(); }); });
     }
     for (QAction *pulsante : {azioni_.TB_Hint, azioni_.TB_Punt, azioni_.TB_Admin})
         connect(pulsante, &QAction::toggled, this, [this] { AggiornaStrumenti(); });
