@@ -57,12 +57,10 @@ void TFMapMain::CollegaSito() {
         connect(elenco, &QComboBox::activated, this,
                 [this, metodo = metodo] { Protetto([this, metodo] { (elenchi_->*metodo)(); }); });
     connect(c.cmb_ComUt, &QComboBox::activated, this, [this] { Protetto([this] { localita_->cmb_ComUtCloseUp(); }); });
-    const std::pair<QToolButton *, void (LocalitaUtente::*)()> localita[] = {
-        {c.ToolButton13, &LocalitaUtente::ToolButton13Click}, {c.ToolButton16, &LocalitaUtente::ToolButton16Click},
-        {c.ToolButton17, &LocalitaUtente::ToolButton17Click}, {c.ToolButton7, &LocalitaUtente::ToolButton7Click}};
-    for (const auto &[pulsante, metodo] : localita)
-        connect(pulsante, &QToolButton::clicked, this,
-                [this, metodo = metodo] { Protetto([this, metodo] { (localita_->*metodo)(); }); });
+    connect(c.ToolButton13, &QToolButton::clicked, this, [this] { Protetto([this] { localita_->ToolButton13Click(); }); });
+    connect(c.ToolButton16, &QToolButton::clicked, this, [this] { Protetto([this] { localita_->ToolButton16Click(); }); });
+    connect(c.ToolButton17, &QToolButton::clicked, this, [this] { Protetto([this] { localita_->ToolButton17Click(); }); });
+    connect(c.ToolButton7, &QToolButton::clicked, this, [this] { Protetto([this] { localita_->ToolButton7Click(); }); });
     connect(c.SB_Chiudi, &QPushButton::clicked, this, [this] { Protetto([this] { ChiudiDialogo(); }); });
     connect(c.SB_Annulla, &QPushButton::clicked, this, [this] { Protetto([this] { SB_AnnullaClick(); }); });
 
