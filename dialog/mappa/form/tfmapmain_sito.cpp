@@ -50,12 +50,9 @@ void TFMapMain::CollegaSito() {
     connect(c.ComboBox2, &QComboBox::activated, this, [this] { Protetto([this] { ComboBox2CloseUp(); }); });
     connect(&c, &ColonnaSito::ComuneLasciato, this, [this] { Protetto([this] { NextInspector1UnselectItem(); }); });
     connect(c.SB_Applica, &QPushButton::clicked, this, [this] { Protetto([this] { SB_ApplicaClick(); }); });
-    const std::pair<QComboBox *, void (ElenchiSito::*)()> elenchi[] = {{c.cmb_Reg, &ElenchiSito::cmb_RegSelect},
-                                                                      {c.cmb_Prov, &ElenchiSito::cmb_ProvSelect},
-                                                                      {c.cmb_Com, &ElenchiSito::cmb_ComCloseUp}};
-    for (const auto &[elenco, metodo] : elenchi)
-        connect(elenco, &QComboBox::activated, this,
-                [this, metodo = metodo] { Protetto([this, metodo] { (elenchi_->*metodo)(); }); });
+    connect(c.cmb_Reg, &QComboBox::activated, this, [this] { Protetto([this] { elenchi_->cmb_RegSelect(); }); });
+    connect(c.cmb_Prov, &QComboBox::activated, this, [this] { Protetto([this] { elenchi_->cmb_ProvSelect(); }); });
+    connect(c.cmb_Com, &QComboBox::activated, this, [this] { Protetto([this] { elenchi_->cmb_ComCloseUp(); }); });
     connect(c.cmb_ComUt, &QComboBox::activated, this, [this] { Protetto([this] { localita_->cmb_ComUtCloseUp(); }); });
     connect(c.ToolButton13, &QToolButton::clicked, this, [this] { Protetto([this] { localita_->ToolButton13Click(); }); });
     connect(c.ToolButton16, &QToolButton::clicked, this, [this] { Protetto([this] { localita_->ToolButton16Click(); }); });
@@ -75,14 +72,13 @@ void TFMapMain::CollegaSito() {
         azione->setEnabled(true);
         connect(azione, &QAction::triggered, this, [this, comando = comando] { Protetto(comando); });
     }
-    const std::pair<QToolButton *, void (RapportoSito::*)()> pulsanti[] = {
-        {Panel3->ToolButton6, &RapportoSito::ToolButton6Click},
-        {Panel3->ToolButton10, &RapportoSito::ToolButton10Click},
-        {Panel3->ToolButton11, &RapportoSito::ToolButton11Click}};
-    for (const auto &[pulsante, metodo] : pulsanti) {
+    const std::pair<QToolButton *, std::function<void()>> pulsanti[] = {
+        {Panel3->ToolButton6, [this] { rapporto_->ToolButton6Click(); }},
+        {Panel3->ToolButton10, [this] { rapporto_->ToolButton10Click(); }},
+        {Panel3->ToolButton11, [this] { rapporto_->ToolButton11Click(); }}};
+    for (const auto &[pulsante, comando] : pulsanti) {
         pulsante->setEnabled(true);
-        connect(pulsante, &QToolButton::clicked, this,
-                [this, metodo = metodo] { Protetto([this, metodo] { (rapporto_->*metodo)(); }); });
+        connect(pulsante, &QToolButton::clicked, this, [this, comando = comando] { Protetto(comando); });
     }
 }
 
