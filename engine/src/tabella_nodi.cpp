@@ -73,17 +73,11 @@ ValoriNodo TabellaNodi::Valori(int colonna, int punto)
 void TabellaNodi::ValoriMaglia(const int (&colonne)[4], const int (&punti)[kSlotMaglia],
                                ValoriNodo (&valori)[4][kSlotMaglia])
 {
+    // Point by point, so that a point's columns, side by side in its group,
+    // are read together and the four points' cache misses overlap.
     for (int s = 0; s < kSlotMaglia; ++s)
-        for (int c = 0; c < 4; ++c) {
-            const int colonna = colonne[c];
-            if (colonna < 0) continue;
-            const Gruppo &gruppo = gruppi_[static_cast<std::size_t>(colonna / kColonnePerGruppo)];
-            const std::size_t posizione = static_cast<std::size_t>(punti[s]) * kColonnePerGruppo +
-                                          static_cast<std::size_t>(colonna % kColonnePerGruppo);
-            valori[c][s] = gruppo.stato[posizione].load(std::memory_order_acquire) == kPronto
-                               ? gruppo.valori[posizione]
-                               : Valori(colonna, punti[s]);
-        }
+        for (int c = 0; c < 4; ++c)
+            if (colonne[c] >= 0) valori[c][s] = Valori(colonne[c], punti[s]);
 }
 
 void TabellaNodi::Azzera()
