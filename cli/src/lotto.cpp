@@ -156,9 +156,9 @@ void CalcolaRiga(CalcoloSiti &calcolo, const Contesto &contesto, const RigaIngre
             c.risultato.errore = c.errore;
             return;
         }
-        // RecordDaStampare changes only a record of too few grid points (a
-        // small island's): any other is printed as computed, without copies.
-        if (c.rec.NumVert <= 2) c.rec = RecordDaStampare(c.rec, ed50);
+        // Only a small island's record is changed for printing: any other is
+        // printed as computed, without copies.
+        if (ZonaTabella2(c.rec, ed50) != 0) c.rec = RecordDaStampare(c.rec, ed50);
         c.risultato.rec = &c.rec;
         c.risultato.sito = ed50;
         c.risultato.opera = opera;
