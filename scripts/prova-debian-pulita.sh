@@ -52,10 +52,11 @@ dimensione=$(stat -c %s "$radice/home/ingegnere/roma.png")
 [ "$dimensione" -gt 20000 ] || errore "immagine della mappa vuota ($dimensione byte)"
 echo "  zentavo-mappa --istantanea: PNG di $dimensione byte"
 comando=$(sed -n 's/^Exec=//p' "$radice/usr/share/applications/zentavo.desktop")
+cp prova/attendi-finestra.sh "$radice/tmp/"
 cat >"$radice/tmp/menu.sh" <<FINE
 $comando >/tmp/menu.log 2>&1 &
 programma=\$!
-finestra=\$(timeout 60 xdotool search --sync --onlyvisible --name "^Zentavo [0-9]" | head -n 1)
+finestra=\$(sh /tmp/attendi-finestra.sh "^Zentavo [0-9]" 60)
 nome=\$(xdotool getwindowname "\$finestra")
 kill \$programma
 echo "\$nome"

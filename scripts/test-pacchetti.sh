@@ -110,7 +110,7 @@ printf 'Windows Registry Editor Version 5.00\n\n[HKEY_LOCAL_MACHINE\\Software\\N
 cat >"$prove/menu.sh" <<FINE
 PATH="$radice_deb/usr/bin:\$PATH" NORVEL_REGISTRO="$prove/registro.reg" $comando_menu >"$prove/menu.log" 2>&1 &
 programma=\$!
-finestra=\$(timeout 60 xdotool search --sync --onlyvisible --name "^Zentavo [0-9]" | head -n 1)
+finestra=\$("$radice/prova/attendi-finestra.sh" "^Zentavo [0-9]" 60)
 [ -n "\$finestra" ] && xdotool getwindowname "\$finestra" >"$prove/finestra.txt"
 esito=\$?
 kill \$programma

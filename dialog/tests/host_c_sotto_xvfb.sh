@@ -10,9 +10,10 @@ set -u
 programma=$1
 libreria=$2
 modo=${3:-}
-for comando in xvfb-run xdotool timeout; do
+for comando in xvfb-run xdotool; do
   command -v "$comando" >/dev/null 2>&1 || { echo "$comando non disponibile: test saltato"; exit 77; }
 done
+attendi=$(dirname "$0")/../../prova/attendi-finestra.sh
 segnale=$(mktemp)
 cartella=$(mktemp -d)
 trap 'rm -rf "$segnale" "$cartella"' EXIT
@@ -26,7 +27,7 @@ env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
   "$1" "$2" $4 &
   host=$!
   if [ "$4" = errore ]; then nome="^Zentavo$"; else nome="^Zentavo 2025"; fi
-  finestra=$(timeout 60 xdotool search --sync --onlyvisible --name "$nome" | head -n 1)
+  finestra=$("$5" "$nome" 60)
   if [ -z "$finestra" ]; then
     echo "la finestra attesa non è comparsa"
     kill "$host" 2>/dev/null
@@ -52,7 +53,7 @@ env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
     exit 1
   fi
   wait "$host"
-' sh "$programma" "$libreria" "$segnale" "$modo"
+' sh "$programma" "$libreria" "$segnale" "$modo" "$attendi"
 esito=$?
 if [ ! -s "$segnale" ]; then
   echo "nessun server X avviabile: test saltato"
