@@ -1,9 +1,11 @@
 // Batch calculation in blocks: the reading thread splits a block of lines
 // into fields, the computing threads take its rows a slice at a time, each
 // slice's text goes into its own buffer, and the buffers are written in
-// order. A block has a fixed number of rows whatever the threads, so memory
-// does not grow with them; each thread keeps its engine state (mesh, table of
-// the grid points' values) from block to block.
+// order. Two blocks take turns: while one is computed, the reading thread
+// writes the one before and reads the one after, then helps compute. A block
+// has a fixed number of rows whatever the threads, so memory does not grow
+// with them; each thread keeps its engine state (mesh, table of the grid
+// points' values) from block to block.
 #include "zentavo/cli/lotto.hpp"
 
 #include <algorithm>
@@ -233,8 +235,8 @@ void ScriveRiga(CalcoloSiti &calcolo, const Contesto &contesto, const RigaIngres
 // `blocco` (reusing its rows' storage); returns how many. `campi` is the
 // reader's work space. A row that cannot be read keeps its place with the
 // reason; an input that cannot be read ends the batch (ZENTAVO_ERR_FILE).
-std::size_t LeggeBlocco(LettoreCsv &lettore, const Colonne &colonne, long &letti, std::vector<RigaIngresso> &blocco,
-                        std::vector<std::string> &campi)
+std::size_t LeggeRighe(LettoreCsv &lettore, const Colonne &colonne, long &letti, std::vector<RigaIngresso> &blocco,
+                       std::vector<std::string> &campi)
 {
     std::size_t n = 0;
     for (std::size_t byte = 0; n < kRigheBlocco && byte < kByteBlocco; ++n) {
@@ -257,6 +259,76 @@ std::size_t LeggeBlocco(LettoreCsv &lettore, const Colonne &colonne, long &letti
     }
     return n;
 }
+
+// A block of rows in flight: read, then computed slice by slice, then
+// written. Two of them take turns, so that one is read and the other written
+// while the computing threads work.
+struct Blocco {
+    std::vector<RigaIngresso> righe = std::vector<RigaIngresso>(kRigheBlocco);
+    std::vector<ScrittoreCsv> fette = std::vector<ScrittoreCsv>((kRigheBlocco + kRigheFetta - 1) / kRigheFetta);
+    std::size_t n = 0;  // rows read
+    Conteggi conteggi;
+
+    std::size_t Fette() const { return (n + kRigheFetta - 1) / kRigheFetta; }
+};
+
+// The computing threads at work on one block: the helpers start at once and
+// take its slices in turn; the thread that made it joins in with Completa().
+// A failure in any thread (out of memory) stops the others and is thrown
+// from Completa().
+class CalcoloBlocco {
+public:
+    CalcoloBlocco(std::vector<CalcoloSiti> &calcoli, const Contesto &contesto, Blocco &blocco)
+        : calcoli_(calcoli), contesto_(contesto), blocco_(blocco)
+    {
+        blocco.conteggi.errori = blocco.conteggi.fuoriGriglia = blocco.conteggi.windows1252 = 0;
+        for (std::size_t t = 1; t < calcoli.size() && t < blocco.Fette(); ++t)
+            aiuti_.emplace_back([this, t] { Lavora(calcoli_[t]); });
+    }
+    ~CalcoloBlocco() { Ferma(); }
+    CalcoloBlocco(const CalcoloBlocco &) = delete;
+    CalcoloBlocco &operator=(const CalcoloBlocco &) = delete;
+
+    void Completa()
+    {
+        Lavora(calcoli_[0]);
+        aiuti_.clear();
+        if (guasto_) std::rethrow_exception(guasto_);
+    }
+
+    // Leaves the slices not yet begun; waits for the helpers.
+    void Ferma()
+    {
+        prossima_ = blocco_.Fette();
+        aiuti_.clear();
+    }
+
+private:
+    void Lavora(CalcoloSiti &calcolo)
+    {
+        try {
+            CalcoloRiga riga;
+            const std::size_t nFette = blocco_.Fette();
+            for (std::size_t f; (f = prossima_++) < nFette;) {
+                ScrittoreCsv &csv = blocco_.fette[f];
+                csv.Svuota();
+                for (std::size_t i = f * kRigheFetta; i < std::min(blocco_.n, (f + 1) * kRigheFetta); ++i)
+                    ScriveRiga(calcolo, contesto_, blocco_.righe[i], riga, csv, blocco_.conteggi);
+            }
+        } catch (...) {  // out of memory: ends the batch, not the process
+            if (!guastoPreso_.test_and_set()) guasto_ = std::current_exception();
+            prossima_ = blocco_.Fette();
+        }
+    }
+
+    std::vector<CalcoloSiti> &calcoli_;
+    const Contesto &contesto_;
+    Blocco &blocco_;
+    std::atomic<std::size_t> prossima_{0};
+    std::exception_ptr guasto_;
+    std::atomic_flag guastoPreso_ = ATOMIC_FLAG_INIT;
+    std::vector<std::jthread> aiuti_;  // last: joined before the members they use go
+};
 
 }  // namespace
 
@@ -294,45 +366,39 @@ EsitoLotto EseguiLotto(Calcolatore &calcolatore, std::istream &ingresso, std::os
     calcoli.reserve(static_cast<std::size_t>(nThread));
     for (int t = 0; t < nThread; ++t) calcoli.emplace_back(calcolatore);
 
-    std::vector<RigaIngresso> blocco(kRigheBlocco);
-    std::vector<ScrittoreCsv> fette((kRigheBlocco + kRigheFetta - 1) / kRigheFetta);
-    for (ScrittoreCsv &fetta : fette) fetta.ImpostaDialetto(scritto);
+    // While the helpers compute a block, this thread writes the one before
+    // and reads the one after, then joins the computing.
+    std::array<Blocco, 2> blocchi;
+    for (Blocco &blocco : blocchi)
+        for (ScrittoreCsv &fetta : blocco.fette) fetta.ImpostaDialetto(scritto);
     EsitoLotto esito;
     long letti = 0;
     std::vector<std::string> campi;
-    while (const std::size_t n = LeggeBlocco(lettore, colonne, letti, blocco, campi)) {
-        const std::size_t nFette = (n + kRigheFetta - 1) / kRigheFetta;
-        std::atomic<std::size_t> prossima{0};
-        Conteggi conteggi;
-        std::exception_ptr guasto;
-        std::atomic_flag guastoPreso = ATOMIC_FLAG_INIT;
-        auto lavora = [&](CalcoloSiti &calcolo) {
-            try {
-                CalcoloRiga riga;
-                for (std::size_t f; (f = prossima++) < nFette;) {
-                    ScrittoreCsv &csv = fette[f];
-                    csv.Svuota();
-                    for (std::size_t i = f * kRigheFetta; i < std::min(n, (f + 1) * kRigheFetta); ++i)
-                        ScriveRiga(calcolo, contesto, blocco[i], riga, csv, conteggi);
-                }
-            } catch (...) {  // out of memory: ends the batch, not the process
-                if (!guastoPreso.test_and_set()) guasto = std::current_exception();
-                prossima = nFette;
-            }
-        };
-        std::vector<std::jthread> aiuti;
-        for (int t = 1; t < nThread && static_cast<std::size_t>(t) < nFette; ++t)
-            aiuti.emplace_back(lavora, std::ref(calcoli[static_cast<std::size_t>(t)]));
-        lavora(calcoli[0]);
-        aiuti.clear();
-        if (guasto) std::rethrow_exception(guasto);
-
-        for (std::size_t f = 0; f < nFette; ++f) uscita << fette[f].Scritto();
-        esito.siti += static_cast<long>(n);
-        esito.errori += conteggi.errori;
-        esito.fuoriGriglia += conteggi.fuoriGriglia;
-        esito.windows1252 += conteggi.windows1252;
+    const auto scrive = [&](const Blocco &blocco) {
+        for (std::size_t f = 0; f < blocco.Fette(); ++f) uscita << blocco.fette[f].Scritto();
+        esito.siti += static_cast<long>(blocco.n);
+        esito.errori += blocco.conteggi.errori;
+        esito.fuoriGriglia += blocco.conteggi.fuoriGriglia;
+        esito.windows1252 += blocco.conteggi.windows1252;
         if (avanzamento) avanzamento(esito.siti);
+    };
+    blocchi[0].n = LeggeRighe(lettore, colonne, letti, blocchi[0].righe, campi);
+    for (std::size_t k = 0; blocchi[k % 2].n > 0; ++k) {
+        Blocco &corrente = blocchi[k % 2], &altro = blocchi[(k + 1) % 2];
+        CalcoloBlocco calcolo(calcoli, contesto, corrente);
+        if (k > 0) scrive(altro);
+        // A read that fails ends the batch once the rows before it are
+        // written, as if the blocks had been taken one at a time.
+        std::exception_ptr letturaFallita;
+        try {
+            altro.n = LeggeRighe(lettore, colonne, letti, altro.righe, campi);
+        } catch (...) {
+            letturaFallita = std::current_exception();
+            altro.n = 0;
+        }
+        calcolo.Completa();
+        if (altro.n == 0) scrive(corrente);
+        if (letturaFallita) std::rethrow_exception(letturaFallita);
     }
     uscita.flush();
     return esito;
