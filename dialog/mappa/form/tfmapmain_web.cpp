@@ -33,8 +33,12 @@ void TFMapMain::CollegaMappaWeb() {
     });
     connect(web_, &MappaOnLine::ClickLetto, this, [this] { MostraNomi(); });
     connect(web_, &MappaOnLine::AvvisoPagina, this, [this](const QString &servizio, const QString &testo) {
-        const ColonnaSito &c = *colonnaSito;
-        colonnaSito->ImpostaAvvisoWeb(TestoAvvisoWeb(servizio, testo, Sito().nomeComune, c.Edit1->text(), c.Edit2->text()));
+        // Where the site stays is the model's position, not what the
+        // coordinate fields hold while a person is typing in them.
+        const DatiSito &sito = Sito();
+        colonnaSito->ImpostaAvvisoWeb(TestoAvvisoWeb(servizio, testo, sito.nomeComune,
+                                                     FormatoCoordinata(sito.wgs84.lon),
+                                                     FormatoCoordinata(sito.wgs84.lat)));
     });
 }
 
