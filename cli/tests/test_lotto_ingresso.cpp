@@ -75,6 +75,37 @@ TEST(LottoIngresso, UnErroreDiLetturaNonELaFineDelFile)
     }
 }
 
+// A read that fails after many rows (several blocks, while the computing
+// threads work on the rows before it) loses only the block being read: every
+// block before it is written whole, in order and as a full run writes it, and
+// the failure is still reported.
+TEST(LottoIngresso, UnErroreDiLetturaDopoMolteRigheLasciaIBlocchiPrecedentiIntatti)
+{
+    Calcolatore calcolatore(prova::InstallazioneDellaBuild());
+    const long siti = 5000;
+    std::string righe = "id,lon,lat\n";
+    for (long i = 0; i < siti; ++i)
+        righe += std::to_string(i) + "," + std::to_string(7.0 + 0.0011 * i) + "," + std::to_string(37.0 + 0.0017 * i) + "\n";
+    for (const int thread : {1, 2, 3}) {
+        OpzioniLotto opzioni;
+        opzioni.thread = thread;
+        std::istringstream intero(righe);
+        std::ostringstream completo;
+        std::vector<long> avanzamenti;
+        EseguiLotto(calcolatore, intero, completo, opzioni, [&](long fatti) { avanzamenti.push_back(fatti); });
+        ASSERT_GE(avanzamenti.size(), 3u) << "the input should span several blocks";
+        const long righeBlocco = avanzamenti.front();
+
+        FlussoCheSiGuasta guasto(righe);  // fails once the text is read, in the last block
+        std::istream in(&guasto);
+        std::ostringstream out;
+        EXPECT_THROW(EseguiLotto(calcolatore, in, out, opzioni), engine::ErroreZentavo) << thread << " thread";
+        const std::string scritto = out.str();
+        EXPECT_EQ(static_cast<long>(Righe(scritto).size()) - 1, siti / righeBlocco * righeBlocco) << thread << " thread";
+        EXPECT_EQ(completo.str().substr(0, scritto.size()), scritto) << thread << " thread";
+    }
+}
+
 // Rows that cannot be read keep their place, say why (line and column), and
 // the rows after them are computed.
 TEST(LottoIngresso, LeRigheIllegibiliTengonoIlPostoELaLetturaProsegue)
