@@ -260,16 +260,19 @@ std::size_t LeggeRighe(LettoreCsv &lettore, const Colonne &colonne, long &letti,
     return n;
 }
 
+// The slices `righe` rows are computed in.
+constexpr std::size_t FettePerRighe(std::size_t righe) { return (righe + kRigheFetta - 1) / kRigheFetta; }
+
 // A block of rows in flight: read, then computed slice by slice, then
 // written. Two of them take turns, so that one is read and the other written
 // while the computing threads work.
 struct Blocco {
     std::vector<RigaIngresso> righe = std::vector<RigaIngresso>(kRigheBlocco);
-    std::vector<ScrittoreCsv> fette = std::vector<ScrittoreCsv>((kRigheBlocco + kRigheFetta - 1) / kRigheFetta);
+    std::vector<ScrittoreCsv> fette = std::vector<ScrittoreCsv>(FettePerRighe(kRigheBlocco));
     std::size_t n = 0;  // rows read
     Conteggi conteggi;
 
-    std::size_t Fette() const { return (n + kRigheFetta - 1) / kRigheFetta; }
+    std::size_t Fette() const { return FettePerRighe(n); }
 };
 
 // The computing threads at work on one block: the helpers start at once and
@@ -285,7 +288,13 @@ public:
         for (std::size_t t = 1; t < calcoli.size() && t < blocco.Fette(); ++t)
             aiuti_.emplace_back([this, t] { Lavora(calcoli_[t]); });
     }
-    ~CalcoloBlocco() { Ferma(); }
+    // Left early (the thread that made it failed): the slices not yet begun
+    // are left, and the helpers are waited for.
+    ~CalcoloBlocco()
+    {
+        prossima_ = blocco_.Fette();
+        aiuti_.clear();
+    }
     CalcoloBlocco(const CalcoloBlocco &) = delete;
     CalcoloBlocco &operator=(const CalcoloBlocco &) = delete;
 
@@ -294,13 +303,6 @@ public:
         Lavora(calcoli_[0]);
         aiuti_.clear();
         if (guasto_) std::rethrow_exception(guasto_);
-    }
-
-    // Leaves the slices not yet begun; waits for the helpers.
-    void Ferma()
-    {
-        prossima_ = blocco_.Fette();
-        aiuti_.clear();
     }
 
 private:

@@ -211,6 +211,24 @@ private:
     void SelezionaSito(double lon, double lat);
     void CalcoloIstantaneo(double lon, double lat);
 
+    // The site column showing the model.
+    void CollegaModello();
+    // The work data, VR among them, as the model holds them.
+    void MostraOpera();
+    // The mode and datum as the model holds them, with the locks of the
+    // coordinate fields and of the datum choice that follow from them.
+    void MostraModalita();
+    // The altitude once the site moved: see AltitudinePerSito. With
+    // `sceltoDallElenco` the municipality is the one chosen in "Comune".
+    void AggiornaAltitudine(bool sceltoDallElenco);
+    std::optional<float> AltitudineComune(bool sceltoDallElenco) const;
+    void AltitudineDigitata();
+    // The coordinate fields hold a site other than the one applied.
+    bool CoordinateDaApplicare() const;
+    // The region, province and municipality found for the site, with their
+    // names from the layers.
+    void ImpostaUnita(const ComuneDelPunto &trovato);
+
     // The display options record the parts share.
     const TOpzVis &opz() const;
 
@@ -235,23 +253,6 @@ private:
     PuntatoreMappa *puntatore_ = nullptr;
     RapportoSito *rapporto_ = nullptr;
     ModelloSito *modello_ = new ModelloSito(this);
-    // The site column showing the model.
-    void CollegaModello();
-    // The work data, VR among them, as the model holds them.
-    void MostraOpera();
-    // The mode and datum as the model holds them, with the locks of the
-    // coordinate fields and of the datum choice that follow from them.
-    void MostraModalita();
-    // The altitude once the site moved: see AltitudinePerSito. With
-    // `sceltoDallElenco` the municipality is the one chosen in "Comune".
-    void AggiornaAltitudine(bool sceltoDallElenco);
-    std::optional<float> AltitudineComune(bool sceltoDallElenco) const;
-    void AltitudineDigitata();
-    // The coordinate fields hold a site other than the one applied.
-    bool CoordinateDaApplicare() const;
-    // The region, province and municipality found for the site, with their
-    // names from the layers.
-    void ImpostaUnita(const ComuneDelPunto &trovato);
 
     // The map, its layers and the current selection.
     ControlloMappa *Map;
